@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::printf("Vorprep: not built yet\n"); return 1; }

@@ -1,0 +1,46 @@
+#include "common/game_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(GameCatalogue, SwitchesAreDistinctAndWellFormed) {
+  std::set<std::string> seen;
+  for (int m = 0; m < vor::kGameModes; ++m) {
+    std::string s = vor::gameopt[m];
+    EXPECT_TRUE(seen.insert(s).second) << s;
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_LE(s.size(), 4u);
+    EXPECT_EQ(s[0], '-');
+  }
+}
+
+TEST(GameCatalogue, ColumnGroupsHold) {
+  for (int m = 0; m < vor::kGameModes; ++m) {
+    EXPECT_EQ(vor::metadata[m][2], 1);
+    EXPECT_EQ(vor::metadata[m][3], 1);
+    EXPECT_EQ(vor::metadata[m][4], 1);
+    EXPECT_EQ(vor::metadata[m][6], m == 23 ? 0 : 1) << m;
+    bool unrealEngine = m == 0 || m == 14 || m == 32 || m == 33 || m == 34 || m == 38 || m == 46;
+    EXPECT_EQ(vor::metadata[m][5], unrealEngine ? 1 : 0) << m;
+    EXPECT_EQ(vor::metadata[m][7], m == 0 ? 1 : 0) << m;
+    EXPECT_EQ(vor::metadata[m][8], (m == 0 || m == 5) ? 1 : 0) << m;
+    for (int k = 9; k <= 12; ++k)
+      EXPECT_EQ(vor::metadata[m][k], (m == 0 || m == 45 || m == 47) ? 1 : 0) << m;
+  }
+}
+
+TEST(GameCatalogue, SpotChecks) {
+  EXPECT_STREQ(vor::game[19], "Start Trek Voyager Elite Force");
+  EXPECT_STREQ(vor::game[2], "Quake II/Lithium II");
+  EXPECT_STREQ(vor::gameopt[27], "-flf");
+  EXPECT_EQ(vor::gameFamily[36], vor::ParserFamily::kQuake2);
+  EXPECT_EQ(vor::gameFamily[24], vor::ParserFamily::kTribes);
+  EXPECT_EQ(vor::gameFamily[19], vor::ParserFamily::kQuake3);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+// Entry point of the statistics stage: everything the pages show is computed
+// here, after the meta log has been read and the players numbered.
+#pragma once
+
+namespace vortally {
+struct StatsInfo;
+// Returns 0 on success, otherwise the exit status the driver ends with.
+int RunStatistics(StatsInfo& gInfo);
+}  // namespace vortally

@@ -1,0 +1,208 @@
+// Vortally's run record: `StatsInfo` (one instance, gInfo), the frag line that
+// holds one meta line as numbers, the player record `PlInfo`, and `HtmlPaths`,
+// the record of every file name the run reads or writes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vortally {
+
+inline constexpr int kMetaFlags = 13;      // availability flags of a meta log
+inline constexpr int kFragSlots = 14;      // slots of a frag line
+inline constexpr int kMaxBuddies = 20;
+inline constexpr int kMaxEvents = 54;      // event types per game mode, at most
+inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
+inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
+inline constexpr int kPlayerPage = 3;      // page whose template the player pages use
+inline constexpr int kNameLimit = 31;      // longest player name or map text kept
+
+// Slots of a frag line. Every slot but 1..3 holds -1 when its column was empty
+// (slots 0 and 13 also when the meta log carries no date).
+enum FragSlot : int {
+  kDate = 0,         // YYYYMMDD
+  kMapRun = 1,       // map run number
+  kVictim = 2,       // player number of the column-2 player
+  kKiller = 3,       // player number of the column-3 player
+  kSuicideType = 4,  // suicide / death type index
+  kVictimWeapon = 5, // second weapon index
+  kFragWeapon = 6,   // weapon index of the frag
+  kAltVictim = 7,    // alternate-mode flag of slot 5's weapon
+  kAltKiller = 8,    // alternate-mode flag of slot 6's weapon
+  kVictimRole = 9,   // role code: 100 * team + role + 101
+  kKillerRole = 10,
+  kEventOne = 11,    // one-player event (item in game mode 0)
+  kEventTwo = 12,    // two-player event (item in game mode 0)
+  kTime = 13,        // hhmmss
+};
+
+using FragLine = std::array<std::int32_t, kFragSlots>;
+using Counts = std::vector<std::int32_t>;
+using CountMatrix = std::vector<std::vector<std::int32_t>>;
+
+// One record per unique player. Arrays are sized and zero-filled by the
+// caller before the counting starts.
+struct PlInfo {
+  std::string name;
+  std::int32_t plIndex = 0;     // player number; survives sorting of `players`
+  std::int32_t rankPos = 0;
+  Counts weaponFrags;           // per weapon (room for the environment index)
+  Counts weaponDeaths;
+  Counts eventsPerType;         // per event index
+  Counts roleIncidents;         // per role
+  Counts roleEvents;
+  Counts roleFrags;
+  Counts roleDeaths;
+  Counts roleSuicides;
+  Counts suicidesPerType;       // per suicide type
+  Counts incidentsPerType;      // per column-4 type
+  Counts altWeaponFrags;
+  Counts altWeaponDeaths;
+  Counts altSuicidesPerType;
+  Counts mapFrags;              // per map run
+  Counts mapDeaths;
+  Counts mapSuicides;
+  Counts mapEvents;
+  std::int32_t rowCounter = 0;
+  std::array<std::int32_t, kRowLengths> fragRows{};
+  std::array<std::int32_t, kRowLengths> deathRows{};
+  std::int32_t fragTotal = 0;
+  std::int32_t deathTotal = 0;
+  std::int32_t suicideTotal = 0;
+  std::int32_t eventTotal = 0;
+  std::int32_t reducedSuicides = 0;
+  std::int32_t virtualFrags = 0;
+  std::int32_t incidents = 0;
+  std::int32_t altFragTotal = 0;
+  std::int32_t altDeathTotal = 0;
+  std::int32_t altSuicideTotal = 0;
+  std::int32_t altIncidents = 0;
+  CountMatrix roleMatrix;       // own role (row) x opponent's role (column)
+  std::int32_t connects = 0;
+  double nettoPercent = 0.0;
+  double rankScore = 0.0;
+};
+
+// The run record. Field order and names follow the run's data model; text
+// buffers are std::string, owned arrays std::vector.
+struct StatsInfo {
+  std::string currentDate;       // date of the run (filedate style 0)
+  std::string currentDateTime;   // date and time of the run (filedate style 2)
+  std::string firstIncident;
+  std::string lastIncident;
+  std::string upTime;
+  std::string mapTime;
+  std::vector<std::string> playerNames;  // uniquePlayers entries, sorted
+  std::vector<std::string> mapNames;     // uniqueMaps entries, one per map run
+  std::string serverName;
+  std::string email;
+  std::array<std::string, kMaxBuddies> buddyNames;
+  std::string cssFile;
+  std::string bodyAttributes;
+  std::string tableAttributes;
+  std::int32_t gameMode = 0;
+  std::int32_t totalFrags = 0;
+  std::int32_t totalSuicides = 0;
+  Counts suicidesPerType;
+  Counts incidentsPerType;
+  std::int32_t totalEvents = 0;
+  std::array<std::int32_t, kMaxEvents> eventScore{};
+  Counts eventsPerType;
+  Counts roleIncidents;
+  Counts roleEvents;
+  Counts roleFrags;
+  Counts roleDeaths;
+  Counts roleSuicides;
+  Counts weaponFrags;
+  Counts victimWeaponFrags;
+  CountMatrix weaponMatrix;
+  CountMatrix roleMatrix;
+  std::int32_t uniquePlayers = 0;
+  std::int32_t uniqueMaps = 0;
+  std::int32_t levelChanges = 0;
+  Counts gleveloffset;
+  Counts plpermap;
+  Counts mapUptime;
+  std::int32_t maxPlayersPerMap = 0;
+  std::int32_t playersServed = 0;
+  std::int32_t curPlayer = 0;
+  std::int32_t playerPageMode = 0;
+  std::vector<FragLine> frags;   // linesProcessed entries
+  std::int32_t buddyCount = 0;
+  std::array<std::int32_t, kMaxBuddies> buddies{};
+  std::int32_t totalIncidents = 0;
+  CountMatrix rankMatrix;
+  std::int32_t linesProcessed = 0;
+  std::int32_t rankedCount = 0;
+  std::int32_t rankShown = 0;
+  std::int32_t showRank = 0;
+  std::int32_t noOfDaysRanked = 0;
+  std::int32_t ranked = 0;
+  std::int32_t matrix = 0;
+  std::int32_t width = 0;
+  std::int32_t mapsShown = 0;
+  std::int32_t height = 0;
+  std::int32_t columns = 0;
+  std::int32_t plRankedCols = 0;
+  std::int32_t curPage = 0;
+  std::int32_t topWeaponCount = 0;
+  std::int32_t topIncidentCount = 0;
+  std::int32_t topFODCount = 0;
+  std::int32_t topConnectCount = 0;
+  std::int32_t topMapCount = 0;
+  std::int32_t topPerHourCount = 0;
+  std::int32_t incidentBarrier = 0;
+  std::int32_t minMapTime = 0;
+  std::int32_t extraSettingA = 0;
+  std::int32_t showUnusedWeapons = 0;
+  std::int32_t topWeaponMinUse = 0;
+  std::int32_t extraSettingB = 0;
+  std::int32_t ladderFactor = 0;
+  Counts levelNumbers;           // level number of each map run
+  std::int32_t buddyMode = 0;
+  std::array<std::int32_t, kRowLengths> fragRowHist{};
+  std::array<std::int32_t, kRowLengths> deathRowHist{};
+
+  // The 13 availability flags of this meta log (flag k: column k carries data).
+  std::array<std::int32_t, kMetaFlags> metadata{};
+
+  // Command line: 1 ranks players by the ladder rating instead of the matrix
+  // rank score.
+  std::int32_t ladderRanking = 0;
+
+  // The player records, one per player number, and the player array that
+  // every statistic and table reads. `players` holds pointers into
+  // `playerRecords`; it is in player-number order until the ranking sorts it.
+  std::vector<std::unique_ptr<PlInfo>> playerRecords;
+  std::vector<PlInfo*> players;
+};
+
+// File names of one page: link (relative), output file and header template.
+struct PageNames {
+  std::string pageLink;
+  std::string pageFile;
+  std::string pageHead;
+};
+
+// Every file name the run reads or writes.
+struct HtmlPaths {
+  std::string cfgFile;
+  std::string scoreFile;
+  std::string metaLogFile;
+  std::string Path;      // HTML output directory, with its trailing "/"
+  std::string Core;      // name stem of the page files
+  std::string Head;      // name stem of the header templates
+  std::string SubDir;    // header template directory below Path
+  std::string PlDir;     // player page directory
+  std::string playerLink;  // PlDir + Core + "Player"
+  std::string playerFile;  // Path + PlDir + Core + "Player"
+  std::array<PageNames, kPageCount> pages;
+};
+
+// The 13 page stems; page kPlayerPage is the player page template.
+extern const char* const pagelist[kPageCount];
+
+}  // namespace vortally

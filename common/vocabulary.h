@@ -22,39 +22,39 @@ struct MessagePair {
 };
 
 struct Vocabulary {
-  std::string_view prefix;      // table prefix of the mode ("hl", "q2", "ff", ...)
+  std::string_view prefix{};      // table prefix of the mode ("hl", "q2", "ff", ...)
 
   // Obituary patterns (_list): the first fragPatterns (K) are frags, the next
   // suicidePatterns (S) suicides; "@" stands for the other player's name.
-  Texts list;
+  Texts list{};
   int fragPatterns = 0;         // K
   int suicidePatterns = 0;      // S
   int patternsUsed = 0;         // patterns actually tried: K + S, 52 for Hexen II
-  Numbers weapcorr;             // K entries: weapon index of frag pattern i
-  Numbers suiscorr;             // S entries: suicide index of pattern K + j
+  Numbers weapcorr{};             // K entries: weapon index of frag pattern i
+  Numbers suiscorr{};             // S entries: suicide index of pattern K + j
 
-  Texts weap;                   // weapon names
-  Texts suis;                   // suicide and damage-type names
-  Texts misc;                   // marker texts of the family's other lines
+  Texts weap{};                   // weapon names
+  Texts suis{};                   // suicide and damage-type names
+  Texts misc{};                   // marker texts of the family's other lines
 
   // Event-tracking Half-Life modes (45, 47).
-  Texts event;                  // event names
-  Texts evlist;                 // event patterns
-  Numbers evcorr;               // event index of each event pattern
-  Texts role;                   // role (class or side) names
-  Texts teamlist;               // team tags as they stand in the log
-  Numbers teamcorr;             // team number of each tag
+  Texts event{};                  // event names
+  Texts evlist{};                 // event patterns
+  Numbers evcorr{};               // event index of each event pattern
+  Texts role{};                   // role (class or side) names
+  Texts teamlist{};               // team tags as they stand in the log
+  Numbers teamcorr{};             // team number of each tag
 
   // ngStats family (and Unreal's envi/item).
-  Texts suiweaps;               // weapons a suicide record can name
-  Numbers suiweapcorr;          // their index in suis
-  Texts envi;                   // environment damage names
-  Numbers envicorr;             // their index in suis
-  Texts item;                   // Unreal: item names; ngStats: record keywords
+  Texts suiweaps{};               // weapons a suicide record can name
+  Numbers suiweapcorr{};          // their index in suis
+  Texts envi{};                   // environment damage names
+  Numbers envicorr{};             // their index in suis
+  Texts item{};                   // Unreal: item names; ngStats: record keywords
 
   // Heretic II.
-  std::span<const MessagePair> hr2List;  // obituary message number -> index
-  Numbers hr2Misc;                       // message numbers of map changes
+  std::span<const MessagePair> hr2List{};  // obituary message number -> index
+  Numbers hr2Misc{};                       // message numbers of map changes
 };
 
 // The vocabulary of game mode 0..47; modes without a table of a kind have an

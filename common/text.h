@@ -1,0 +1,27 @@
+// Text helpers both programs use: quoted parts, blank trimming, upper case
+// and the neutralising of HTML brackets. Texts are byte strings; bytes
+// 128..255 are passed through unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vor {
+
+// Replaces `text` by its n-th double-quoted part (between the (2n-1)-th and
+// the 2n-th double quote). With n <= 0 the text is unchanged; with fewer than
+// 2n double quotes the two error lines are printed and the text is unchanged.
+std::string& ripStringinQuotes(std::string& text, std::int32_t n);
+
+// Removes leading and trailing blanks (character 32 only; tabs stay).
+std::string& stripspaces(std::string& text);
+std::string_view stripspaces(std::string_view text);
+
+// 'a'..'z' become 'A'..'Z'; every other byte stays.
+std::string& UPPER(std::string& text);
+
+// '<' becomes '[' and '>' becomes ']'.
+std::string& HTMLfilter(std::string& text);
+
+}  // namespace vor

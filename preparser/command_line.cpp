@@ -1,0 +1,180 @@
+// Vorprep's command line, the per-file loop and the run summaries.
+#include "preparser/command_line.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "common/game_catalogue.h"
+#include "preparser/console.h"
+#include "preparser/notes_lists.h"
+#include "preparser/output_names.h"
+#include "preparser/parser_family.h"
+#include "preparser/player_lists.h"
+
+namespace vorprep {
+
+extern const char* const kVersion;
+
+namespace {
+
+// Switches of the usage text with their descriptions; -q3t and -wie are
+// valid but not shown.
+struct UsageLine {
+  const char* option;
+  const char* text;
+};
+constexpr UsageLine kUsageLines[] = {
+    {"-aq2", "Action Quake II.\n"},
+    {"-aqs", "Action Quake II ($illy edition).\n"},
+    {"-ci", "Cold Ice (Half-Life Mod).\n"},
+    {"-cs", "Counter-Strike (Half-Life Mod 1.3+).\n"},
+    {"-cse", "Counter-Strike (Event Enhanced, v1.3+).\n"},
+    {"-cut", "Chaos UT (Unreal Tournament Mod).\n"},
+    {"-dk", "Daikatana\n"},
+    {"-dmc", "Deathmatch Classic (Half-Life Mod).\n"},
+    {"-ea", "Eternal Arena (Q3A Mod).\n"},
+    {"-fa", "Firearms (Half-Life Mod v2.5, 1.106 logs).\n"},
+    {"-flf", "FrontLine Force (Half-Life Mod v1.2a+).\n"},
+    {"-gw", "Global Warfare (Half-Life Mod).\n"},
+    {"-hh3", "HeadHunters III (Q3A Mod).\n"},
+    {"-hl", "Half-Life v1.106 logs.\n"},
+    {"-hr2", "Heretic II log.\n"},
+    {"-hx2", "Hexen II.\n"},
+    {"-inf", "Infiltration (ngStats logs, UT Mod).\n"},
+    {"-kp", "Kingpin.\n"},
+    {"-opf", "Opposing Force (Half-Life Mission Pack).\n"},
+    {"-oz", "OZ (Half-Life Mod).\n"},
+    {"-pka", "PainKeep Arena (Q3A Mod).\n"},
+    {"-q2", "QuakeII log with LithiumII mod.\n"},
+    {"-q3a", "Quake III Arena (Retail, Rocket Arena III, Q3: Team Arena).\n"},
+    {"-q3r", "Rail Arena (Q3A Mod).\n"},
+    {"-qw", "QuakeWorld (frag logs, not the console dumps!).\n"},
+    {"-ra2", "Rocket Arena II mod log.\n"},
+    {"-sf", "Strike Force (ngStats logs, UT Mod).\n"},
+    {"-si", "Science and Industry (Half-Life Mod).\n"},
+    {"-sin", "SIN log.\n"},
+    {"-sup", "Superheroes (Q3A Mod).\n"},
+    {"-t", "Tribes.\n"},
+    {"-t2", "Tribes 2.\n"},
+    {"-tc", "True Combat (Q3A Mod).\n"},
+    {"-tf", "Team Fortress (for Quake).\n"},
+    {"-tfa", "Team Fortress Classic (Azothoth edition, HL 1.106+ logs).\n"},
+    {"-tfc", "Team Fortress Classic (Half-Life 1.106 logs).\n"},
+    {"-to", "Tactical Ops (ngStats logs, UT Mod).\n"},
+    {"-u", "Unreal's log using TobrinsDMmod.\n"},
+    {"-urb", "Urban Terror (Q3A Mod).\n"},
+    {"-ut", "Unreal Tournament (ngStats logs)\n"},
+    {"-utf", "Unreal Tournament (French edition, ngStats logs)\n"},
+    {"-v", "Star Trek Voyager: Elite Force\n"},
+    {"-wfa", "Weapons Factory Arena (Q3A Mod, v1.1+).\n"},
+    {"-wl", "Wasteland (Half-Life Mod).\n"},
+    {"-wod", "Weapons of Destruction (Quake II Mod).\n"},
+    {"-wq2", "Weapons Factory Quake II.\n\n"},
+};
+
+void printInvalidSwitch() {
+  Print("  You forgot to specify a valid switch that determines,\n");
+  Print("  for what game the log file/s is/are. Valid switches are:\n");
+  for (int m = 0; m < vor::kGameModes; ++m) Print("   %5s  :  %s\n", vor::gameopt[m], vor::game[m]);
+  Print("\n");
+}
+
+void printBanSummary(const ParseRun& path) {
+  if (path.banCount <= 0) return;
+  if (path.banBuddyMode == 1) {
+    Print("\nBANlist: No. of Entries that passed the Buddy List filter. \n");
+  } else {
+    Print("\nBANlist: No. of Frag lines that did not pass a specific filter line. \n");
+  }
+  long hitSum = 0;
+  for (std::int32_t i = 0; i < path.banCount; ++i) {
+    Print("%7ld: %7ld x <%s>\n", static_cast<long>(i + 1), static_cast<long>(path.banHits[i]),
+          path.banList[i].c_str());
+    hitSum += path.banHits[i];
+  }
+  Print("  Total: %7ld\n", path.banBuddyMode == 1 ? hitSum : static_cast<long>(path.bannedLinesTotal));
+}
+
+}  // namespace
+
+void printUsage(const char* program) {
+  Print("\n->>%s<<- : [-notes] -<Mode> file1.log file2.log ...\n\n", program);
+  Print("  %s generates Meta Log files out of misc log files.\n\n", kVersion);
+  Print("   -notes  : Optional... will dump extra Weapon, Player and Map lists\n");
+  Print("               & the metalog shows Weapon,Item, Damagetypes as text!.\n");
+  Print("             DON'T use this option if you plan to use Vortally.exe.\n\n");
+  Print("   Mode    : Set by one of the following switches.\n");
+  for (const UsageLine& usage : kUsageLines) Print("             %-4s %s", usage.option, usage.text);
+  Print("   Log file: Log file(s) from the above list.\n");
+  Print("             The log files HAVE to be for the SAME game!\n\n");
+  Print("             e.g. u.log  -> Meta Log Naming: u.mlg\n\n");
+  Print("   E.g.:  %s -hl hl.log        //Half-Life Log File\n", program);
+  Print("          %s -u u/*.log        //All Unreal log files in u/\n", program);
+  Print("          %s -notes -u u/*.log //Extra info for Notes DB.\n", program);
+  Print("\n");
+}
+
+int selectGameMode(const char* arg) {
+  int selected = -1;
+  for (int m = 0; m < vor::kGameModes; ++m)
+    if (std::string_view(arg) == vor::gameopt[m]) selected = m;
+  return selected;
+}
+
+int run(int argc, char** argv, ParseRun& path) {
+  Print("\n");
+  if (argc <= 2) {
+    printUsage(argc > 0 ? argv[0] : "Vorprep");
+    return 0;
+  }
+  if (std::strstr(argv[1], "-notes") != nullptr) {
+    path.notesMode = 1;
+    Print("Special NotesDB mode activated.\n");
+  }
+  const int switchArg = 1 + path.notesMode;
+  path.gameMode = selectGameMode(argv[switchArg]);
+  if (path.gameMode < 0) {
+    printInvalidSwitch();
+    return 1;
+  }
+  Print("Gametype: ---%s---\n", vor::game[path.gameMode]);
+  const int firstFileArg = switchArg + 1;
+  path.logFileCount = argc - firstFileArg;
+  Print("No of Log Files To Parse: %ld\n", static_cast<long>(path.logFileCount));
+  path.firstLogFileName = firstFileArg < argc ? argv[firstFileArg] : "";
+
+  readBanList(path);
+  readAliasList(path);
+
+  for (int i = 0; i < path.logFileCount; ++i) {
+    path.bannedLines = 0;
+    path.logFileNo = i + 1;
+    path.logFileName = argv[firstFileArg + i];
+    Print("Log File %3ld: <%s>\n", static_cast<long>(path.logFileNo), path.logFileName.c_str());
+    filedate2(path.logFileName, path);
+    const auto& d = path.logDate;
+    Print("Log Date: %ld.%02ld.%02ld %02ld:%02ld:%02ld.\n", static_cast<long>(d[0]) + 1900,
+          static_cast<long>(d[1]) + 1, static_cast<long>(d[2]), static_cast<long>(d[3]),
+          static_cast<long>(d[4]), static_cast<long>(d[5]));
+    parseLogFile(path);
+    path.bannedLinesTotal += path.bannedLines;
+  }
+
+  printBanSummary(path);
+  if (path.logFileCount > 1) {
+    Print("\nTotal: Frag Lines: %7ld  Log lines: %7ld\n", static_cast<long>(path.totalFragLines),
+          static_cast<long>(path.totalLogLines));
+  }
+  if (path.notesMode == 1) {
+    Print("\n");
+    FindListOfPlayersMaps(path);
+    Print("\n");
+    DumpExtraNotesFiles(path);
+  }
+  Print("\nALIASlist: %ld player names w%s recognised as aliases and thus renamed.\n",
+        static_cast<long>(path.aliasRenamed), path.aliasRenamed == 1 ? "as" : "here");
+  Print("\n");
+  return 0;
+}
+
+}  // namespace vorprep

@@ -1,0 +1,22 @@
+// Splitting of the game mode's obituary and event patterns at their "@"
+// into the prefix and suffix that a log line must contain.
+#pragma once
+
+#include <cstdint>
+
+#include "preparser/parse_run.h"
+
+namespace vorprep {
+
+// Fills obitPrefix, obitSuffix and obitSuffixQuoted for path.gameMode from
+// the first patternsUsed patterns of its vocabulary.
+void SnipObituaries(ParseRun& path);
+
+// Fills eventPrefix and eventSuffix from the event patterns of modes 45 and
+// 47; does nothing for other modes.
+void SnipEventObits(ParseRun& path);
+
+// True for the Half-Life modes whose obituaries quote the weapon name.
+bool hasQuotedSuffix(std::int32_t gameMode);
+
+}  // namespace vorprep

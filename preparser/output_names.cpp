@@ -1,0 +1,113 @@
+// Meta log and notes file names, the log file's date, and the date-time text
+// of meta column 0.
+//
+// The date-time arithmetic is done in UTC (timegm/gmtime_r) on the
+// broken-down values: a log date plus a clock value always gives the same 14
+// digits, whatever the machine's time zone and its daylight-saving rules.
+#include "preparser/output_names.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "common/game_catalogue.h"
+#include "preparser/console.h"
+
+namespace vorprep {
+
+std::string& getMetaFileName(std::string& name) {
+  const std::size_t at = name.find(".log");
+  if (at != std::string::npos) {
+    name.replace(at, 4, ".mlg");
+  } else {
+    name += ".mlg";
+  }
+  return name;
+}
+
+std::string& MakeDefaultMetaFileName(std::string& name, ParseRun& path) {
+  const std::string stem = std::string(vor::gameopt[path.gameMode] + 1) + ".mlg";
+  const std::size_t slash = name.find_last_of("/\\");
+  name.erase(slash == std::string::npos ? 0 : slash + 1);
+  name += stem;
+  if (path.logFileNo == 1) Print("    Info: ALL log files will be dumped into: %s\n", name.c_str());
+  return name;
+}
+
+void MakeNotesFileNames(const std::string& name, ParseRun& path) {
+  if (name.size() <= 2) {
+    Print("    Error: MakeNotesFileNames -> Too Short Name: %s\n", name.c_str());
+    EndRun(1);
+  }
+  if (name.compare(name.size() - 2, 2, "lg") != 0) {
+    Print("    Error: MakeNotesFileNames -> no .mlg file name: %s\n", name.c_str());
+    EndRun(1);
+  }
+  static const char* const kEndings[kNotesFiles] = {"pl", "wp", "mp", "it", "dt"};
+  for (int i = 0; i < kNotesFiles; ++i)
+    path.notesFileName[i] = name.substr(0, name.size() - 2) + kEndings[i];
+}
+
+void filedate2(const std::string& fileName, ParseRun& path) {
+  struct stat status {};
+  std::tm local{};
+  if (stat(fileName.c_str(), &status) != 0 || localtime_r(&status.st_mtime, &local) == nullptr) {
+    // No date to read: a fixed placeholder (1970-01-01 00:00:00) rather
+    // than whatever the clock says, so the run stays reproducible.
+    path.logDate = {70, 0, 1, 0, 0, 0};
+    return;
+  }
+  path.logDate = {local.tm_year, local.tm_mon, local.tm_mday,
+                  local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+namespace {
+
+// `t` seconds after the broken-down date (year from 1900, month 0..11),
+// normalised by the calendar, as 14 digits.
+std::string dateTimeText(std::int32_t t, std::int32_t year, std::int32_t month, std::int32_t day,
+                         std::int32_t hour, std::int32_t minute, std::int32_t second) {
+  const std::int32_t days = t / 86400;
+  std::int32_t rest = t % 86400;
+  const std::int32_t hours = rest / 3600;
+  rest %= 3600;
+  const std::int32_t minutes = rest / 60;
+  const std::int32_t seconds = rest % 60;
+
+  std::tm when{};
+  when.tm_year = year;
+  when.tm_mon = month;
+  when.tm_mday = day + days;
+  when.tm_hour = hour + hours;
+  when.tm_min = minute + minutes;
+  when.tm_sec = second + seconds;
+  const std::time_t stamp = timegm(&when);
+  std::tm norm{};
+  gmtime_r(&stamp, &norm);
+
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", norm.tm_year + 1900, norm.tm_mon + 1,
+                norm.tm_mday, norm.tm_hour, norm.tm_min, norm.tm_sec);
+  return text;
+}
+
+}  // namespace
+
+std::string& calcCurrentQ3ALogTime(std::string& text, const ParseRun& path) {
+  const auto t = static_cast<std::int32_t>(std::int64_t{path.q3aLastTime} + path.q3aTimeOffset);
+  const auto& d = path.logDate;
+  text = dateTimeText(t, d[0], d[1], d[2], d[3], d[4], d[5]);
+  return text;
+}
+
+std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base) {
+  const std::size_t dot = text.find('.');
+  if (dot != std::string::npos) text.erase(dot);
+  const std::int32_t t = static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10));
+  text = dateTimeText(t, base[0] - 1900, base[1] - 1, base[2], base[3], base[4], base[5]);
+  return text;
+}
+
+}  // namespace vorprep

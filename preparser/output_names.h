@@ -1,0 +1,39 @@
+// Names of the files Vorprep writes (meta log, notes lists), the log file's
+// date, and the 14-digit date-time text of meta column 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "preparser/parse_run.h"
+
+namespace vorprep {
+
+// Replaces the first ".log" (case-sensitive) in `name` by ".mlg"; appends
+// ".mlg" when there is none. Returns `name`.
+std::string& getMetaFileName(std::string& name);
+
+// Replaces the file part of `name` (after its last '/' or '\') by the game
+// switch without its dash plus ".mlg"; prints the Info line for log file 1.
+std::string& MakeDefaultMetaFileName(std::string& name, ParseRun& path);
+
+// Fills notesFileName from a meta log name ending in "lg"; ends the run with
+// exit code 1 on a name that cannot carry the notes extensions.
+void MakeNotesFileNames(const std::string& name, ParseRun& path);
+
+// Stores the file's modification time, as local time, in logDate (year from
+// 1900, month 0..11). When it cannot be read, logDate is set to
+// 1970-01-01 00:00:00 so the printed date is plainly a placeholder.
+void filedate2(const std::string& fileName, ParseRun& path);
+
+// Writes the date-time of the Quake III clock (q3aLastTime + q3aTimeOffset
+// seconds after logDate, year from 1900, month 0..11) into `text`.
+std::string& calcCurrentQ3ALogTime(std::string& text, const ParseRun& path);
+
+// Reads the whole seconds before the first '.' of `text` and writes the
+// date-time that many seconds after `base` (full year, month 1..12) into
+// `text`.
+std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base);
+
+}  // namespace vorprep

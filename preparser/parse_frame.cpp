@@ -1,0 +1,127 @@
+// The per-file parse frame shared by every parser family: meta log name and
+// header, reading the log line by line (whole lines, whatever their length),
+// and the per-file summary.
+#include <cstdio>
+
+#include "common/game_catalogue.h"
+#include "preparser/console.h"
+#include "preparser/output_names.h"
+#include "preparser/parser_family.h"
+
+namespace vorprep {
+
+namespace {
+
+constexpr std::size_t kReadPiece = 1 << 16;  // even, see FamilyOps::decodeInput
+
+// A log file opened for reading, closed when it goes out of scope.
+struct LogFile {
+  std::FILE* file = nullptr;
+  ~LogFile() {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
+// Hands one whole line to the family; returns its ripLogline result.
+std::int32_t handleLine(const FamilyOps& family, std::string& line, MetaFile& metaFile,
+                        ParseRun& path) {
+  if (family.prepareLine != nullptr && !family.prepareLine(line, path)) return 0;
+  return family.ripLogline(line, metaFile, path);
+}
+
+}  // namespace
+
+void blankTabsAndCutLineEnd(std::string& line) {
+  for (char& c : line)
+    if (c == '\t') c = ' ';
+  cutLineEnd(line);
+}
+
+void cutLineEnd(std::string& line) {
+  const std::size_t end = line.find_first_of("\r\n");
+  if (end != std::string::npos) line.erase(end);
+}
+
+void readLOGparse(const FamilyOps& family, ParseRun& path) {
+  // One meta log per run: named after the log file, or after the game switch
+  // in the first file's directory when several files share it.
+  std::string metaName;
+  if (path.logFileCount == 1) {
+    metaName = path.logFileName;
+    getMetaFileName(metaName);
+  } else {
+    metaName = path.firstLogFileName;
+    MakeDefaultMetaFileName(metaName, path);
+  }
+  if (path.notesMode == 1) MakeNotesFileNames(metaName, path);
+  path.metaFileName = metaName;
+
+  LogFile log;
+  log.file = std::fopen(path.logFileName.c_str(), "rb");
+  if (log.file == nullptr) {
+    Print("Can't open >>read<< your log file...\n  <%s>\n", path.logFileName.c_str());
+    EndRun(1);
+  }
+  // A family that is not built must not leave an empty meta log behind.
+  if (family.ripLogline == nullptr) {
+    Print("Sorry: the %s log parser is not part of this build of Vorprep.\n", family.name);
+    EndRun(1);
+  }
+  MetaFile metaFile;
+  const bool first = path.logFileNo == 1;
+  if (!metaFile.open(path.metaFileName, !first)) {
+    Print("Can't open >>write<< write Meta Log file...\n  <%s>\n", path.metaFileName.c_str());
+    EndRun(1);
+  }
+  Print("    %s Meta Log File... <%s>\n", first ? "Writing" : "Appending", path.metaFileName.c_str());
+  if (first) writeMetaHeader(metaFile, path.gameMode);
+
+  if (family.prepareFile != nullptr) family.prepareFile(path);
+
+  std::int32_t fragLines = 0;
+  std::int32_t logLines = 0;
+  std::string piece(kReadPiece, '\0');
+  std::string pending;  // text of a line not yet ended by "\n"
+  std::string line;
+  for (;;) {
+    piece.resize(kReadPiece);
+    const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.file);
+    if (got == 0) break;
+    piece.resize(got);
+    if (family.decodeInput != nullptr) family.decodeInput(piece, path);
+    std::size_t start = 0;
+    for (std::size_t end; (end = piece.find('\n', start)) != std::string::npos; start = end + 1) {
+      if (pending.empty()) {
+        line.assign(piece, start, end + 1 - start);
+      } else {
+        line = std::move(pending);
+        pending.clear();
+        line.append(piece, start, end + 1 - start);
+      }
+      path.logLineNo = ++logLines;
+      fragLines += handleLine(family, line, metaFile, path);
+    }
+    pending.append(piece, start, std::string::npos);
+  }
+  if (std::ferror(log.file)) {
+    Print("Error during log read...\n");
+    EndRun(1);
+  }
+  if (!pending.empty()) {
+    line = std::move(pending);
+    path.logLineNo = ++logLines;
+    fragLines += handleLine(family, line, metaFile, path);
+  }
+
+  if (!metaFile.close()) {
+    Print("Error during Meta Log write...\n  <%s>\n", path.metaFileName.c_str());
+    EndRun(1);
+  }
+  path.totalFragLines += fragLines;
+  path.totalLogLines += logLines;
+  Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
+        static_cast<long>(fragLines), static_cast<long>(path.bannedLines),
+        static_cast<long>(logLines));
+}
+
+}  // namespace vorprep

@@ -1,0 +1,24 @@
+// The display names and vocabulary sizes of the run's game mode as the HTML
+// tables use them: weapons (long and short), suicide types, events, roles.
+#pragma once
+
+#include <cstdint>
+
+namespace vortally {
+
+// Number of weapons, suicide types, events, roles and environment damage
+// types of game mode m (0 outside 0..47).
+std::int32_t WeaponCount(std::int32_t m);
+std::int32_t SuicideTypeCount(std::int32_t m);
+std::int32_t EventCount(std::int32_t m);
+std::int32_t RoleCount(std::int32_t m);
+std::int32_t EnvironmentCount(std::int32_t m);
+
+// Name of entry i of game mode m; "" for an index outside the table.
+const char* WeaponName(std::int32_t m, std::int32_t i);
+const char* WeaponShortName(std::int32_t m, std::int32_t i);
+const char* SuicideName(std::int32_t m, std::int32_t i);
+const char* EventName(std::int32_t m, std::int32_t i);
+const char* RoleName(std::int32_t m, std::int32_t i);
+
+}  // namespace vortally

@@ -70,30 +70,6 @@ std::int32_t leadingLong(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string_view stripspaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return text.substr(text.size());
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-std::string& ripStringinQuotes(std::string& text, std::int32_t n) {
-  if (n <= 0) return text;
-  std::int32_t quotes = 0;
-  for (char c : text) quotes += (c == '"');
-  if (quotes < 2 * n) {
-    std::printf("Error: ripStringinQuotes - found %ld \"'s, should be at least %ld!\n",
-                static_cast<long>(quotes), static_cast<long>(2 * n));
-    std::printf("Error: >>>%s<<<\n", text.c_str());
-    return text;
-  }
-  size_t open = std::string::npos;
-  for (std::int32_t k = 0; k < 2 * n - 1; ++k) open = text.find('"', open + 1);
-  const size_t close = text.find('"', open + 1);
-  text = text.substr(open + 1, close - open - 1);
-  return text;
-}
-
 std::int32_t SUM(std::span<const std::int32_t> values, std::int32_t n) {
   std::int32_t sum = 0;
   const size_t count = n > 0 ? std::min(values.size(), static_cast<size_t>(n)) : 0;

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "common/text.h"
+
 namespace vortally {
 
 // --- Texts ---------------------------------------------------------------
@@ -34,11 +36,10 @@ int qsortCompare(std::string_view a, std::string_view b);
 // optional sign, digits); 0 when there is none. Out-of-range values saturate.
 std::int32_t leadingLong(std::string_view text);
 
-// Removes leading and trailing blanks (character 32 only).
-std::string_view stripspaces(std::string_view text);
-// Replaces the text by its n-th double-quoted part; with fewer than 2n double
-// quotes prints the two error lines and leaves it unchanged. n <= 0: unchanged.
-std::string& ripStringinQuotes(std::string& text, std::int32_t n);
+// The shared text routines: quoted parts, blank trimming, upper case.
+using vor::ripStringinQuotes;
+using vor::stripspaces;
+using vor::UPPER;
 
 // --- Counts --------------------------------------------------------------
 

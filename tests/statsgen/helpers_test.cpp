@@ -31,9 +31,6 @@ TEST(TextHelpers, BlanksAndTabs) {
   EXPECT_EQ(onlyTABSPACE(" \t.\t"), 0);
   EXPECT_EQ(SPACE(3), "   ");
   EXPECT_EQ(SPACE(0), "");
-  EXPECT_EQ(stripspaces("  a b  "), "a b");
-  EXPECT_EQ(stripspaces("    "), "");
-  EXPECT_EQ(stripspaces("\ta "), "\ta");
 }
 
 TEST(TextHelpers, MapTextSplitting) {
@@ -63,18 +60,6 @@ TEST(TextHelpers, NameComparison) {
   EXPECT_LT(qsortCompare("[x", "a"), 0);
   // Bytes above 127 compare as unsigned values.
   EXPECT_GT(qsortCompare("\xE9", "z"), 0);
-}
-
-TEST(TextHelpers, QuotedParts) {
-  std::string text = "x \"A<1>\" y \"B<2>\" with \"gun\"";
-  EXPECT_EQ(ripStringinQuotes(text, 2), "B<2>");
-  std::string empty = "\"\"";
-  EXPECT_EQ(ripStringinQuotes(empty, 1), "");
-  std::string one = "a \"b";
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(ripStringinQuotes(one, 1), "a \"b");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Error: ripStringinQuotes - found 1 \"'s, should be at least 2!\nError: >>>a \"b<<<\n");
 }
 
 TEST(CountHelpers, SumAndMax) {

@@ -7,7 +7,7 @@ namespace vorprep {
 namespace {
 
 // Indexed by vor::ParserFamily.
-const FamilyOps* const kFamilies[] = {
+const FamilyOps* families[] = {
     &unrealFamily,    &halfLifeFamily,   &quake2Family, &quake3Family,
     &ngStatsFamily,   &quakeWorldFamily, &tribesFamily, &heretic2Family,
 };
@@ -15,7 +15,14 @@ const FamilyOps* const kFamilies[] = {
 }  // namespace
 
 const FamilyOps& familyOf(std::int32_t gameMode) {
-  return *kFamilies[static_cast<int>(vor::gameFamily[gameMode])];
+  return *families[static_cast<int>(vor::gameFamily[gameMode])];
+}
+
+const FamilyOps& replaceFamily(vor::ParserFamily family, const FamilyOps& ops) {
+  const FamilyOps*& slot = families[static_cast<int>(family)];
+  const FamilyOps& previous = *slot;
+  slot = &ops;
+  return previous;
 }
 
 void parseLogFile(ParseRun& path) { readLOGparse(familyOf(path.gameMode), path); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/vocabulary.h"
 #include "preparser/text_cleanup.h"
 
@@ -30,6 +31,12 @@ bool hasQuotedSuffix(std::int32_t gameMode) {
 }
 
 void SnipObituaries(ParseRun& path) {
+  // Only the families that match obituary sentences have patterns to split
+  // (Tribes, for one, keeps damage-type numbers in its pattern table).
+  const vor::ParserFamily family = vor::gameFamily[path.gameMode];
+  if (family != vor::ParserFamily::kHalfLife && family != vor::ParserFamily::kQuake2 &&
+      family != vor::ParserFamily::kQuake3)
+    return;
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::size_t count = std::min<std::size_t>(
       {static_cast<std::size_t>(std::max(vocabulary.patternsUsed, 0)), vocabulary.list.size(),

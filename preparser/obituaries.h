@@ -9,7 +9,8 @@
 namespace vorprep {
 
 // Fills obitPrefix, obitSuffix and obitSuffixQuoted for path.gameMode from
-// the first patternsUsed patterns of its vocabulary.
+// the first patternsUsed patterns of its vocabulary. Only modes of the
+// Half-Life, Quake II and Quake III families have patterns to split.
 void SnipObituaries(ParseRun& path);
 
 // Fills eventPrefix and eventSuffix from the event patterns of modes 45 and

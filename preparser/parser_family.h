@@ -54,6 +54,10 @@ extern const FamilyOps heretic2Family;
 // The family that parses the logs of game mode 0..47.
 const FamilyOps& familyOf(std::int32_t gameMode);
 
+// Lets the game modes of `family` be parsed with `ops` (tests run the whole
+// driver with a family of their own this way); returns the ops replaced.
+const FamilyOps& replaceFamily(vor::ParserFamily family, const FamilyOps& ops);
+
 // The per-file parse frame for `path.logFileName` (log file number
 // `path.logFileNo` of `path.logFileCount`), run with the given family.
 void readLOGparse(const FamilyOps& family, ParseRun& path);

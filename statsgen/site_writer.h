@@ -3,6 +3,9 @@
 
 namespace vortally {
 struct StatsInfo;
-// Returns 0 on success, otherwise the exit status the driver ends with.
-int WriteSite(StatsInfo& gInfo);
+struct HtmlPaths;
+// Writes every site page but the player page template's own (page 3), then
+// one page per ranked player. Returns 0; a page that cannot be written ends
+// the program with status 1.
+int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo);
 }  // namespace vortally

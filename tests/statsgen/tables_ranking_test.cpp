@@ -1,0 +1,319 @@
+// Ranking matrix, ranked player list and ranking summary, checked against
+// HTML written out by hand from small ranked runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "statsgen/colour_classes.h"
+#include "statsgen/tables.h"
+#include "tables_fixture.h"
+
+namespace {
+
+using namespace tablestest;
+using vortally::cINVintensity;
+
+std::string Heat(int grade) { return cINVintensity[grade]; }
+
+// A run whose first players are ranked with the given frag matrix.
+StatsInfo RankedRun(const std::vector<std::string>& names, const vortally::CountMatrix& matrix) {
+  StatsInfo g = MakeRun(1);
+  for (const auto& name : names) AddPlayer(g, name);
+  g.rankMatrix = matrix;
+  g.rankedCount = static_cast<std::int32_t>(matrix.size());
+  g.rankShown = 100;
+  g.showRank = 1;
+  return g;
+}
+
+std::string Matrix(const StatsInfo& g, int variant) {
+  return Capture([&](std::FILE* out) { vortally::TableRankingMatrix(out, g, g.players, variant); });
+}
+
+// --- Matrix ------------------------------------------------------------------
+
+// A fragged B three times, B fragged A once.
+const vortally::CountMatrix kThreeOne = {{0, 3}, {1, 0}};
+
+std::string IntensityHead(const std::string& word) {
+  return "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
+         "  <tr><td class=title>\n"
+         "     <span class=blue>" + word + "</span> Matrix for the\n"
+         "     Top <span class=blue>2</span></td></tr>\n"
+         "  <tr><td nowrap>\n"
+         "  <table cellpadding=1 cellspacing=1 border=0>\n"
+         "    <tr>\n"
+         "    <td align=center colspan=2 class=sbg>Player</td>\n"
+         "    <td align=right width=15 class=sbg><span class=small>1</span></td>\n"
+         "    <td align=right width=15 class=sbg><span class=small>2</span></td>\n"
+         "\n"
+         "    <td align=center class=sbg><span class=blue>&nbsp;Frags&nbsp;</span></td></tr>\n";
+}
+
+std::string Cell(const std::string& cls, const std::string& v) {
+  return "<td align=right class=" + cls + "><span class=small>" + v + "</span></td>";
+}
+
+const std::string kBlankDiagonal = "<td align=right class=text>&nbsp;</td>";
+
+std::string RowHead(const std::string& name, int number) {
+  return "    <tr>\n    <td align=right nowrap class=sbg>&nbsp;" + name + "&nbsp;</td>" +
+         Cell("sbg", std::to_string(number)) + "\n";
+}
+
+std::string RowTail(const std::string& sum) {
+  return "\n    <td align=center class=sbg><span class=small>" + sum + "</span></td></tr>\n";
+}
+
+std::string Bottom(const std::string& k1, const std::string& k2, const std::string& total) {
+  return "    <tr>\n"
+         "    <td align=right colspan=2 class=sbg><span class=blue>Deaths&nbsp;</span></td>\n"
+         "    " + Cell("sbg", k1) + "\n"
+         "    " + Cell("sbg", k2) + "\n"
+         "\n"
+         "    <td align=center class=sbg><span class=blue><b>" + total + "</b></span></td></tr>\n"
+         "  </table>\n"
+         "</td></tr>\n</table>\n";
+}
+
+TEST(TableRankingMatrix, IntensityRankingGradesFromSmallestToLargestCell) {
+  // a = 3, b = 1, D1 = 0.3: the 3 has grade 6 (entry 3), the 1 grade 0 (entry 9).
+  const StatsInfo g = RankedRun({"A<1>", "B"}, kThreeOne);
+  EXPECT_EQ(Matrix(g, 2),
+            IntensityHead("Intensity Ranking") +
+                RowHead("A&lt;1&gt;", 1) + "    " + kBlankDiagonal + "    " +
+                Cell(Heat(3), "3") + RowTail("3") +
+                RowHead("B", 2) + "    " + Cell(Heat(9), "1") + "    " + kBlankDiagonal +
+                RowTail("1") + Bottom("1", "3", "4"));
+}
+
+TEST(TableRankingMatrix, IntensityDifferenceGradesTheBalance) {
+  // a = 2, b = -2, D1 = 0.5: +2 has grade 8 (entry 1), -2 grade 0 (entry 9).
+  const StatsInfo g = RankedRun({"A", "B"}, kThreeOne);
+  EXPECT_EQ(Matrix(g, 3),
+            IntensityHead("Intensity Difference") +
+                RowHead("A", 1) + "    " + kBlankDiagonal + "    " + Cell(Heat(1), "2") +
+                RowTail("2") +
+                RowHead("B", 2) + "    " + Cell(Heat(9), "-2") + "    " + kBlankDiagonal +
+                RowTail("-2") + Bottom("-2", "2", "0"));
+}
+
+TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingPairs) {
+  // A killed himself once; A and C never met; B and C fragged each other twice.
+  const StatsInfo g = RankedRun({"A", "B", "C"}, {{-1, 3, 0}, {1, 0, 2}, {0, 2, 0}});
+  const std::string frags = Matrix(g, 0);
+  // Number cells, diagonal and row sums carry the row's (column's) position colour.
+  EXPECT_NE(frags.find("    <td align=right width=15 class=" + Heat(2) +
+                       "><span class=small>3</span></td>\n"),
+            std::string::npos);
+  EXPECT_NE(frags.find("&nbsp;A&nbsp;</td>" + Cell(Heat(0), "1") + "\n    " + Cell(Heat(0), "-1") +
+                       "    " + Cell("sbg", "3") + "    <td class=sbg>&nbsp;</td>\n"
+                       "    <td align=center class=" + Heat(0) +
+                       "><span class=small>3</span></td></tr>\n"),
+            std::string::npos);
+  // The diagonal of a player without suicides is an empty coloured cell.
+  EXPECT_NE(frags.find("    " + Cell(Heat(1), "&nbsp;") + "    " + Cell("sbg", "2") + "\n"),
+            std::string::npos);
+  // Deaths of A: |-1| + 1 + 0 = 2; B: 3 + 2 = 5; C: 2; total 9.
+  EXPECT_NE(frags.find("    " + Cell(Heat(0), "2") + "\n    " + Cell(Heat(1), "5") + "\n    " +
+                       Cell(Heat(2), "2") + "\n\n    <td align=center class=sbg><span class=blue>"
+                       "<b>9</b></span></td></tr>\n"),
+            std::string::npos);
+
+  const std::string difference = Matrix(g, 1);
+  EXPECT_NE(difference.find("<span class=blue>Difference</span>"), std::string::npos);
+  // Row C: against A never met (blank), against B even (0), diagonal blank.
+  EXPECT_NE(difference.find("&nbsp;C&nbsp;</td>" + Cell(Heat(2), "3") + "\n" +
+                            "    <td align=right class=sbg>&nbsp;</td>    " + Cell("sbg", "0") +
+                            "    " + Cell(Heat(2), "&nbsp;") + "\n"),
+            std::string::npos);
+  for (const std::string& html : {frags, difference}) EXPECT_TRUE(TablesBalanced(html));
+}
+
+TEST(TableRankingMatrix, ShowsAtMostRankShownPlayers) {
+  StatsInfo g = RankedRun({"A", "B", "C"}, {{0, 3, 1}, {1, 0, 2}, {4, 2, 0}});
+  g.rankShown = 2;
+  const std::string html = Matrix(g, 0);
+  EXPECT_NE(html.find("Top <span class=blue>2</span>"), std::string::npos);
+  EXPECT_EQ(html.find("&nbsp;C&nbsp;"), std::string::npos);
+  // Row A sums only its frags on B.
+  EXPECT_NE(html.find("<td align=center class=" + Heat(0) + "><span class=small>3</span></td></tr>"),
+            std::string::npos);
+}
+
+// --- Player list ---------------------------------------------------------------
+
+std::string ListCell(int number, const std::string& cls, const std::string& name) {
+  return "<td align=right width=15 class=" + cls + "><span class=small><b>&nbsp;" +
+         std::to_string(number) + "&nbsp;</b></span></td><td nowrap class=small>&nbsp;&nbsp;" +
+         name + "&nbsp;&nbsp;</td>";
+}
+const std::string kEmptyListCell = "<td class=small>&nbsp;</td><td nowrap class=small>&nbsp;</td>";
+
+std::string List(const StatsInfo& g, int variant) {
+  return Capture(
+      [&](std::FILE* out) { vortally::TableRankingPlayerList(out, g, g.players, variant); });
+}
+
+TEST(TableRankingPlayerList, SevenPlayersRunDownThreeColumnsInNameOrder) {
+  StatsInfo g = RankedRun({"Gus", "Ann", "Fay", "Bob", "Eve", "Cid", "Dan"},
+                          vortally::CountMatrix(7, vortally::Counts(7, 0)));
+  const std::string heading =
+      "    <td align=center class=sbg>N\260</td><td align=center class=sbg>Player</td>\n";
+  EXPECT_EQ(List(g, 0),
+            "<table border=1 cellpadding=1 cellspacing=0 align=center bgcolor=#000000>\n"
+            "  <tr><td class=title>Ranked Player List&nbsp;&nbsp;-&nbsp;&nbsp;Top "
+            "<span class=blue>7</span></td></tr>\n"
+            "  <tr><td nowrap>\n"
+            "  <table cellpadding=1 cellspacing=1 border=0 bgcolor=#000000>\n"
+            "    <tr>\n" + heading + heading + heading + "    </tr>\n"
+            "    <tr>" + ListCell(2, Heat(1), "Ann") + ListCell(7, Heat(6), "Dan") +
+                ListCell(1, Heat(0), "Gus") + "</tr>\n"
+            "    <tr>" + ListCell(4, Heat(3), "Bob") + ListCell(5, Heat(4), "Eve") +
+                kEmptyListCell + "</tr>\n"
+            "    <tr>" + ListCell(6, Heat(5), "Cid") + ListCell(3, Heat(2), "Fay") +
+                kEmptyListCell + "</tr>\n"
+            "  </table>\n  </td></tr>\n</table>\n");
+}
+
+TEST(TableRankingPlayerList, PlacesAreGradedByTheirTenthOfTheRanking) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 20; ++i) names.push_back("P" + std::to_string(10 + i));
+  StatsInfo g = RankedRun(names, vortally::CountMatrix(20, vortally::Counts(20, 0)));
+  for (int i = 0; i < 20; ++i) g.players[i]->rankPos = 19 - i;  // P29 is best
+  const std::string html = List(g, 1);
+  // step 2: places 1 and 2 take grade 0, place 20 grade 9.
+  EXPECT_NE(html.find(ListCell(1, Heat(0), "P29")), std::string::npos);
+  EXPECT_NE(html.find(ListCell(2, Heat(0), "P28")), std::string::npos);
+  EXPECT_NE(html.find(ListCell(3, Heat(1), "P27")), std::string::npos);
+  EXPECT_NE(html.find(ListCell(20, Heat(9), "P10")), std::string::npos);
+
+  // Variant 2 lists the first five players (step 0.5); a place beyond them
+  // would pass grade 9 and keeps the last colour.
+  g.rankShown = 5;
+  g.players[0]->rankPos = 7;
+  g.players[1]->rankPos = 0;
+  const std::string shown = List(g, 2);
+  EXPECT_NE(shown.find("Top <span class=blue>5</span>"), std::string::npos);
+  EXPECT_NE(shown.find(ListCell(8, Heat(9), "P10")), std::string::npos);
+  EXPECT_NE(shown.find(ListCell(1, Heat(0), "P11")), std::string::npos);
+  EXPECT_NE(shown.find(ListCell(18, Heat(9), "P12")), std::string::npos);
+  EXPECT_EQ(shown.find("P15"), std::string::npos);
+}
+
+TEST(TableRankingPlayerList, FewerThanOneColumnPairIsTakenAsOne) {
+  StatsInfo g = RankedRun({"B", "A"}, vortally::CountMatrix(2, vortally::Counts(2, 0)));
+  g.plRankedCols = 0;
+  const std::string html = List(g, 0);
+  EXPECT_EQ(Occurrences(html, "class=sbg>Player</td>"), 1);
+  EXPECT_NE(html.find("    <tr>" + ListCell(2, Heat(1), "A") + "</tr>\n    <tr>" +
+                      ListCell(1, Heat(0), "B") + "</tr>\n"),
+            std::string::npos);
+}
+
+// --- Summary ---------------------------------------------------------------------
+
+std::string Summary(const StatsInfo& g) {
+  vortally::HtmlPaths paths;
+  paths.playerLink = "pl/vorPlayer";
+  return Capture(
+      [&](std::FILE* out) { vortally::TableRankingSummery(out, paths, g, g.players); });
+}
+
+const std::string kSummaryHead =
+    "<table align=center border=1 cellpadding=1 cellspacing=0>\n"
+    "  <tr><td class=title>\n"
+    "      <span class=blue>Ranking</span>\n"
+    "      for the Top <span class=blue>2</span>\n"
+    "  </td></tr>\n"
+    "<tr><td nowrap>\n"
+    "  <table cellpadding=1 cellspacing=1 border=0>\n"
+    "    <tr>\n"
+    "    <td align=center class=bg>N\260</td>\n"
+    "    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n"
+    "    <td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>\n"
+    "    <td align=center class=sbg>&nbsp;Connects&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;<em>Incidents</em>&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;Frags&nbsp;</td>\n"
+    "    <td align=center class=sbg>&nbsp;&nbsp;F%&nbsp;&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;Deaths&nbsp;</td>\n"
+    "    <td align=center class=sbg>&nbsp;&nbsp;D%&nbsp;&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;<span class=red>Netto</span>&nbsp;</td>\n"
+    "    <td align=center class=sbg>&nbsp;&nbsp;N%&nbsp;&nbsp;</td>\n"
+    "    </tr>\n";
+
+std::string SummaryRow(int place, const std::string& cls, const std::string& link,
+                       const std::string& score, const std::vector<std::string>& v) {
+  std::string row = "    <tr>\n"
+                    "    <td align=right class=" + cls + "><span class=small><b>" +
+                    std::to_string(place) + "</b></span></td>\n"
+                    "    <td nowrap class=bg>&nbsp;&nbsp;" + link + "&nbsp;&nbsp;</td>\n" + score +
+                    "    <td align=center class=bg>" + v[0] + "&nbsp;</td>\n"
+                    "    <td align=right class=bg><em>" + v[1] + "</em>&nbsp;</td>\n";
+  for (int k = 2; k < 7; ++k) row += "    <td align=right class=bg>" + v[k] + "&nbsp;</td>\n";
+  return row + "    <td align=right class=bg><span class=red>" + v[7] + "</span>&nbsp;</td>\n"
+               "    </tr>\n";
+}
+
+std::string Score(const std::string& s) {
+  return "    <td align=center class=bg><span class=blue>" + s + "</span></td>\n";
+}
+const std::string kCensored = "    <td align=center class=bg>&nbsp;-censored-&nbsp;</td>\n";
+
+// A: 10 frags on B (plus 2 virtual ones), 5 deaths; B: 5 frags, 12 deaths, 2 suicides.
+StatsInfo SummaryRun() {
+  StatsInfo g = RankedRun({"A&<", "B"}, {{0, 12}, {5, -2}});
+  g.players[0]->virtualFrags = 2;
+  g.players[0]->rankScore = 44.0;
+  g.players[0]->rankPos = 1;
+  g.players[1]->rankScore = 55.5;
+  g.players[1]->rankPos = 0;
+  return g;
+}
+
+TEST(TableRankingSummery, OrdersByScoreAndLinksEveryPlayerToItsPage) {
+  const StatsInfo g = SummaryRun();
+  // B: I 19, F% 500/19 = 26, D% 1200/19 = 63, N -9, N% -900/19 = -47.
+  // A: I 15, F% 66, D% 33, N 5, N% 33. Sums: F 15, D 17, S 2, all 34.
+  EXPECT_EQ(Summary(g),
+            kSummaryHead +
+                SummaryRow(1, Heat(0), "<a href=pl/vorPlayer0.html>B</a>", Score("55.50"),
+                           {"1", "19", "5", "26", "12", "63", "-9", "-47"}) +
+                SummaryRow(2, Heat(5), "<a href=pl/vorPlayer1.html>A&amp;&lt;</a>",
+                           Score("44.00"), {"1", "15", "10", "66", "5", "33", "5", "33"}) +
+                "    <tr>\n"
+                "    <td colspan=2 class=bg>&nbsp;</td>"
+                "    <td align=right class=bg><span class=blue><em>49.75</em>&nbsp;</span></td>\n"
+                "    <td align=center class=bg><em> 1.0</em>&nbsp;</td>\n"
+                "    <td align=right class=bg><em>    17.0</em>&nbsp;</td>\n"
+                "    <td align=right class=bg><em>     7.5</em>&nbsp;</td>\n"
+                "    <td align=right class=bg><em> 44.1</em>&nbsp;</td>\n"
+                "    <td align=right class=bg><em>     8.5</em>&nbsp;</td>\n"
+                "    <td align=right class=bg><em> 50.0</em>&nbsp;</td>\n"
+                "    <td colspan=2 class=bg>&nbsp;</td>"
+                "  </tr>\n"
+                "  </table>\n  </td></tr>\n</table>\n");
+}
+
+TEST(TableRankingSummery, CensoredScoresAndEmptySumsShowNoFigures) {
+  StatsInfo g = RankedRun({"A", "B"}, {{0, 0}, {0, 0}});
+  g.showRank = 0;
+  g.players[1]->rankPos = 1;
+  const std::string html = Summary(g);
+  EXPECT_EQ(Occurrences(html, kCensored), 2);
+  EXPECT_NE(html.find("<span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span>"), std::string::npos);
+  // Players who never met: no incidents, every share 0.
+  EXPECT_NE(html.find(SummaryRow(1, Heat(0), "<a href=pl/vorPlayer0.html>A</a>", kCensored,
+                                 {"0", "0", "0", "0", "0", "0", "0", "0"})),
+            std::string::npos);
+  EXPECT_NE(html.find("    <td colspan=2 class=bg>&nbsp;</td>    <td class=bg>&nbsp;</td>\n"
+                      "    <td align=center class=bg><em> 0.0</em>&nbsp;</td>\n"
+                      "    <td align=right class=bg><em>     0.0</em>&nbsp;</td>\n"
+                      "    <td align=right class=bg><em>     0.0</em>&nbsp;</td>\n"
+                      "    <td align=right class=bg><em>  0.0</em>&nbsp;</td>\n"),
+            std::string::npos);
+  EXPECT_TRUE(TablesBalanced(html));
+}
+
+}  // namespace

@@ -171,8 +171,9 @@ int run(int argc, char** argv, ParseRun& path) {
     Print("\n");
     DumpExtraNotesFiles(path);
   }
+  // "was" for exactly one renamed name, else "were".
   Print("\nALIASlist: %ld player names w%s recognised as aliases and thus renamed.\n",
-        static_cast<long>(path.aliasRenamed), path.aliasRenamed == 1 ? "as" : "here");
+        static_cast<long>(path.aliasRenamed), path.aliasRenamed == 1 ? "as" : "ere");
   Print("\n");
   return 0;
 }

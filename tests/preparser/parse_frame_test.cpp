@@ -1,0 +1,248 @@
+// The shared per-file parse frame, driven by a small family of the test's
+// own: meta log naming, header once, whole lines, input decoding, the write
+// step, and the failures that must not leave a meta log behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "preparser/meta_writer.h"
+#include "preparser/parse_run.h"
+#include "preparser/parser_family.h"
+#include "preparser/player_lists.h"
+#include "preparser/text_cleanup.h"
+#include "support/test_support.h"
+
+namespace {
+
+using vorprep::FamilyOps;
+using vorprep::MetaFile;
+using vorprep::ParseRun;
+using vortest::ReadFile;
+using vortest::TempDir;
+using vortest::WriteFile;
+
+// Lines as the family received them, before and after preparation.
+std::vector<std::string> rawLines;
+std::vector<std::string> preparedLines;
+
+bool RecordAndPrepare(std::string& line, ParseRun&) {
+  rawLines.push_back(line);
+  vorprep::blankTabsAndCutLineEnd(line);
+  return !line.starts_with("#");  // comment lines are dropped
+}
+
+// "MAP name" starts a map; "victim killer" is a frag with weapon 0.
+std::int32_t WordsRipLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  preparedLines.push_back(line);
+  if (line.starts_with("MAP ")) {
+    ++path.mapCount;
+    path.mapName = line.substr(4);
+  } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
+    std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
+    if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
+      vorprep::namesInBanList(victim, killer, path);
+      path.metaField[0] = "20011021000000";
+      path.metaField[2] = victim;
+      path.metaField[3] = killer;
+      path.metaField[6] = "0";
+    }
+  }
+  return vorprep::writeMetaLine(metaFile, path);
+}
+
+const FamilyOps kWords{.name = "Words",
+                       .prepareLine = RecordAndPrepare,
+                       .ripLogline = WordsRipLogline};
+
+std::unique_ptr<ParseRun> NewRun(int mode, int files) {
+  auto path = std::make_unique<ParseRun>();
+  vorprep::InitializePathVars(*path);
+  path->gameMode = mode;
+  path->logFileCount = files;
+  rawLines.clear();
+  preparedLines.clear();
+  return path;
+}
+
+// Parses file `number` of the run, capturing what the frame prints.
+std::string ParseFile(const FamilyOps& family, ParseRun& path, const std::string& name, int number) {
+  if (number == 1) path.firstLogFileName = name;
+  path.logFileNo = number;
+  path.logFileName = name;
+  path.bannedLines = 0;
+  testing::internal::CaptureStdout();
+  vorprep::readLOGparse(family, path);
+  return testing::internal::GetCapturedStdout();
+}
+
+TEST(ParseFrame, OneFileWritesHeaderAndMetaLines) {
+  TempDir dir;
+  const std::string log = (dir / "a.log").string();
+  WriteFile(log, "MAP crossfire\nbob al\n# note\nal bob");
+  auto path = NewRun(1, 1);
+  const std::string out = ParseFile(kWords, *path, log, 1);
+  EXPECT_EQ(out, "    Writing Meta Log File... <" + (dir / "a.mlg").string() + ">\n"
+                 "    Parse: Frag Lines:       2 (  0 Lines were banned)  Log Lines:       4\n");
+  EXPECT_EQ(path->metaFileName, (dir / "a.mlg").string());
+  EXPECT_EQ(ReadFile(dir / "a.mlg"),
+            "Half-Life\n"
+            "1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
+            "20011021000000\t1@crossfire\tbob\tal\t\t\t0\t\t\t\t\t\t\t\n"
+            "20011021000000\t1@crossfire\tal\tbob\t\t\t0\t\t\t\t\t\t\t\n");
+  EXPECT_EQ(path->totalFragLines, 2);
+  EXPECT_EQ(path->totalLogLines, 4);
+  EXPECT_EQ(preparedLines.size(), 3u);  // the comment never reached ripLogline
+}
+
+TEST(ParseFrame, SeveralFilesShareOneMetaLogWithOneHeader) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "logs");
+  const std::string logs = (dir / "logs").string();
+  WriteFile(logs + "/1.log", "MAP one\nbob al\n");
+  WriteFile(logs + "/2.log", "MAP two\nal bob\n");
+  WriteFile(logs + "/3.log", "carl dave\nMAP three\ndave carl\n");
+  auto path = NewRun(2, 3);  // Quake II: no clock column in the header flags
+  const std::string meta = logs + "/q2.mlg";
+  EXPECT_EQ(ParseFile(kWords, *path, logs + "/1.log", 1),
+            "    Info: ALL log files will be dumped into: " + meta + "\n"
+            "    Writing Meta Log File... <" + meta + ">\n"
+            "    Parse: Frag Lines:       1 (  0 Lines were banned)  Log Lines:       2\n");
+  EXPECT_EQ(ParseFile(kWords, *path, logs + "/2.log", 2),
+            "    Appending Meta Log File... <" + meta + ">\n"
+            "    Parse: Frag Lines:       1 (  0 Lines were banned)  Log Lines:       2\n");
+  EXPECT_EQ(ParseFile(kWords, *path, logs + "/3.log", 3),
+            "    Appending Meta Log File... <" + meta + ">\n"
+            "    Parse: Frag Lines:       2 (  0 Lines were banned)  Log Lines:       3\n");
+  // The map number before "@" keeps rising from one file to the next.
+  const std::string tail = "\t\t\t0\t\t\t\t\t\t\t\n";
+  EXPECT_EQ(ReadFile(meta), "Quake II/Lithium II\n"
+                            "0\t0\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
+                            "20011021000000\t1@one\tbob\tal" + tail +
+                            "20011021000000\t2@two\tal\tbob" + tail +
+                            "20011021000000\t2@two\tcarl\tdave" + tail +
+                            "20011021000000\t3@three\tdave\tcarl" + tail);
+  EXPECT_EQ(path->totalFragLines, 4);
+  EXPECT_EQ(path->totalLogLines, 7);
+  EXPECT_FALSE(std::filesystem::exists(logs + "/1.mlg"));
+}
+
+TEST(ParseFrame, FirstFileOverwritesAnOldMetaLog) {
+  TempDir dir;
+  const std::string log = (dir / "a.log").string();
+  WriteFile(dir / "a.mlg", "old content that must go\n");
+  WriteFile(log, "");
+  auto path = NewRun(23, 1);
+  ParseFile(kWords, *path, log, 1);
+  EXPECT_EQ(ReadFile(dir / "a.mlg"), "QuakeWorld\n0\t0\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t\n");
+}
+
+TEST(ParseFrame, LinesArriveWholeWithTheirLineEnds) {
+  TempDir dir;
+  const std::string log = (dir / "long.log").string();
+  const std::string longName(70000, 'n');  // longer than any read piece
+  WriteFile(log, "a\tb\r\n\n" + longName + " killer\n" + "last line without end");
+  auto path = NewRun(1, 1);
+  ParseFile(kWords, *path, log, 1);
+  ASSERT_EQ(rawLines.size(), 4u);
+  EXPECT_EQ(rawLines[0], "a\tb\r\n");
+  EXPECT_EQ(rawLines[1], "\n");
+  EXPECT_EQ(rawLines[2], longName + " killer\n");
+  EXPECT_EQ(rawLines[3], "last line without end");
+  EXPECT_EQ(preparedLines[0], "a b");
+  EXPECT_EQ(path->totalLogLines, 4);
+  EXPECT_EQ(path->logLineNo, 4);
+}
+
+// Narrows UTF-16LE text (with its byte-order mark) by dropping zero bytes.
+void NarrowWideText(std::string& bytes, ParseRun&) { vorprep::RipOutTheZeroBytes(bytes); }
+
+TEST(ParseFrame, FamilyCanDecodeTheInputBeforeLinesAreSplit) {
+  TempDir dir;
+  const std::string log = (dir / "wide.log").string();
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "player" + std::to_string(i) + " killer\r\n";
+  std::string wide = "\xFF\xFE";
+  for (char c : text) {
+    wide.push_back(c);
+    wide.push_back('\0');
+  }
+  ASSERT_GT(wide.size(), 2u * 65536);  // several read pieces
+  WriteFile(log, wide);
+  FamilyOps wideWords = kWords;
+  wideWords.decodeInput = NarrowWideText;
+  auto path = NewRun(14, 1);
+  ParseFile(wideWords, *path, log, 1);
+  ASSERT_EQ(rawLines.size(), 5000u);
+  EXPECT_EQ(rawLines[0], "\xFF\xFEplayer0 killer\r\n");
+  EXPECT_EQ(rawLines[4999], "player4999 killer\r\n");
+  for (const std::string& line : rawLines) ASSERT_EQ(line.find('\0'), std::string::npos);
+  EXPECT_EQ(path->totalFragLines, 5000);
+}
+
+TEST(ParseFrame, WriteStepEmptiesTheFieldsOfUnwrittenLines) {
+  TempDir dir;
+  const std::string meta = (dir / "x.mlg").string();
+  MetaFile file;
+  ASSERT_TRUE(file.open(meta, false));
+  ParseRun path;
+  path.mapCount = 3;
+  path.mapName = "Crossfire";
+  path.metaField[6] = "5";  // a banned frag leaves its weapon behind
+  path.lineReady = 0;
+  EXPECT_EQ(vorprep::writeMetaLine(file, path), 0);
+  for (const std::string& field : path.metaField) EXPECT_EQ(field, "");
+  path.metaField[2] = path.metaField[3] = "Bob";
+  path.metaField[4] = "2";
+  path.lineReady = 1;
+  EXPECT_EQ(vorprep::writeMetaLine(file, path), 1);
+  EXPECT_EQ(path.lineReady, 0);
+  for (const std::string& field : path.metaField) EXPECT_EQ(field, "");
+  ASSERT_TRUE(file.close());
+  EXPECT_EQ(ReadFile(meta), "\t3@Crossfire\tBob\tBob\t2\t\t\t\t\t\t\t\t\t\n");
+}
+
+// Runs the frame in a death-test child whose standard output is its
+// standard error, so the messages can be matched.
+void ParseInChild(const FamilyOps& family, const std::string& log) {
+  std::fflush(stdout);
+  dup2(2, 1);
+  auto path = NewRun(1, 1);
+  path->logFileNo = 1;
+  path->logFileName = log;
+  path->firstLogFileName = log;
+  vorprep::readLOGparse(family, *path);
+  std::exit(0);
+}
+
+TEST(ParseFrameDeathTest, FamilyThatIsNotBuiltEndsTheRunWithoutMetaLog) {
+  TempDir dir;
+  const std::string log = (dir / "a.log").string();
+  WriteFile(log, "bob al\n");
+  const FamilyOps missing{.name = "Missing"};
+  EXPECT_EXIT(ParseInChild(missing, log), testing::ExitedWithCode(1),
+              "the Missing log parser is not part of this build");
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.mlg"));
+}
+
+TEST(ParseFrameDeathTest, UnreadableLogOrMetaLogEndsTheRun) {
+  TempDir dir;
+  const std::string missing = (dir / "none.log").string();
+  EXPECT_EXIT(ParseInChild(kWords, missing), testing::ExitedWithCode(1),
+              "Can't open >>read<< your log file...\n  <" + missing + ">\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "none.mlg"));
+
+  // The meta log's name is taken by a directory.
+  const std::string log = (dir / "b.log").string();
+  WriteFile(log, "bob al\n");
+  std::filesystem::create_directory(dir / "b.mlg");
+  EXPECT_EXIT(ParseInChild(kWords, log), testing::ExitedWithCode(1),
+              "Can't open >>write<< write Meta Log file...\n  <" + (dir / "b.mlg").string() +
+                  ">\n");
+}
+
+}  // namespace

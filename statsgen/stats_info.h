@@ -39,6 +39,8 @@ enum FragSlot : int {
   kTime = 13,        // hhmmss
 };
 
+struct MapRunIndex;
+
 using FragLine = std::array<std::int32_t, kFragSlots>;
 using Counts = std::vector<std::int32_t>;
 using CountMatrix = std::vector<std::vector<std::int32_t>>;
@@ -178,6 +180,11 @@ struct StatsInfo {
   // `playerRecords`; it is in player-number order until the ranking sorts it.
   std::vector<std::unique_ptr<PlInfo>> playerRecords;
   std::vector<PlInfo*> players;
+
+  // --- Statistics work data ---------------------------------------------------
+  // Index of the frag lines by player and map run, built on first use by the
+  // per-player per-map queries (map_run_index.h); a cache, hence mutable.
+  mutable std::shared_ptr<MapRunIndex> mapRunIndex;
 };
 
 // File names of one page: link (relative), output file and header template.

@@ -1,0 +1,77 @@
+// Player records and incident counts: what kind of happening a frag line is,
+// and the global and per-player counts of frags, deaths, suicides, events
+// and roles that every later statistic and table reads.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "statsgen/stats_info.h"
+
+namespace vortally {
+
+// Vocabulary sizes of one game mode as the counted arrays use them.
+struct VocabSizes {
+  std::int32_t weapons = 0;   // weapNo; also the environment weapon index
+  std::int32_t suicides = 0;  // suisNo
+  std::int32_t events = 0;    // evntNo
+  std::int32_t roles = 0;     // roleNo
+  std::int32_t envi = 0;      // enviNo
+  std::int32_t frag = 0;      // fragNo
+  // Column-4 types: the suicide types, and in game mode 0 the environment
+  // damage types as well.
+  std::int32_t deathTypes() const { return suicides > envi ? suicides : envi; }
+};
+VocabSizes vocabSizes(std::int32_t gameMode);
+
+// --- Reading a frag line ------------------------------------------------------
+
+// The role of a role code (100 * team + role + 101).
+inline std::int32_t roleOfCode(std::int32_t code) { return code % 100 - 1; }
+
+// Slot 11 or 12 holds an event (outside game mode 0).
+inline bool isEventLine(const FragLine& line) {
+  return line[kEventOne] >= 0 || line[kEventTwo] >= 0;
+}
+// Slot 5 or 6 holds a weapon: a frag outside game mode 0.
+inline bool hasWeapon(const FragLine& line) {
+  return line[kVictimWeapon] > -1 || line[kFragWeapon] > -1;
+}
+// Game mode 0: slot 5 or 6 names the environment (no weapon at all).
+inline bool isEnvironmentLine(const FragLine& line, std::int32_t environment) {
+  return line[kVictimWeapon] == environment || line[kFragWeapon] == environment;
+}
+
+enum class LineKind { kFrag, kSuicide, kOnePlayerEvent, kTwoPlayerEvent };
+// Kind of a frag line in a game mode other than 0.
+inline LineKind classifyLine(const FragLine& line) {
+  if (line[kEventTwo] >= 0) return LineKind::kTwoPlayerEvent;
+  if (line[kEventOne] >= 0) return LineKind::kOnePlayerEvent;
+  return hasWeapon(line) ? LineKind::kFrag : LineKind::kSuicide;
+}
+
+// --- Records and counts --------------------------------------------------------
+
+// One zero-filled PlInfo per player number (plIndex = number, name from
+// playerNames), the player array in player-number order, and the global count
+// arrays and matrices, all sized by the game mode's vocabulary and uniqueMaps.
+void CreatePlayerRecords(StatsInfo& gInfo);
+
+// Global totals and per-type, per-weapon and per-role counts.
+void FragsDeathsSuisEvents(StatsInfo& gInfo);
+// Per-player counts; `players` is indexed by player number.
+void plFragsDeathsSuisEvents(StatsInfo& gInfo, std::span<PlInfo* const> players);
+// weaponMatrix (killer's weapon x victim's weapon) and the global roleMatrix.
+void FillweapFDMatrix(StatsInfo& gInfo);
+// Each player's roleMatrix (own role x opponent's role); by player number.
+void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players);
+// Per-player totals, incidents and nettoPercent (0 for a player without
+// incidents), and totalIncidents.
+void plNettoPercent(StatsInfo& gInfo, std::span<PlInfo* const> players);
+
+// Frags, suicides and events of lines from..to (both included) into counts[0],
+// counts[1], counts[2]; returns counts[which] (0 for another `which`).
+std::int32_t PerRangeCountFSE(const StatsInfo& gInfo, std::int32_t from, std::int32_t to,
+                              std::span<std::int32_t, 3> counts, std::int32_t which);
+
+}  // namespace vortally

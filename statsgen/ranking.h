@@ -1,0 +1,51 @@
+// Ranking: the orderings of the player array, the frag matrix of the ranked
+// players (the first rankedCount entries of the array) with its incident
+// barrier and virtual frags, the head-to-head rank score or the ladder
+// rating, and each ranked player's place.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "statsgen/stats_info.h"
+
+namespace vortally {
+
+// Reorders the player array. Modes: 0 all by incidents, largest first
+// (exchange sort); 1 all by name, byte order; 2 all by nettoPercent, largest
+// first; 3 the first 2 x ranked by nettoPercent; 4 the first `ranked` by
+// incidents; 5 the first `ranked` by name. Modes 1..5 keep ties in order.
+void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, std::int32_t mode);
+
+// rankMatrix (rankedCount x rankedCount, made so when it is not) from the
+// frag lines: [k][v] frags of k on v, [p][p] minus the suicides of p.
+void FillMatrixWithPlayerData(StatsInfo& gInfo, std::span<PlInfo* const> players);
+// Drops the ranked players with fewer incidents than incidentBarrier: they
+// move behind the others (array and matrix) and rankedCount shrinks.
+void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players);
+// Hands each ranked player's suicides to its opponents as frags on it;
+// fills reducedSuicides and virtualFrags.
+void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players);
+// rankScore 0..100 of each ranked player from the matrix (50 = balanced).
+void CalcRank(StatsInfo& gInfo, std::span<PlInfo* const> players);
+// rankScore as a chess-style ladder rating over the frag lines.
+void CalcLadderRanks(StatsInfo& gInfo, std::span<PlInfo* const> players);
+
+// One ladder update: results and ratings of A and B, the factor, and the two
+// new ratings it computes.
+struct LigaRating {
+  double resultA = 0.0;
+  double resultB = 0.0;
+  double ratingA = 0.0;
+  double ratingB = 0.0;
+  double factor = 0.0;
+  double newRatingA = 0.0;
+  double newRatingB = 0.0;
+};
+void CalcLigaRanking(LigaRating& rating);
+
+// rankPos = place by rankScore (0 = best, ties in array order) of each
+// ranked player; the array is not reordered.
+void RankIntensity(StatsInfo& gInfo, std::span<PlInfo* const> players);
+
+}  // namespace vortally

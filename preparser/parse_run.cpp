@@ -20,6 +20,12 @@ void InitializePathVars(ParseRun& path) {
   path.banMatch.clear();
   path.banHits.clear();
   path.banCount = 0;
+  path.aliasList.clear();
+  path.aliasIndex.clear();
+  path.aliasNameCount = 0;
+  path.aliasColumns = 0;
+  path.tmpPl.clear();
+  path.tmpMap.clear();
   path.mapName = "Unknown";
   for (std::string& field : path.metaField) field.clear();
   for (std::string& name : path.notesFileName) name.clear();

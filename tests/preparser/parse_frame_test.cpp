@@ -131,6 +131,20 @@ TEST(ParseFrame, SeveralFilesShareOneMetaLogWithOneHeader) {
   EXPECT_FALSE(std::filesystem::exists(logs + "/1.mlg"));
 }
 
+TEST(ParseFrame, FileNamesLongerThan255CharactersAreKeptWhole) {
+  TempDir dir;
+  std::filesystem::path deep = dir.path();
+  for (int i = 0; i < 6; ++i) deep /= std::string(60, static_cast<char>('a' + i));
+  std::filesystem::create_directories(deep);
+  const std::string log = (deep / "server.log").string();
+  ASSERT_GT(log.size(), 300u);
+  WriteFile(log, "bob al\n");
+  auto path = NewRun(1, 1);
+  ParseFile(kWords, *path, log, 1);
+  EXPECT_EQ(path->metaFileName, (deep / "server.mlg").string());
+  EXPECT_EQ(vortest::SplitLines(ReadFile(deep / "server.mlg")).size(), 3u);
+}
+
 TEST(ParseFrame, FirstFileOverwritesAnOldMetaLog) {
   TempDir dir;
   const std::string log = (dir / "a.log").string();

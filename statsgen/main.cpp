@@ -1,2 +1,4 @@
-#include <cstdio>
-int main() { std::printf("Vortally: not built yet\n"); return 1; }
+// Vortally: statistics pages from a meta log.
+#include "statsgen/driver.h"
+
+int main(int argc, char** argv) { return vortally::RunVortally(argc, argv); }

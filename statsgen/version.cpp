@@ -1,5 +1,6 @@
 // Vortally's version text.
+#include "statsgen/version.h"
+
 namespace vortally {
-extern const char* const kVersion;
 const char* const kVersion = "Vortally 1.0";
 }  // namespace vortally

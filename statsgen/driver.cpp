@@ -1,0 +1,132 @@
+// Vortally's command line and run order. Every stage prints its own progress
+// and ends the run through RunAbort on fatal conditions; the driver turns
+// that into the exit status.
+#include "statsgen/driver.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "statsgen/config.h"
+#include "statsgen/meta_reader.h"
+#include "statsgen/run_abort.h"
+#include "statsgen/run_statistics.h"
+#include "statsgen/score_file.h"
+#include "statsgen/site_files.h"
+#include "statsgen/site_writer.h"
+#include "statsgen/stats_info.h"
+#include "statsgen/version.h"
+
+namespace vortally {
+
+void PrintUsage() {
+  std::printf(
+      "Usage: Vortally [-c CONFIG] [-l] [-u] METALOG\n"
+      "       Vortally [-c CONFIG] --init-site\n"
+      "Reads a meta log written by Vorprep and writes the statistics pages.\n"
+      "  -c CONFIG    configuration file (default: %s in the working directory)\n"
+      "  -l           rank the players by the ladder rating instead of the matrix score\n"
+      "  -u           list every weapon of the game in the player weapon tables\n"
+      "  --init-site  write the default header templates, style sheet and a sample\n"
+      "               configuration below the configured Path, then stop\n"
+      "  -h, --help   show this text\n"
+      "  -V, --version  show the version\n",
+      kDefaultConfig);
+}
+
+CommandLineResult ParseCommandLine(int argc, char** argv, CommandLine& options) {
+  bool optionsEnd = false;
+  bool haveMetaLog = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
+      if (arg == "--") {
+        optionsEnd = true;
+      } else if (arg == "-h" || arg == "--help") {
+        PrintUsage();
+        return CommandLineResult::kDone;
+      } else if (arg == "-V" || arg == "--version") {
+        std::printf("%s\n", kVersion);
+        return CommandLineResult::kDone;
+      } else if (arg == "-c") {
+        if (i + 1 >= argc) {
+          std::printf("Vortally: option -c needs a file name\n");
+          return CommandLineResult::kUsageError;
+        }
+        options.cfgFile = argv[++i];
+      } else if (arg == "-l") {
+        options.ladder = true;
+      } else if (arg == "-u") {
+        options.showUnused = true;
+      } else if (arg == "--init-site") {
+        options.initSite = true;
+      } else {
+        std::printf("Vortally: unknown option %s\n", argv[i]);
+        return CommandLineResult::kUsageError;
+      }
+      continue;
+    }
+    if (haveMetaLog) {
+      std::printf("Vortally: only one meta log per run (%s)\n", argv[i]);
+      return CommandLineResult::kUsageError;
+    }
+    options.metaLog = argv[i];
+    haveMetaLog = true;
+  }
+  if (!haveMetaLog && !options.initSite) {
+    std::printf("Vortally: no meta log given\n");
+    return CommandLineResult::kUsageError;
+  }
+  return CommandLineResult::kRun;
+}
+
+namespace {
+
+int run(const CommandLine& options) {
+  auto gInfo = std::make_unique<StatsInfo>();
+  HtmlPaths paths;
+  paths.cfgFile = options.cfgFile;
+  paths.metaLogFile = options.metaLog;
+
+  readCFGfile(paths, *gInfo);
+  if (options.initSite) return InitSite(paths.Path);
+  setHTMLpaths(paths, *gInfo);
+  gInfo->rankShown = gInfo->matrix;
+  gInfo->showUnusedWeapons = options.showUnused ? 1 : 0;
+  gInfo->ladderRanking = options.ladder ? 1 : 0;
+
+  gInfo->gameMode = readMetaData(paths, *gInfo);
+  readScorefile(paths, *gInfo);
+  readLOGparse(paths, *gInfo);
+
+  if (const int status = RunStatistics(*gInfo); status != 0) return status;
+  return WriteSite(paths, *gInfo);
+}
+
+}  // namespace
+
+int RunVortally(int argc, char** argv) {
+  CommandLine options;
+  int status = 0;
+  switch (ParseCommandLine(argc, argv, options)) {
+    case CommandLineResult::kDone:
+      status = 0;
+      break;
+    case CommandLineResult::kUsageError:
+      PrintUsage();
+      status = 1;
+      break;
+    case CommandLineResult::kRun:
+      try {
+        status = run(options);
+      } catch (const RunAbort& abort) {
+        status = abort.status;
+      }
+      break;
+  }
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace vortally

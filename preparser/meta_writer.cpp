@@ -1,6 +1,8 @@
 // The meta log header and the meta line write step.
 #include "preparser/meta_writer.h"
 
+#include <charconv>
+
 #include "common/game_catalogue.h"
 
 namespace vorprep {
@@ -19,11 +21,13 @@ bool MetaFile::open(const std::string& name, bool append) {
 }
 
 void MetaFile::write(std::string_view text) {
-  if (file_ != nullptr && !text.empty()) std::fwrite(text.data(), 1, text.size(), file_);
+  // One writer per file and no threads: the unlocked stdio calls are safe
+  // and spare a lock per field.
+  if (file_ != nullptr && !text.empty()) fwrite_unlocked(text.data(), 1, text.size(), file_);
 }
 
 void MetaFile::put(char c) {
-  if (file_ != nullptr) std::fputc(static_cast<unsigned char>(c), file_);
+  if (file_ != nullptr) putc_unlocked(static_cast<unsigned char>(c), file_);
 }
 
 bool MetaFile::close() {
@@ -47,7 +51,12 @@ void writeMetaHeader(MetaFile& metaFile, std::int32_t gameMode) {
 std::int32_t writeMetaLine(MetaFile& metaFile, ParseRun& path) {
   std::int32_t written = 0;
   if (path.lineReady == 1) {
-    path.metaField[1] = std::to_string(path.mapCount) + "@" + path.mapName;
+    std::string& mapRun = path.metaField[1];
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, path.mapCount).ptr;
+    mapRun.assign(number, end);
+    mapRun += '@';
+    mapRun += path.mapName;
     for (const std::string& field : path.metaField) {
       metaFile.write(field);
       metaFile.put('\t');

@@ -32,14 +32,26 @@ std::int32_t handleLine(const FamilyOps& family, std::string& line, MetaFile& me
 }  // namespace
 
 void blankTabsAndCutLineEnd(std::string& line) {
-  for (char& c : line)
-    if (c == '\t') c = ' ';
-  cutLineEnd(line);
+  const std::size_t size = line.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = line[i];
+    if (c == '\r' || c == '\n') {
+      line.resize(i);
+      return;
+    }
+    if (c == '\t') line[i] = ' ';
+  }
 }
 
 void cutLineEnd(std::string& line) {
-  const std::size_t end = line.find_first_of("\r\n");
-  if (end != std::string::npos) line.erase(end);
+  // A plain scan: find_first_of would search the two-byte set per byte.
+  const std::size_t size = line.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    if (line[i] == '\r' || line[i] == '\n') {
+      line.resize(i);
+      return;
+    }
+  }
 }
 
 void readLOGparse(const FamilyOps& family, ParseRun& path) {

@@ -220,6 +220,27 @@ TEST(ParseFrame, WriteStepEmptiesTheFieldsOfUnwrittenLines) {
   EXPECT_EQ(ReadFile(meta), "\t3@Crossfire\tBob\tBob\t2\t\t\t\t\t\t\t\t\t\n");
 }
 
+TEST(ParseFrame, SharedLinePreparation) {
+  const struct {
+    std::string in;
+    std::string blanked;  // blankTabsAndCutLineEnd
+    std::string cut;      // cutLineEnd
+  } cases[] = {
+      {"a\tb\r\n", "a b", "a\tb"},
+      {"a\tb\rc\td\n", "a b", "a\tb"},  // ends at the first CR or LF
+      {"\t\t", "  ", "\t\t"},
+      {"\n", "", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string blanked = c.in, cut = c.in;
+    vorprep::blankTabsAndCutLineEnd(blanked);
+    vorprep::cutLineEnd(cut);
+    EXPECT_EQ(blanked, c.blanked);
+    EXPECT_EQ(cut, c.cut);
+  }
+}
+
 // Runs the frame in a death-test child whose standard output is its
 // standard error, so the messages can be matched.
 void ParseInChild(const FamilyOps& family, const std::string& log) {

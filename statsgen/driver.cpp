@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -122,6 +123,9 @@ int RunVortally(int argc, char** argv) {
         status = run(options);
       } catch (const RunAbort& abort) {
         status = abort.status;
+      } catch (const std::bad_alloc&) {
+        std::printf("Malloc-Err: out of memory\n");
+        status = 1;
       }
       break;
   }

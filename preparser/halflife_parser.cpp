@@ -1,9 +1,186 @@
-// The Half-Life parser family. Not built yet: ripLogline is left empty, so
-// the parse frame ends a run that needs this family with a message.
+// The Half-Life family's line handling: marker keywords (log start, map
+// change, role and name changes), obituary patterns tried from the highest
+// index down, then the event patterns of modes 45 and 47, and the write step.
 #include "preparser/halflife_parser.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/text.h"
+#include "common/vocabulary.h"
+#include "preparser/console.h"
+#include "preparser/halflife_modes.h"
+#include "preparser/obituaries.h"
+#include "preparser/player_lists.h"
+#include "preparser/text_cleanup.h"
+#include "preparser/text_search.h"
 
 namespace vorprep {
 
-const FamilyOps halfLifeFamily{.name = "Half-Life"};
+namespace {
+
+bool contains(const std::string& line, std::string_view text) { return containsText(line, text); }
+
+// The quoted part n of the line, cleaned like a name with three tags.
+std::string threeTagName(const std::string& line, std::int32_t n) {
+  std::string name = line;
+  vor::ripStringinQuotes(name, n);
+  cleanThreeTagName(name);
+  return name;
+}
+
+void loadingMap(const std::string& line, std::size_t at, const HalfLifeMode& mode,
+                ParseRun& path) {
+  std::string map = line.substr(at + kLoadingMap.size());
+  stripQuotes(map);
+  if (map.empty()) map = "Unknown";
+  if (map[0] >= 'a' && map[0] <= 'z') map[0] = static_cast<char>(map[0] - 'a' + 'A');
+  path.mapName = std::move(map);
+  if (mode.shortKeywordSet) Print("%s\n", line.c_str());
+}
+
+// Mode 45: the class named in the line becomes the player's role.
+void changedRole(const std::string& line, ParseRun& path) {
+  const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
+  std::int32_t role = -1;
+  for (std::size_t i = 0; i < vocabulary.role.size(); ++i) {
+    if (contains(line, vocabulary.role[i])) {
+      role = static_cast<std::int32_t>(i);
+      break;
+    }
+  }
+  if (role < 0) return;
+  std::string player = threeTagName(line, 1);
+  if (namesInAliasList(player, path) == 1) hl_playerRole(player, role, path);
+}
+
+// Mode 45: the role moves from the old name to the new one.
+void changedName(const std::string& line, ParseRun& path) {
+  std::string oldName = threeTagName(line, 1);
+  std::string newName = threeTagName(line, 2);
+  if (namesInAliasList(oldName, path) == 0 || namesInAliasList(newName, path) == 0) return;
+  path.pendingName = newName;
+  hl_playerRole(oldName, -2, path);
+}
+
+// Handles a marker line; false when the line holds none of the mode's
+// keywords.
+bool handleKeyword(const std::string& line, const HalfLifeMode& mode, ParseRun& path) {
+  for (std::string_view keyword : mode.keywords) {
+    const std::size_t at = findText(line, keyword);
+    if (at == std::string::npos) continue;
+    const bool tfa = path.gameMode == 45;
+    if (keyword == kLogStarted) {
+      ++path.mapCount;
+      if (tfa) {
+        std::string none;
+        hl_playerRole(none, -1, path);
+      }
+    } else if (keyword == kLoadingMap) {
+      loadingMap(line, at, mode, path);
+    } else if (keyword == kChangedRole) {
+      if (tfa) changedRole(line, path);
+    } else if (keyword == kChangedName) {
+      if (tfa) changedName(line, path);
+    }  // "Server say ": the line is dropped
+    return true;
+  }
+  return false;
+}
+
+// Containment tests of many pattern pieces against one line. Pieces that
+// begin alike (" triggered \"...", " with \"...") mostly stand next to each
+// other in a table, so the first place of the last leading part is kept: a
+// piece can only stand at or after it, and nowhere when the lead is missing.
+class PieceFinder {
+ public:
+  explicit PieceFinder(const std::string& line) : line_(line) {}
+
+  bool contains(std::string_view piece) {
+    const std::string_view lead = piece.substr(0, kLeadLength);
+    if (!haveLead_ || lead != lead_) {
+      lead_ = lead;
+      leadAt_ = findText(line_, lead);
+      haveLead_ = true;
+    }
+    if (leadAt_ == std::string::npos) return false;
+    return piece.size() == lead.size() || findText(line_, piece, leadAt_) != std::string::npos;
+  }
+
+ private:
+  static constexpr std::size_t kLeadLength = 7;
+  const std::string& line_;
+  std::string_view lead_;
+  std::size_t leadAt_ = std::string::npos;
+  bool haveLead_ = false;
+};
+
+// Tries the obituary patterns from the highest index down; the first match
+// is handed to hl_doMetaLine.
+void matchObituary(std::string& line, ParseRun& path) {
+  const std::int32_t patterns =
+      std::min<std::int32_t>(vor::vocabulary(path.gameMode).patternsUsed, kMaxPatterns);
+  PieceFinder prefixes(line);
+  PieceFinder suffixes(line);
+  PieceFinder quotedSuffixes(line);
+  for (std::int32_t i = patterns - 1; i >= 0; --i) {
+    if (!prefixes.contains(path.obitPrefix[i])) continue;
+    const std::string& quoted = path.obitSuffixQuoted[i];
+    const bool quotedFound = !quoted.empty() && quotedSuffixes.contains(quoted);
+    if (!quotedFound && !suffixes.contains(path.obitSuffix[i])) continue;
+    if (quotedFound) removeQuotesFromLastWord(line);
+    hl_doMetaLine(line, i, path);
+    return;
+  }
+}
+
+// Modes 45 and 47: the first event pattern (from index 0) whose two pieces
+// the line holds is handed to hl_doEventMetaLine.
+void matchEvent(const std::string& line, ParseRun& path) {
+  const std::size_t patterns =
+      std::min<std::size_t>(vor::vocabulary(path.gameMode).evlist.size(), kMaxPatterns);
+  PieceFinder prefixes(line);
+  PieceFinder suffixes(line);
+  for (std::size_t i = 0; i < patterns; ++i) {
+    if (prefixes.contains(path.eventPrefix[i]) && suffixes.contains(path.eventSuffix[i])) {
+      hl_doEventMetaLine(line, static_cast<std::int32_t>(i), path);
+      return;
+    }
+  }
+}
+
+// The line ends at its first CR or LF; every tab becomes a blank.
+bool hl_prepareLine(std::string& line, ParseRun&) {
+  for (const char stop : {'\n', '\r'}) {
+    const std::size_t end = line.find(stop);
+    if (end != std::string::npos) line.resize(end);
+  }
+  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', tab + 1))
+    line[tab] = ' ';
+  return true;
+}
+
+}  // namespace
+
+void hl_prepareFile(ParseRun& path) {
+  SnipObituaries(path);
+  SnipEventObits(path);
+}
+
+std::int32_t hl_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  const HalfLifeMode& mode = halfLifeMode(path.gameMode);
+  if (!handleKeyword(line, mode, path)) {
+    matchObituary(line, path);
+    if (mode.tracksRoles && path.lineReady == 0) matchEvent(line, path);
+  }
+  return writeMetaLine(metaFile, path);
+}
+
+const FamilyOps halfLifeFamily{
+    .name = "Half-Life",
+    .prepareFile = hl_prepareFile,
+    .prepareLine = hl_prepareLine,
+    .ripLogline = hl_ripLogline,
+};
 
 }  // namespace vorprep

@@ -1,6 +1,45 @@
-// The Half-Life parser family (hl_ripLogline and its helpers).
-// Not built yet: its ops leave ripLogline empty, so a run that needs it ends
-// with a message instead of writing an empty meta log.
+// The Half-Life parser family: game modes 1, 6, 8, 9, 15, 17, 22, 25, 26,
+// 27, 28, 29, 35, 45 and 47. Frag, suicide and (modes 45 and 47) event lines
+// become meta lines; marker lines move the map run and track roles.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "preparser/meta_writer.h"
+#include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
+
+namespace vorprep {
+
+// Event index written into column 12 for a team kill ("Friendly Fire Frag",
+// the last event name of the mode).
+inline constexpr std::int32_t kTeamKillEventTfa = 34;
+inline constexpr std::int32_t kTeamKillEventCse = 53;
+
+// Before a log file is read: splits the obituary and event patterns.
+void hl_prepareFile(ParseRun& path);
+
+// Handles one prepared log line (tabs blanked, line end removed) and ends
+// with the meta line write step; returns 1 when a meta line was written.
+std::int32_t hl_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path);
+
+// Fills the meta fields for a line that matched obituary pattern `index`
+// (a frag below K, a suicide from K on); `lineReady` says whether the line
+// passed every check and the ban filter.
+void hl_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+
+// The same for event pattern `index` of modes 45 and 47.
+void hl_doEventMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+
+// The role table of mode 45. `role` >= 0 sets the role of `name`, -1 looks
+// it up, -2 renames the entry to `pendingName`; an empty name with -1
+// empties the table. Returns the role (-1 when unknown). A name longer than
+// 31 characters is cut, in the caller's buffer, with a warning.
+std::int32_t hl_playerRole(std::string& name, std::int32_t role, ParseRun& path);
+
+// Team number of a player's raw quoted name (tags included): the team of the
+// first team tag of mode 45 or 47 that it contains, -1 when none.
+std::int32_t hl_teamNumber(const std::string& rawName, std::int32_t gameMode);
+
+}  // namespace vorprep

@@ -1,0 +1,19 @@
+// A substring search for log lines, tuned for the texts the parsers look
+// for, which often begin with a blank or a double quote.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vorprep {
+
+// Position of the first occurrence of `text` in `line` at or after `from`,
+// or std::string::npos; the same result as line.find(text, from).
+std::size_t findText(std::string_view line, std::string_view text, std::size_t from = 0);
+
+inline bool containsText(std::string_view line, std::string_view text) {
+  return findText(line, text) != std::string::npos;
+}
+
+}  // namespace vorprep

@@ -1,9 +1,292 @@
-// The Quake II parser family. Not built yet: ripLogline is left empty, so
-// the parse frame ends a run that needs this family with a message.
+// The Quake II family's line handling: the marker lines of each mode (round
+// ends, level-change separators, level titles, map names), then the
+// obituary patterns from index 0 up, the name cut-outs and the write step.
 #include "preparser/quake2_parser.h"
+
+#include <string.h>  // memmem
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+#include "common/vocabulary.h"
+#include "preparser/obituaries.h"
+#include "preparser/piece_scanner.h"
+#include "preparser/player_lists.h"
+#include "preparser/text_cleanup.h"
 
 namespace vorprep {
 
-const FamilyOps quake2Family{.name = "Quake II"};
+namespace {
+
+enum class MarkerAction {
+  kRoundEnd,         // a new map run begins
+  kSeparator,        // level-change separator: new map run, a title is wanted
+  kTitleWhenWanted,  // level title, taken only right after a separator
+  kTitle,            // level title, always taken
+  kMapAfter,         // the text after the marker names the map
+  kMapAfterFullStop, // the same, without the closing full stop
+  kMissionStart,     // new map run, named by the text after the marker
+};
+
+struct Marker {
+  std::string_view text;
+  MarkerAction action;
+};
+
+using MarkerList = std::vector<Marker>;
+
+// The marker lines of each mode, in the order they are tested.
+const MarkerList& markersOf(std::int32_t gameMode) {
+  static const std::array<MarkerList, 48> kMarkers = [] {
+    std::array<MarkerList, 48> m;
+    auto misc = [](int mode, std::size_t i) { return vor::vocabulary(mode).misc[i]; };
+    constexpr auto kRound = MarkerAction::kRoundEnd;
+    const MarkerList quake2 = {{misc(2, 0), kRound}, {misc(2, 1), kRound}};
+    m[2] = m[3] = m[37] = quake2;
+    m[7] = {{misc(7, 0), kRound}};
+    m[18] = {{misc(18, 0), kRound}, {misc(18, 1), kRound}};
+    m[10] = {{misc(10, 0), MarkerAction::kSeparator}, {misc(10, 1), MarkerAction::kTitleWhenWanted}};
+    m[11] = {{misc(11, 0), kRound}, {misc(11, 1), kRound}, {misc(11, 2), MarkerAction::kMapAfter}};
+    m[12] = {{misc(12, 0), kRound},
+             {misc(12, 1), kRound},
+             {misc(44, 1), kRound},
+             {misc(12, 2), MarkerAction::kMapAfterFullStop},
+             {misc(12, 3), MarkerAction::kMapAfterFullStop}};
+    m[44] = {{misc(44, 0), kRound},
+             {misc(44, 1), kRound},
+             {misc(44, 2), MarkerAction::kMapAfterFullStop},
+             {misc(44, 3), MarkerAction::kMapAfterFullStop}};
+    const MarkerList hexen2 = {{misc(13, 0), MarkerAction::kSeparator},
+                               {misc(13, 1), MarkerAction::kTitle}};
+    m[13] = m[4] = hexen2;
+    m[21] = {{misc(21, 0), kRound}, {misc(21, 1), kRound}, {misc(21, 2), MarkerAction::kMapAfter}};
+    m[36] = {{misc(36, 0), MarkerAction::kMissionStart}};
+    return m;
+  }();
+  static const MarkerList kNone;
+  return gameMode >= 0 && gameMode < 48 ? kMarkers[gameMode] : kNone;
+}
+
+// Mode 10 takes only the first title line after a separator line. The mark
+// lives for the whole run (it is cleared when a run's first file begins).
+bool titleWanted = false;
+
+// The mode's split patterns, searched in one pass per line.
+PieceScanner scanner;
+
+bool contains(const std::string& line, std::string_view text) {
+  return memmem(line.data(), line.size(), text.data(), text.size()) != nullptr;
+}
+
+void setMapName(std::string name, ParseRun& path) {
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  path.mapName = std::move(name);
+}
+
+// The text after a marker that stands at the start of the line, or
+// "Unknown" when the line holds nothing more. In mode 21 the text after the
+// marker is a tab-separated record; only its first field names the map (a
+// tab in a meta field would break the meta line).
+std::string textAfterMarker(const std::string& line, std::string_view marker, ParseRun& path) {
+  if (line.size() <= marker.size()) return "Unknown";
+  std::string text = line.substr(marker.size());
+  if (path.gameMode == 21) text.erase(std::min(text.find('\t'), text.size()));
+  return text;
+}
+
+// The line without its first character (the title byte), or "Unknown".
+std::string titleText(const std::string& line) {
+  return line.size() > 1 ? line.substr(1) : std::string("Unknown");
+}
+
+// Acts on the first marker of the mode that the line contains; false when
+// the line holds none.
+bool handleMarker(const std::string& line, ParseRun& path) {
+  for (const Marker& marker : markersOf(path.gameMode)) {
+    if (!contains(line, marker.text)) continue;
+    switch (marker.action) {
+      case MarkerAction::kRoundEnd:
+        ++path.mapCount;
+        break;
+      case MarkerAction::kSeparator:
+        ++path.mapCount;
+        titleWanted = true;
+        break;
+      case MarkerAction::kTitleWhenWanted:
+        if (titleWanted) {
+          titleWanted = false;
+          setMapName(titleText(line), path);
+        }
+        break;
+      case MarkerAction::kTitle:
+        setMapName(titleText(line), path);
+        break;
+      case MarkerAction::kMapAfter:
+        setMapName(textAfterMarker(line, marker.text, path), path);
+        break;
+      case MarkerAction::kMapAfterFullStop:
+        if (line.size() > marker.text.size()) {
+          std::string name = line.substr(marker.text.size());
+          if (name.size() > 1) name.pop_back();
+          setMapName(std::move(name), path);
+        } else {
+          setMapName("Unknown", path);
+        }
+        break;
+      case MarkerAction::kMissionStart:
+        ++path.mapCount;
+        setMapName(textAfterMarker(line, marker.text, path), path);
+        break;
+    }
+    return true;
+  }
+  return false;
+}
+
+std::string& filterName(std::string& name) {
+  vor::HTMLfilter(name);
+  vor::stripspaces(name);
+  return name;
+}
+
+// Mode 36: a name ends one character before its last "(pl" that does not
+// stand at its very start.
+void cutPlayerTag(std::string& name) {
+  const std::size_t at = name.rfind("(pl");
+  if (at != std::string::npos && at >= 1) name.erase(at - 1);
+}
+
+void cutAtTab(std::string& name) { name.erase(std::min(name.find('\t'), name.size())); }
+
+// The weapon or suicide column: the index, or its name in notes mode.
+std::string vocabularyText(std::int32_t index, vor::Texts names,
+                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
+  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
+    if (index < kMaxPatterns) seen[index] = 1;
+    return std::string(names[index]);
+  }
+  return std::to_string(index);
+}
+
+void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocabulary,
+              ParseRun& path) {
+  const std::int32_t mode = path.gameMode;
+  if ((mode == 2 || mode == 3) && !line.empty() && line.back() == '.') line.pop_back();
+  ripStringfromEOL(line, path.obitSuffix[index]);
+  vor::stripspaces(line);
+  const std::string& prefix = path.obitPrefix[index];
+  const std::size_t at = line.find(prefix);
+  if (at == std::string::npos) return;
+  std::string trailing = line.substr(at + prefix.size());
+  std::string leading = line.substr(0, at);
+  filterName(trailing);
+  filterName(leading);
+
+  const std::int32_t weapon = vocabulary.weapcorr[index];
+  const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
+
+  for (std::string* name : {&leading, &trailing}) {
+    if (mode == 7) {
+      filterName(removeq3ColorNames(*name));
+    } else if (mode == 10) {
+      filterName(removeq1ColorNames(*name));
+    } else if (mode == 36) {
+      cutPlayerTag(*name);
+      filterName(*name);
+    }
+  }
+  if (mode == 21) cutAtTab(trailing);
+
+  if (namesInAliasList(leading, path) == 0 || namesInAliasList(trailing, path) == 0) return;
+  const bool trailingIsVictim = mode == 18 || mode == 21;
+  path.metaField[2] = trailingIsVictim ? trailing : leading;
+  path.metaField[3] = trailingIsVictim ? leading : trailing;
+  path.metaField[6] = weaponText;
+  namesInBanList(leading, trailing, path);
+}
+
+void suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vocabulary,
+                 ParseRun& path) {
+  const std::int32_t mode = path.gameMode;
+  const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
+  const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
+
+  ripStringfromEOL(name, vocabulary.list[index]);
+  filterName(name);
+  if (mode == 7) {
+    filterName(removeq3ColorNames(name));
+  } else if (mode == 10) {
+    filterName(removeq1ColorNames(name));
+  } else if (mode == 36) {
+    cutPlayerTag(name);
+  } else if (mode == 21) {
+    cutAtTab(name);
+  }
+
+  if (namesInAliasList(name, path) == 0) return;
+  path.metaField[2] = name;
+  path.metaField[3] = name;
+  path.metaField[4] = suicideText;
+  namesInBanList(name, std::string(), path);
+}
+
+std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
+  return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
+}
+
+}  // namespace
+
+void q2l_prepareFile(ParseRun& path) {
+  if (path.logFileNo <= 1) titleWanted = false;
+  SnipObituaries(path);
+  scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
+}
+
+bool q2l_prepareLine(std::string& line, ParseRun& path) {
+  if (path.gameMode != 21) {
+    for (char& c : line)
+      if (c == '\t') c = ' ';
+  }
+  if (path.gameMode == 36 && contains(line, "LOG: ")) line.erase(0, 5);
+  cutLineEnd(line);
+  return true;
+}
+
+void q2l_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
+  const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
+  if (index < 0) return;
+  if (index < vocabulary.fragPatterns) {
+    fragLine(line, index, vocabulary, path);
+  } else if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns) {
+    suicideLine(line, index, vocabulary, path);
+  }
+}
+
+std::int32_t q2l_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  if (!handleMarker(line, path)) {
+    const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
+    const std::int32_t patterns = patternCount(vocabulary);
+    if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
+    scanner.scan(line);
+    for (std::int32_t i = 0; i < patterns; ++i) {
+      if (scanner.matches(i)) {
+        q2l_doMetaLine(line, i, path);
+        break;
+      }
+    }
+  }
+  return writeMetaLine(metaFile, path);
+}
+
+const FamilyOps quake2Family{
+    .name = "Quake II",
+    .prepareFile = q2l_prepareFile,
+    .prepareLine = q2l_prepareLine,
+    .ripLogline = q2l_ripLogline,
+};
 
 }  // namespace vorprep

@@ -1,0 +1,106 @@
+// One-pass search of a line for all obituary pattern pieces of a game mode
+// (an Aho-Corasick automaton over the distinct non-empty pieces).
+#include "preparser/piece_scanner.h"
+
+#include <algorithm>
+
+namespace vorprep {
+
+namespace {
+constexpr std::size_t kBytes = 256;
+}  // namespace
+
+std::int32_t PieceScanner::pieceId(const std::string& text) {
+  if (text.empty()) return -1;
+  const auto at = std::find(pieces_.begin(), pieces_.end(), text);
+  if (at != pieces_.end()) return static_cast<std::int32_t>(at - pieces_.begin());
+  pieces_.push_back(text);
+  return static_cast<std::int32_t>(pieces_.size() - 1);
+}
+
+void PieceScanner::build(const ParseRun& path, std::int32_t count) {
+  count = std::clamp<std::int32_t>(count, 0, kMaxPatterns);
+  pieces_.clear();
+  prefixPiece_.assign(count, -1);
+  suffixPiece_.assign(count, -1);
+  for (std::int32_t i = 0; i < count; ++i) {
+    prefixPiece_[i] = pieceId(path.obitPrefix[i]);
+    suffixPiece_[i] = pieceId(path.obitSuffix[i]);
+  }
+
+  // The trie of all pieces; state 0 is the root.
+  next_.assign(kBytes, -1);
+  std::vector<std::vector<std::int32_t>> ends(1);
+  for (std::size_t id = 0; id < pieces_.size(); ++id) {
+    std::int32_t state = 0;
+    for (const char c : pieces_[id]) {
+      const std::size_t slot = state * kBytes + static_cast<unsigned char>(c);
+      if (next_[slot] < 0) {
+        next_[slot] = static_cast<std::int32_t>(ends.size());
+        ends.emplace_back();
+        next_.resize(next_.size() + kBytes, -1);
+      }
+      state = next_[slot];
+    }
+    ends[state].push_back(static_cast<std::int32_t>(id));
+  }
+
+  // Breadth first: each state's failure state is shallower, so its missing
+  // transitions and its outputs are complete when the state is reached.
+  const std::size_t states = ends.size();
+  std::vector<std::int32_t> failure(states, 0);
+  std::vector<std::int32_t> order;
+  order.reserve(states);
+  for (std::size_t b = 0; b < kBytes; ++b) {
+    std::int32_t& to = next_[b];
+    if (to < 0) {
+      to = 0;
+    } else {
+      order.push_back(to);
+    }
+  }
+  for (std::size_t head = 0; head < order.size(); ++head) {
+    const std::int32_t state = order[head];
+    const std::vector<std::int32_t>& inherited = ends[failure[state]];
+    ends[state].insert(ends[state].end(), inherited.begin(), inherited.end());
+    for (std::size_t b = 0; b < kBytes; ++b) {
+      std::int32_t& to = next_[state * kBytes + b];
+      const std::int32_t viaFailure = next_[failure[state] * kBytes + b];
+      if (to < 0) {
+        to = viaFailure;
+      } else {
+        failure[to] = viaFailure;
+        order.push_back(to);
+      }
+    }
+  }
+
+  outputStart_.assign(states + 1, 0);
+  outputs_.clear();
+  for (std::size_t s = 0; s < states; ++s) {
+    outputStart_[s] = static_cast<std::int32_t>(outputs_.size());
+    outputs_.insert(outputs_.end(), ends[s].begin(), ends[s].end());
+  }
+  outputStart_[states] = static_cast<std::int32_t>(outputs_.size());
+
+  seen_.assign(pieces_.size(), 0);
+  stamp_ = 0;
+  gameMode_ = path.gameMode;
+  count_ = count;
+  built_ = true;
+}
+
+void PieceScanner::scan(std::string_view line) {
+  if (++stamp_ == 0) {  // the stamp wrapped: forget every old mark
+    std::fill(seen_.begin(), seen_.end(), 0);
+    stamp_ = 1;
+  }
+  std::int32_t state = 0;
+  for (const char c : line) {
+    state = next_[state * kBytes + static_cast<unsigned char>(c)];
+    for (std::int32_t o = outputStart_[state]; o < outputStart_[state + 1]; ++o)
+      seen_[outputs_[o]] = stamp_;
+  }
+}
+
+}  // namespace vorprep

@@ -114,8 +114,7 @@ void TotalRowStart(std::FILE* out) { std::fputs("   <tr><td class=text>&nbsp</td
 
 void SumCell(std::FILE* out, std::int64_t sum) {
   std::fputs("       <td align=center class=bg><span class=blue>", out);
-  std::fprintf(out, "          <b>&nbsp;%lld&nbsp;</b></span></td>\n",
-               static_cast<long long>(sum));
+  std::fprintf(out, "          <b>&nbsp;%lld&nbsp;</b></span></td>\n", static_cast<long long>(sum));
 }
 
 void SumCell(std::FILE* out, double sum) {

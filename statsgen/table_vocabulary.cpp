@@ -31,12 +31,20 @@ std::int32_t EventCount(std::int32_t m) { return CountOf(vor::evntNo(), m); }
 std::int32_t RoleCount(std::int32_t m) { return CountOf(vor::roleNo(), m); }
 std::int32_t EnvironmentCount(std::int32_t m) { return CountOf(vor::enviNo(), m); }
 
-const char* WeaponName(std::int32_t m, std::int32_t i) { return NameOf<vor::kWeapSlots>(vor::weap(), m, i); }
+const char* WeaponName(std::int32_t m, std::int32_t i) {
+  return NameOf<vor::kWeapSlots>(vor::weap(), m, i);
+}
 const char* WeaponShortName(std::int32_t m, std::int32_t i) {
   return NameOf<vor::kWeapSlots>(vor::weapShort(), m, i);
 }
-const char* SuicideName(std::int32_t m, std::int32_t i) { return NameOf<vor::kSuisSlots>(vor::suis(), m, i); }
-const char* EventName(std::int32_t m, std::int32_t i) { return NameOf<vor::kEvntSlots>(vor::evnt(), m, i); }
-const char* RoleName(std::int32_t m, std::int32_t i) { return NameOf<vor::kRoleSlots>(vor::role(), m, i); }
+const char* SuicideName(std::int32_t m, std::int32_t i) {
+  return NameOf<vor::kSuisSlots>(vor::suis(), m, i);
+}
+const char* EventName(std::int32_t m, std::int32_t i) {
+  return NameOf<vor::kEvntSlots>(vor::evnt(), m, i);
+}
+const char* RoleName(std::int32_t m, std::int32_t i) {
+  return NameOf<vor::kRoleSlots>(vor::role(), m, i);
+}
 
 }  // namespace vortally

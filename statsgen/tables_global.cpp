@@ -12,7 +12,8 @@ namespace vortally {
 
 void TableGlobalMisc(std::FILE* out, const StatsInfo& gInfo) {
   OpenFrame(out, gInfo, Frame::kPlain);
-  std::fputs("  <tr><td nowrap class=title>&nbsp;&nbsp;Misc global info&nbsp;&nbsp;</td></tr>", out);
+  std::fputs("  <tr><td nowrap class=title>&nbsp;&nbsp;Misc global info&nbsp;&nbsp;</td></tr>",
+             out);
   std::fputs("  <tr><td>\n", out);
   std::fputs("  <table cellpadding=1 border=0>\n", out);
   std::fputs("    <tr><td align=center class=bg>N\260</td>\n", out);
@@ -31,7 +32,8 @@ void TableGlobalMisc(std::FILE* out, const StatsInfo& gInfo) {
   }
 
   std::fputs("    <tr><td nowrap class=sbg>&nbsp;Current date&nbsp;</td>\n", out);
-  std::fprintf(out, "        <td nowrap class=text>%s&nbsp;</td></tr>\n", gInfo.currentDate.c_str());
+  std::fprintf(out, "        <td nowrap class=text>%s&nbsp;</td></tr>\n",
+               gInfo.currentDate.c_str());
   if (gInfo.metadata[0] != 0) {
     const std::array<std::pair<const char*, const std::string*>, 4> times = {{
         {"    <tr><td nowrap class=sbg>&nbsp;First frag&nbsp;</td>\n", &gInfo.firstIncident},
@@ -48,7 +50,8 @@ void TableGlobalMisc(std::FILE* out, const StatsInfo& gInfo) {
 }
 
 void TableGlobalInventory(std::FILE* out, const StatsInfo& gInfo) {
-  const std::int64_t total = std::int64_t{gInfo.totalFrags} + gInfo.totalSuicides + gInfo.totalEvents;
+  const std::int64_t total =
+      std::int64_t{gInfo.totalFrags} + gInfo.totalSuicides + gInfo.totalEvents;
   OpenFrame(out, gInfo, Frame::kPlain);
   TitleRow(out, "Inventory");
   OpenDataRow(out);
@@ -123,13 +126,14 @@ void TableOverview(std::FILE* out, const StatsInfo& gInfo, Players players, std:
 
   OpenFrame(out, gInfo, Frame::kCenter);
   std::fprintf(out, "  <tr><td class=title>%s<br>\n", labels[0]);
-  std::fprintf(out, " <span class=small>( <span class=blue>%d</span> connect%s )</span></td></tr>\n ",
+  std::fprintf(out,
+               " <span class=small>( <span class=blue>%d</span> connect%s )</span></td></tr>\n ",
                connects, connects == 1 ? " " : "s");
   OpenDataRow(out);
   std::fputs("  <table cellpadding=0 border=0 cellspacing=1>\n", out);
-  std::fprintf(out,
-               "    <tr><td align=right nowrap class=bg>%% of <span class=blue>%d</span>&nbsp;</td>\n",
-               total);
+  std::fprintf(
+      out, "    <tr><td align=right nowrap class=bg>%% of <span class=blue>%d</span>&nbsp;</td>\n",
+      total);
   std::fputs("        <td align=center class=bg>N\260</td>\n", out);
   std::fputs("        <td class=bg>&nbsp;</td></tr>\n", out);
 
@@ -162,8 +166,9 @@ void TableOverview(std::FILE* out, const StatsInfo& gInfo, Players players, std:
                  "        <td align=center class=bg><span class=red>&nbsp;<b>%4.1f%%</b>&nbsp;"
                  "</span></td>\n",
                  Percent(netto, incidents));
-    std::fputs("        <td nowrap class=text><span class=blue>&nbsp;<b>Netto%</b></span></td></tr>\n",
-               out);
+    std::fputs(
+        "        <td nowrap class=text><span class=blue>&nbsp;<b>Netto%</b></span></td></tr>\n",
+        out);
   }
   CloseFrameIndented(out);
 }

@@ -80,7 +80,8 @@ void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, Players play
 
   OpenFrame(out, gInfo, Frame::kPlain);
   std::fputs("  <tr><td class=title>\n", out);
-  std::fprintf(out, "      <span class=blue>%s</span> Weapon Usage</td></tr>\n", ModeTitle(variant));
+  std::fprintf(out, "      <span class=blue>%s</span> Weapon Usage</td></tr>\n",
+               ModeTitle(variant));
   OpenDataRow(out);
   std::fputs("      <table cellpadding=0 border=0>\n", out);
   std::fputs("      <tr><td valign=bottom>\n", out);
@@ -99,14 +100,14 @@ void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, Players play
     const char* colour = SpectrumClass(static_cast<std::int64_t>(k));
     std::fprintf(out, "    <td valign=bottom><table cellspacing=0 border=0 height=%d>\n",
                  barHeight(CountAt(*f.frags, w)));
-    std::fprintf(out,
-                 "       <tr><td width=8 class=%s><span class=small>F</span></td></tr></table></td>\n",
-                 colour);
+    std::fprintf(
+        out, "       <tr><td width=8 class=%s><span class=small>F</span></td></tr></table></td>\n",
+        colour);
     std::fprintf(out, "    <td valign=bottom><table cellspacing=0 border=0 height=%d>\n",
                  barHeight(CountAt(*f.deaths, w)));
-    std::fprintf(out,
-                 "       <tr><td width=8 class=%s><span class=small>D</span></td></tr></table></td>\n",
-                 colour);
+    std::fprintf(
+        out, "       <tr><td width=8 class=%s><span class=small>D</span></td></tr></table></td>\n",
+        colour);
   }
   std::fprintf(out, "    <td valign=bottom colspan=2><table cellspacing=0 border=0 height=%d>\n",
                barHeight(f.suicideTotal));
@@ -151,11 +152,11 @@ void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, Players play
     const std::int32_t frags = CountAt(*f.frags, w);
     const std::int32_t deaths = CountAt(*f.deaths, w);
     std::fprintf(out, "    <tr><td align=center class=sbg>%d</td>\n", frags);
-    std::fprintf(out, "    <td align=right class=%s><span class=small>%4.1f%%</span></td>\n", colour,
-                 Percent(frags, f.incidents));
+    std::fprintf(out, "    <td align=right class=%s><span class=small>%4.1f%%</span></td>\n",
+                 colour, Percent(frags, f.incidents));
     std::fprintf(out, "    <td align=center class=sbg>%d</td>\n", deaths);
-    std::fprintf(out, "    <td align=right class=%s><span class=small>%4.1f%%</span></td>\n", colour,
-                 Percent(deaths, f.incidents));
+    std::fprintf(out, "    <td align=right class=%s><span class=small>%4.1f%%</span></td>\n",
+                 colour, Percent(deaths, f.incidents));
     std::fprintf(out, "    <td nowrap class=sbg>&nbsp;%s&nbsp;</td></tr>\n", WeaponName(m, w));
   }
 
@@ -218,8 +219,9 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
         const bool known = position >= 0 && static_cast<std::size_t>(position) < players.size();
         std::fprintf(out, "<td align=right class=%s><span class=small>&nbsp;%d&nbsp;</span></td>",
                      SpectrumClass(k), k + 1);
-        std::fprintf(out, "<td nowrap class=small>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>",
-                     known ? Escaped(players[static_cast<std::size_t>(position)]->name).c_str() : "");
+        std::fprintf(
+            out, "<td nowrap class=small>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>",
+            known ? Escaped(players[static_cast<std::size_t>(position)]->name).c_str() : "");
       } else {
         std::fputs("<td colspan=2 class=small>&nbsp;</td>", out);
       }

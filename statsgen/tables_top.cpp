@@ -20,8 +20,7 @@ namespace {
 // Rows of counts with one pointer each, sorted by reordering the pointers.
 class WorkRows {
  public:
-  WorkRows(std::size_t count, std::size_t columns)
-      : cells_(count * columns, 0), rows_(count) {
+  WorkRows(std::size_t count, std::size_t columns) : cells_(count * columns, 0), rows_(count) {
     for (std::size_t i = 0; i < count; ++i) rows_[i] = cells_.data() + i * columns;
   }
   std::vector<std::int32_t*>& rows() { return rows_; }
@@ -79,17 +78,21 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
     const char* headings[4];
   };
   static const Shape kShapes[4] = {
-      {4, 2, {"Frags", "Deaths", "Suicides", "Incidents"}, {"Frags", "Deaths", "Suicides", "Incidents"}},
+      {4,
+       2,
+       {"Frags", "Deaths", "Suicides", "Incidents"},
+       {"Frags", "Deaths", "Suicides", "Incidents"}},
       {2, 2, {"Connects", " Time "}, {"Connects", " Time "}},
       {3, 3, {"Frags", "Suicides", "Incidents"}, {"Frags", "Suicides", "Incidents"}},
-      {4, 2,
+      {4,
+       2,
        {"Frags per Hour", "Deaths per Hour", "Suicides per Hour", "Incidents per Hour"},
        {"FPH", "DPH", "SPH", "IPH"}},
   };
   const Shape& shape = kShapes[variant];
   const std::int32_t columns = variant == 1 && !timed ? 1 : shape.columns;
-  const std::int32_t setting[4] = {gInfo.topIncidentCount, gInfo.topConnectCount,
-                                   gInfo.topMapCount, gInfo.topPerHourCount};
+  const std::int32_t setting[4] = {gInfo.topIncidentCount, gInfo.topConnectCount, gInfo.topMapCount,
+                                   gInfo.topPerHourCount};
 
   // One row per player (per map run for the map lists): [0] the index, then
   // one figure per list.
@@ -147,7 +150,8 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
     std::fputs("    <tr>\n", out);
     std::fputs("    <td align=center class=bg>N\260</td>\n", out);
     std::fprintf(out, "    <td align=center class=bg>%s</td>\n", variant == 2 ? "Map" : "Player");
-    std::fprintf(out, "    <td align=center class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>\n",
+    std::fprintf(out,
+                 "    <td align=center class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>\n",
                  shape.headings[c - 1]);
 
     for (std::int32_t p = 0; p < shown; ++p) {
@@ -159,14 +163,17 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
       const std::string name = variant == 2 ? MapName(gInfo, row[0]) : PlayerName(players, row[0]);
       std::fprintf(out, "<td class=bg>&nbsp;%s&nbsp;</td>\n", name.c_str());
       if (variant == 1 && c == 2) {
-        std::fprintf(out, "    <td align=right class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>",
-                     chartime(value).c_str());
+        std::fprintf(
+            out, "    <td align=right class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>",
+            chartime(value).c_str());
       } else if (variant == 3) {
-        std::fprintf(out, "    <td align=right class=bg><span class=blue>&nbsp;%5.2f&nbsp;</span></td></tr>",
-                     value / 100.0);
+        std::fprintf(
+            out, "    <td align=right class=bg><span class=blue>&nbsp;%5.2f&nbsp;</span></td></tr>",
+            value / 100.0);
       } else {
-        std::fprintf(out, "    <td align=right class=bg><span class=blue>&nbsp;%d&nbsp;</span></td></tr>",
-                     value);
+        std::fprintf(
+            out, "    <td align=right class=bg><span class=blue>&nbsp;%d&nbsp;</span></td></tr>",
+            value);
       }
     }
     CloseFrame(out, "\n\n");
@@ -183,7 +190,8 @@ void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players player
   for (std::int32_t w = 0; w < WeaponCount(m); ++w) {
     CalcTopWeaponUsage(w, gInfo, players, rows.rows());
     taken.clear();
-    for (std::size_t k = 0; k < count && static_cast<std::int32_t>(taken.size()) < listLength; ++k) {
+    for (std::size_t k = 0; k < count && static_cast<std::int32_t>(taken.size()) < listLength;
+         ++k) {
       const std::int32_t incidents = rows[k][6];
       if (incidents >= gInfo.topWeaponMinUse && incidents > 0) taken.push_back(rows[k]);
     }
@@ -198,14 +206,16 @@ void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players player
     std::fputs("    <tr>\n", out);
     std::fputs("    <td align=center class=bg>N\260</td>\n", out);
     std::fputs("    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n", out);
-    std::fputs("    <td align=center class=bg><span class=blue>&nbsp;Netto %&nbsp;</span></td>\n", out);
+    std::fputs("    <td align=center class=bg><span class=blue>&nbsp;Netto %&nbsp;</span></td>\n",
+               out);
     std::fputs("    <td align=center class=bg>&nbsp;Netto&nbsp;</td>\n", out);
     std::fputs("    <td align=center class=bg>&nbsp;Frags&nbsp;</td>\n", out);
     std::fputs("    <td align=center class=bg>&nbsp;F%&nbsp;</td>\n", out);
     std::fputs("    <td align=center class=bg>&nbsp;Deaths&nbsp;</td>\n", out);
     std::fputs("    <td align=center class=bg>&nbsp;D%&nbsp;</td>\n", out);
-    std::fputs("    <td align=center class=bg><span class=red>&nbsp;Incidents&nbsp;</span></td></tr>\n",
-               out);
+    std::fputs(
+        "    <td align=center class=bg><span class=red>&nbsp;Incidents&nbsp;</span></td></tr>\n",
+        out);
     for (std::size_t q = 0; q < taken.size(); ++q) {
       const std::int32_t* row = taken[q];
       const std::int32_t frags = row[3];
@@ -215,7 +225,8 @@ void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players player
       std::fprintf(out, "    <td align=right class=%s><span class=text>%d</span></td>\n",
                    IntensityClass(PlaceGrade(static_cast<std::int64_t>(q), listLength)),
                    static_cast<std::int32_t>(q) + 1);
-      std::fprintf(out, "    <td nowrap class=bg>&nbsp;%s&nbsp;</td>\n", PlayerName(players, row[0]).c_str());
+      std::fprintf(out, "    <td nowrap class=bg>&nbsp;%s&nbsp;</td>\n",
+                   PlayerName(players, row[0]).c_str());
       std::fprintf(out, "    <td align=right class=bg><span class=blue>%5.2f&nbsp;</span></td>",
                    row[1] / 100.0);
       std::fprintf(out, "    <td align=center class=bg>%d</td>\n", frags - deaths - row[5]);
@@ -254,14 +265,17 @@ void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players player
     std::fputs("    <tr>\n", out);
     std::fputs("    <td align=center class=bg>N\260</td>\n", out);
     std::fputs("    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n", out);
-    std::fputs("    <td align=center class=bg><span class=blue>&nbsp;Suis&nbsp;</span></td></tr>\n", out);
+    std::fputs("    <td align=center class=bg><span class=blue>&nbsp;Suis&nbsp;</span></td></tr>\n",
+               out);
     for (std::int32_t p = 0; p < shown && rows[static_cast<std::size_t>(p)][1] != 0; ++p) {
       const std::int32_t* row = rows[static_cast<std::size_t>(p)];
       std::fputs("    <tr>\n", out);
       std::fprintf(out, "    <td align=right width=10 class=%s><span class=text>%d</span></td>",
                    IntensityClass(PlaceGrade(p, shown)), p + 1);
-      std::fprintf(out, "<td nowrap class=bg>&nbsp;%s&nbsp;</td>\n", PlayerName(players, row[0]).c_str());
-      std::fprintf(out, "    <td align=center class=bg><span class=blue>%d</span></td></tr>", row[1]);
+      std::fprintf(out, "<td nowrap class=bg>&nbsp;%s&nbsp;</td>\n",
+                   PlayerName(players, row[0]).c_str());
+      std::fprintf(out, "    <td align=center class=bg><span class=blue>%d</span></td></tr>",
+                   row[1]);
     }
     CloseFrame(out, "\n\n");
     if (tables % 2 == 1) std::fputs(kContainerClose, out);

@@ -56,12 +56,16 @@ bool RolesAvailable(const StatsInfo& gInfo) {
 
 const char* ItemName(std::int32_t variant, std::int32_t m, std::int32_t i) {
   switch (variant) {
-    case 0: return WeaponName(m, i);
+    case 0:
+      return WeaponName(m, i);
     case 1:
-    case 2: return SuicideName(m, i);
+    case 2:
+      return SuicideName(m, i);
     case 3:
-    case 5: return EventName(m, i);
-    default: return RoleName(m, i);
+    case 5:
+      return EventName(m, i);
+    default:
+      return RoleName(m, i);
   }
 }
 
@@ -104,24 +108,42 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players player
       d = {WeaponCount(m), gInfo.weaponFrags, gInfo.victimWeaponFrags, gInfo.metadata[5] != 0, {}};
       break;
     case 1:
-      d = {SuicideTypeCount(m), gInfo.suicidesPerType, gInfo.incidentsPerType,
-           EnvironmentCount(m) > 0, {}};
+      d = {SuicideTypeCount(m),
+           gInfo.suicidesPerType,
+           gInfo.incidentsPerType,
+           EnvironmentCount(m) > 0,
+           {}};
       break;
     case 2:
-      d = {SuicideTypeCount(m), player->suicidesPerType, player->incidentsPerType,
-           EnvironmentCount(m) > 0, {}};
+      d = {SuicideTypeCount(m),
+           player->suicidesPerType,
+           player->incidentsPerType,
+           EnvironmentCount(m) > 0,
+           {}};
       break;
-    case 3: d = {EventCount(m), gInfo.eventsPerType, {}, false, {}}; break;
+    case 3:
+      d = {EventCount(m), gInfo.eventsPerType, {}, false, {}};
+      break;
     case 4:
-      d = {RoleCount(m), gInfo.roleIncidents, {}, false,
+      d = {RoleCount(m),
+           gInfo.roleIncidents,
+           {},
+           false,
            {&gInfo.roleEvents, &gInfo.roleFrags, &gInfo.roleDeaths, &gInfo.roleSuicides}};
       break;
-    case 5: d = {EventCount(m), player->eventsPerType, {}, false, {}}; break;
+    case 5:
+      d = {EventCount(m), player->eventsPerType, {}, false, {}};
+      break;
     case 6:
-      d = {RoleCount(m), player->roleIncidents, {}, false,
+      d = {RoleCount(m),
+           player->roleIncidents,
+           {},
+           false,
            {&player->roleEvents, &player->roleFrags, &player->roleDeaths, &player->roleSuicides}};
       break;
-    case 7: d = {kRowLengths, player->fragRows, player->deathRows, true, {}}; break;
+    case 7:
+      d = {kRowLengths, player->fragRows, player->deathRows, true, {}};
+      break;
   }
   const WeaponsFDLabels& labels = kWeaponsFDLabels[variant];
   const bool second = d.secondShown;
@@ -167,7 +189,8 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players player
   }
   if (scored) {
     for (const char* heading : {"Points", "Score"}) {
-      std::fprintf(out, "    <td align=center class=bg><span class=red>&nbsp;%s&nbsp;</span></td>\n",
+      std::fprintf(out,
+                   "    <td align=center class=bg><span class=red>&nbsp;%s&nbsp;</span></td>\n",
                    heading);
     }
   }
@@ -194,7 +217,8 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players player
     std::fprintf(out, "      <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", a);
     const char* align = second ? "center" : "left";
     if (variant == 7) {
-      std::fprintf(out, "      <td align=%s nowrap class=text>&nbsp;<b>%d%s</b>&nbsp;%s&nbsp;</td>\n",
+      std::fprintf(out,
+                   "      <td align=%s nowrap class=text>&nbsp;<b>%d%s</b>&nbsp;%s&nbsp;</td>\n",
                    align, i + 1, i == kRowLengths - 1 ? "+" : "", "in a Row");
     } else {
       std::fprintf(out, "      <td align=%s nowrap class=text>&nbsp;%s&nbsp;</td>\n", align,
@@ -248,8 +272,9 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, Players players,
                         std::int32_t variant) {
   if (variant < 0 || variant > 2) return;
   const std::int32_t m = gInfo.gameMode;
-  const bool available = variant == 0 ? gInfo.metadata[5] == 1
-                                      : m != 0 && (gInfo.metadata[9] != 0 || gInfo.metadata[10] != 0);
+  const bool available = variant == 0
+                             ? gInfo.metadata[5] == 1
+                             : m != 0 && (gInfo.metadata[9] != 0 || gInfo.metadata[10] != 0);
   if (!available) {
     NotAvailable(out, gInfo);
     return;
@@ -304,8 +329,8 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, Players players,
                "    <td align=center class=sbg>&nbsp;&nbsp;<span class=blue>%s</span>&nbsp;&nbsp;"
                "</td>\n",
                kRowSum[variant]);
-  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;<em>Intensity</em>&nbsp;&nbsp;</td></tr>\n",
-             out);
+  std::fputs(
+      "    <td align=center class=sbg>&nbsp;&nbsp;<em>Intensity</em>&nbsp;&nbsp;</td></tr>\n", out);
 
   for (std::int32_t i = 0; i < n; ++i) {
     const Counts& row = cells[static_cast<std::size_t>(i)];

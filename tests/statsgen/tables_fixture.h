@@ -43,8 +43,8 @@ inline StatsInfo MakeRun(std::int32_t m) {
   g.width = 180;
   g.height = 240;
   g.plRankedCols = 3;
-  for (auto* count : {&g.topWeaponCount, &g.topIncidentCount, &g.topFODCount,
-                      &g.topConnectCount, &g.topMapCount, &g.topPerHourCount}) {
+  for (auto* count : {&g.topWeaponCount, &g.topIncidentCount, &g.topFODCount, &g.topConnectCount,
+                      &g.topMapCount, &g.topPerHourCount}) {
     *count = 10;
   }
   g.topWeaponMinUse = 30;
@@ -84,8 +84,8 @@ inline PlInfo& AddPlayer(StatsInfo& g, const std::string& name, std::size_t maps
     a->assign(types, 0);
   }
   p->eventsPerType.assign(events, 0);
-  for (auto* a : {&p->roleIncidents, &p->roleEvents, &p->roleFrags, &p->roleDeaths,
-                  &p->roleSuicides}) {
+  for (auto* a :
+       {&p->roleIncidents, &p->roleEvents, &p->roleFrags, &p->roleDeaths, &p->roleSuicides}) {
     a->assign(roles, 0);
   }
   for (auto* a : {&p->mapFrags, &p->mapDeaths, &p->mapSuicides, &p->mapEvents}) {

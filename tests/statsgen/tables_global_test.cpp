@@ -77,24 +77,25 @@ std::string Inventory(std::int32_t frags, std::int32_t suicides, std::int32_t ev
 }
 
 TEST(TableGlobalInventory, WithoutEventsTwoRowsMakeAHundredPercent) {
-  EXPECT_EQ(Inventory(3, 1, 0),
-            "<table border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-            "  <tr><td class=title>Inventory</td></tr>\n"
-            "  <tr><td nowrap>\n"
-            "  <table cellpadding=1 border=0 align=center>\n"
-            "    <tr><td align=right nowrap class=bg>&nbsp;% of <span class=blue>4</span>&nbsp;</td>\n"
-            "        <td align=center class=bg>N\260</td>\n"
-            "        <td class=text>&nbsp;</td></tr>\n"
-            "    <tr><td align=right class=text>75.0%&nbsp;</td>"
-            "        <td align=center class=bg>3</td>\n"
-            "        <td nowrap class=text>Weapon related frags</td></tr>\n"
-            "    <tr><td align=right class=text>25.0%</td>"
-            "        <td align=center class=bg>1</td>\n"
-            "        <td class=text>Suicides</td></tr>\n"
-            "    <tr><td class=text>&nbsp;</td>"
-            "        <td align=right class=bg><span class=blue><b>&nbsp;4&nbsp;</b></span></td>\n"
-            "        <td nowrap class=bg>Total n\260 of happenings</td></tr>\n"
-            "  </table>\n  </td></tr>\n</table>\n");
+  EXPECT_EQ(
+      Inventory(3, 1, 0),
+      "<table border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
+      "  <tr><td class=title>Inventory</td></tr>\n"
+      "  <tr><td nowrap>\n"
+      "  <table cellpadding=1 border=0 align=center>\n"
+      "    <tr><td align=right nowrap class=bg>&nbsp;% of <span class=blue>4</span>&nbsp;</td>\n"
+      "        <td align=center class=bg>N\260</td>\n"
+      "        <td class=text>&nbsp;</td></tr>\n"
+      "    <tr><td align=right class=text>75.0%&nbsp;</td>"
+      "        <td align=center class=bg>3</td>\n"
+      "        <td nowrap class=text>Weapon related frags</td></tr>\n"
+      "    <tr><td align=right class=text>25.0%</td>"
+      "        <td align=center class=bg>1</td>\n"
+      "        <td class=text>Suicides</td></tr>\n"
+      "    <tr><td class=text>&nbsp;</td>"
+      "        <td align=right class=bg><span class=blue><b>&nbsp;4&nbsp;</b></span></td>\n"
+      "        <td nowrap class=bg>Total n\260 of happenings</td></tr>\n"
+      "  </table>\n  </td></tr>\n</table>\n");
 }
 
 TEST(TableGlobalInventory, EventsRowAndEmptyRun) {
@@ -138,35 +139,36 @@ TEST(TableOverview, PlayerWithOneConnect) {
   ASSERT_GE(vortally::SuicideTypeCount(1), 1);
   const std::string html =
       Capture([&](std::FILE* out) { vortally::TableOverview(out, g, g.players, 1); });
-  EXPECT_EQ(html,
-            "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-            "  <tr><td class=title>Overview<br>\n"
-            " <span class=small>( <span class=blue>1</span> connect  )</span></td></tr>\n "
-            "  <tr><td nowrap>\n"
-            "  <table cellpadding=0 border=0 cellspacing=1>\n"
-            "    <tr><td align=right nowrap class=bg>% of <span class=blue>10</span>&nbsp;</td>\n"
-            "        <td align=center class=bg>N\260</td>\n"
-            "        <td class=bg>&nbsp;</td></tr>\n" +
-                BarRow(180, 0, "60.0", 6, "Frags") + BarRow(90, 1, "30.0", 3, "Deaths") +
-                BarRow(30, 2, "10.0", 1, "Suicides") +
-                "   <tr><td class=text>&nbsp</td>\n"
-                "       <td align=center class=bg><span class=blue>"
-                "          <b>&nbsp;10&nbsp;</b></span></td>\n"
-                "       <td class=text>&nbsp;</td></tr>\n"
-                "    <tr><td colspan=3 class=text>&nbsp;</td></tr>\n"
-                "    <tr><td class=text>&nbsp;</td>\n"
-                "        <td align=center class=bg>N\260</td>\n"
-                "    <td class=text>&nbsp;</td></tr>\n"
-                "    <tr><td align=right class=text>&nbsp;</td>\n"
-                "        <td align=center class=bg>&nbsp;2&nbsp;</td>\n"
-                "        <td nowrap class=text>&nbsp;Netto&nbsp;</td></tr>\n"
-                "    <tr><td align=right class=text>&nbsp;</td>\n"
-                "        <td align=center class=bg>&nbsp;10&nbsp;</td>\n"
-                "        <td nowrap class=text>&nbsp;Incidents&nbsp;</td></tr>\n"
-                "    <tr><td align=right class=text>&nbsp;</td>\n"
-                "        <td align=center class=bg><span class=red>&nbsp;<b>20.0%</b>&nbsp;</span></td>\n"
-                "        <td nowrap class=text><span class=blue>&nbsp;<b>Netto%</b></span></td></tr>\n"
-                "   </table>\n   </td></tr>\n</table>\n");
+  EXPECT_EQ(
+      html,
+      "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
+      "  <tr><td class=title>Overview<br>\n"
+      " <span class=small>( <span class=blue>1</span> connect  )</span></td></tr>\n "
+      "  <tr><td nowrap>\n"
+      "  <table cellpadding=0 border=0 cellspacing=1>\n"
+      "    <tr><td align=right nowrap class=bg>% of <span class=blue>10</span>&nbsp;</td>\n"
+      "        <td align=center class=bg>N\260</td>\n"
+      "        <td class=bg>&nbsp;</td></tr>\n" +
+          BarRow(180, 0, "60.0", 6, "Frags") + BarRow(90, 1, "30.0", 3, "Deaths") +
+          BarRow(30, 2, "10.0", 1, "Suicides") +
+          "   <tr><td class=text>&nbsp</td>\n"
+          "       <td align=center class=bg><span class=blue>"
+          "          <b>&nbsp;10&nbsp;</b></span></td>\n"
+          "       <td class=text>&nbsp;</td></tr>\n"
+          "    <tr><td colspan=3 class=text>&nbsp;</td></tr>\n"
+          "    <tr><td class=text>&nbsp;</td>\n"
+          "        <td align=center class=bg>N\260</td>\n"
+          "    <td class=text>&nbsp;</td></tr>\n"
+          "    <tr><td align=right class=text>&nbsp;</td>\n"
+          "        <td align=center class=bg>&nbsp;2&nbsp;</td>\n"
+          "        <td nowrap class=text>&nbsp;Netto&nbsp;</td></tr>\n"
+          "    <tr><td align=right class=text>&nbsp;</td>\n"
+          "        <td align=center class=bg>&nbsp;10&nbsp;</td>\n"
+          "        <td nowrap class=text>&nbsp;Incidents&nbsp;</td></tr>\n"
+          "    <tr><td align=right class=text>&nbsp;</td>\n"
+          "        <td align=center class=bg><span class=red>&nbsp;<b>20.0%</b>&nbsp;</span></td>\n"
+          "        <td nowrap class=text><span class=blue>&nbsp;<b>Netto%</b></span></td></tr>\n"
+          "   </table>\n   </td></tr>\n</table>\n");
 }
 
 TEST(TableOverview, EventsRowOnlyOutsideGameModeZero) {
@@ -207,9 +209,11 @@ TEST(TableOverview, PlayerWithoutIncidentsAndServerVariant) {
   g.totalEvents = 4;
   const std::string server =
       Capture([&](std::FILE* out) { vortally::TableOverview(out, g, g.players, 0); });
-  EXPECT_EQ(server.rfind("<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-                         "  <tr><td class=title>Inventory<br>\n", 0),
-            0u);
+  EXPECT_EQ(
+      server.rfind("<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
+                   "  <tr><td class=title>Inventory<br>\n",
+                   0),
+      0u);
   EXPECT_NE(server.find(BarRow(90, 1, "25.0", 2, "Suicides")), std::string::npos);
   EXPECT_NE(server.find(BarRow(180, 2, "50.0", 4, "Events")), std::string::npos);
   EXPECT_EQ(server.find("Netto"), std::string::npos);

@@ -29,11 +29,13 @@ StatsInfo ChartRun() {
 }
 
 std::string Usage(const StatsInfo& g, int variant) {
-  return Capture([&](std::FILE* out) { vortally::TablePlayerWeaponUsage(out, g, g.players, variant); });
+  return Capture(
+      [&](std::FILE* out) { vortally::TablePlayerWeaponUsage(out, g, g.players, variant); });
 }
 
 std::string FragsDeaths(const StatsInfo& g, int variant) {
-  return Capture([&](std::FILE* out) { vortally::TablePlayerFragsDeaths(out, g, g.players, variant); });
+  return Capture(
+      [&](std::FILE* out) { vortally::TablePlayerFragsDeaths(out, g, g.players, variant); });
 }
 
 std::string BarPair(int k, int frags, int deaths) {
@@ -47,8 +49,8 @@ std::string BarPair(int k, int frags, int deaths) {
 }
 
 std::string Label(int w) {
-  return std::string("    <td colspan=2 align=center class=sbg>") + vortally::WeaponShortName(1, w) +
-         "</td>\n";
+  return std::string("    <td colspan=2 align=center class=sbg>") +
+         vortally::WeaponShortName(1, w) + "</td>\n";
 }
 
 TEST(TablePlayerWeaponUsage, ChartOfTheUsedWeapons) {
@@ -85,8 +87,9 @@ TEST(TablePlayerWeaponUsage, UnusedWeaponsShownOnRequest) {
   const int n = vortally::WeaponCount(1);
   EXPECT_EQ(Occurrences(html, "<span class=small>F</span>"), n);
   // Weapon 1 now stands between 0 and 3 with empty bars in the second colour.
-  EXPECT_NE(html.find(BarPair(0, 240, 0) + BarPair(1, 0, 0) + BarPair(2, 0, 0) + BarPair(3, 120, 60)),
-            std::string::npos);
+  EXPECT_NE(
+      html.find(BarPair(0, 240, 0) + BarPair(1, 0, 0) + BarPair(2, 0, 0) + BarPair(3, 120, 60)),
+      std::string::npos);
   EXPECT_TRUE(TablesBalanced(html));
 }
 
@@ -160,8 +163,9 @@ TEST(TablePlayerTables, AlternateMode) {
   EXPECT_NE(usage.find("valign=center class=sbg>37.5</td>"), std::string::npos);
   EXPECT_NE(usage.find(BarPair(0, 80, 240)), std::string::npos);
   const std::string table = FragsDeaths(g, 1);
-  EXPECT_NE(table.find("><span class=small>25.0%</span></td>\n    <td align=center class=sbg>3</td>\n"),
-            std::string::npos);
+  EXPECT_NE(
+      table.find("><span class=small>25.0%</span></td>\n    <td align=center class=sbg>3</td>\n"),
+      std::string::npos);
   EXPECT_NE(table.find("<span class=blue>0</span></td>\n    <td align=right class=s10>"
                        "<span class=small> 0.0%</span>"),
             std::string::npos);
@@ -187,18 +191,18 @@ TEST(TablePlayerList, SevenBuddiesInThreeColumnsRunDownTheColumns) {
   };
   const std::string empty = "<td colspan=2 class=small>&nbsp;</td>";
   const std::string pair =
-      "    <td align=center width=15 class=sbg>N\260</td>\n    <td align=center class=sbg>Player</td>\n";
-  EXPECT_EQ(BuddyList(g),
-            "<table border=1 cellpadding=1 cellspacing=0 align=center bgcolor=#000000>\n"
-            "  <tr><td class=title>List of Buddies&nbsp;&nbsp;-&nbsp;&nbsp;<span class=blue>7</span>"
-            " in all</td></tr>  <tr><td nowrap>\n"
-            "  <table cellpadding=1 cellspacing=1 border=0>\n"
-            "    <tr>\n" +
-                pair + pair + pair + "    </tr>\n" +
-                "    <tr>" + cell(0) + cell(3) + cell(6) + "</tr>\n" +
-                "    <tr>" + cell(1) + cell(4) + empty + "</tr>\n" +
-                "    <tr>" + cell(2) + cell(5) + empty + "</tr>\n" +
-                "  </table>\n  </td></tr>\n</table>\n");
+      "    <td align=center width=15 class=sbg>N\260</td>\n    <td align=center "
+      "class=sbg>Player</td>\n";
+  EXPECT_EQ(
+      BuddyList(g),
+      "<table border=1 cellpadding=1 cellspacing=0 align=center bgcolor=#000000>\n"
+      "  <tr><td class=title>List of Buddies&nbsp;&nbsp;-&nbsp;&nbsp;<span class=blue>7</span>"
+      " in all</td></tr>  <tr><td nowrap>\n"
+      "  <table cellpadding=1 cellspacing=1 border=0>\n"
+      "    <tr>\n" +
+          pair + pair + pair + "    </tr>\n" + "    <tr>" + cell(0) + cell(3) + cell(6) +
+          "</tr>\n" + "    <tr>" + cell(1) + cell(4) + empty + "</tr>\n" + "    <tr>" + cell(2) +
+          cell(5) + empty + "</tr>\n" + "  </table>\n  </td></tr>\n</table>\n");
 }
 
 TEST(TablePlayerList, ColoursCycleByPlaceAndEmptyList) {

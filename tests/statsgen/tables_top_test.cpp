@@ -20,14 +20,18 @@ const std::string kClose = "</TD></TR></TABLE>\n";
 
 std::string ListHead(const std::string& title, const char* item, const std::string& heading) {
   return "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-         "  <tr><td class=title>" + title + "</td></tr>\n"
+         "  <tr><td class=title>" +
+         title +
+         "</td></tr>\n"
          "  <tr><td nowrap>\n"
          "  <table cellpadding=1 cellspacing=1 border=0>\n"
          "    <tr>\n"
          "    <td align=center class=bg>N\260</td>\n"
-         "    <td align=center class=bg>" + item + "</td>\n"
-         "    <td align=center class=bg><span class=blue>&nbsp;" + heading +
-         "&nbsp;</span></td></tr>\n";
+         "    <td align=center class=bg>" +
+         item +
+         "</td>\n"
+         "    <td align=center class=bg><span class=blue>&nbsp;" +
+         heading + "&nbsp;</span></td></tr>\n";
 }
 
 std::string Place(int grade, int place, const std::string& name, const std::string& value) {
@@ -63,15 +67,15 @@ TEST(TableTopFragsDeathsSuicides, ShortListsInTwoRowsOfTwo) {
   // floor(p / 0.3) = 0, 3, 6. Each sort starts from the order the previous
   // one left, so B (6 incidents) stays ahead of A (6 incidents).
   const StatsInfo g = ThreePlayers();
-  EXPECT_EQ(Top(g, 0),
-            kOpen + ListHead("Frags", "Player", "Frags") + Place(0, 1, "A", "5") +
-                Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
-                ListHead("Deaths", "Player", "Deaths") + Place(0, 1, "B", "3") +
-                Place(3, 2, "A", "1") + Place(6, 3, "C", "0") + kListTail + kClose + kOpen +
-                ListHead("Suicides", "Player", "Suicides") + Place(0, 1, "B", "1") +
-                Place(3, 2, "A", "0") + Place(6, 3, "C", "0") + kListTail + kNext +
-                ListHead("Incidents", "Player", "Incidents") + Place(0, 1, "B", "6") +
-                Place(3, 2, "A", "6") + Place(6, 3, "C", "0") + kListTail + kClose);
+  EXPECT_EQ(Top(g, 0), kOpen + ListHead("Frags", "Player", "Frags") + Place(0, 1, "A", "5") +
+                           Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
+                           ListHead("Deaths", "Player", "Deaths") + Place(0, 1, "B", "3") +
+                           Place(3, 2, "A", "1") + Place(6, 3, "C", "0") + kListTail + kClose +
+                           kOpen + ListHead("Suicides", "Player", "Suicides") +
+                           Place(0, 1, "B", "1") + Place(3, 2, "A", "0") + Place(6, 3, "C", "0") +
+                           kListTail + kNext + ListHead("Incidents", "Player", "Incidents") +
+                           Place(0, 1, "B", "6") + Place(3, 2, "A", "6") + Place(6, 3, "C", "0") +
+                           kListTail + kClose);
 }
 
 // Lines of two map runs with times: on run 0 A dies at 18:00:00 and kills
@@ -106,11 +110,11 @@ void AddTimedLines(StatsInfo& g) {
 TEST(TableTopFragsDeathsSuicides, ConnectsAndPlayingTime) {
   StatsInfo g = ThreePlayers();
   AddTimedLines(g);
-  EXPECT_EQ(Top(g, 1),
-            kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
-                Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
-                ListHead(" Time ", "Player", " Time ") + Place(0, 1, "B", "7'00 Mins") +
-                Place(3, 2, "A", "6'30 Mins") + Place(6, 3, "C", "0 Sec") + kListTail + kClose);
+  EXPECT_EQ(Top(g, 1), kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
+                           Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
+                           ListHead(" Time ", "Player", " Time ") + Place(0, 1, "B", "7'00 Mins") +
+                           Place(3, 2, "A", "6'30 Mins") + Place(6, 3, "C", "0 Sec") + kListTail +
+                           kClose);
 
   // Without incident times only the connects list, closed after itself.
   g.metadata[0] = 0;
@@ -153,13 +157,13 @@ TEST(TableTopFragsDeathsSuicides, MapListsInOneRowOfThree) {
   g.players[1]->mapSuicides = {0, 1};
   // Run 0: 3 frags, 0 suicides; run 1: 4 frags, 1 suicide. Two places:
   // grades 0 and floor(1 / 0.2) = 5.
-  EXPECT_EQ(Top(g, 2),
-            kOpen + ListHead("Frags", "Map", "Frags") + Place(0, 1, "crossfire", "4") +
-                Place(5, 2, "dm&lt;1&gt;", "3") + kListTail + kNext +
-                ListHead("Suicides", "Map", "Suicides") + Place(0, 1, "crossfire", "1") +
-                Place(5, 2, "dm&lt;1&gt;", "0") + kListTail + kNext +
-                ListHead("Incidents", "Map", "Incidents") + Place(0, 1, "crossfire", "5") +
-                Place(5, 2, "dm&lt;1&gt;", "3") + kListTail + kClose);
+  EXPECT_EQ(Top(g, 2), kOpen + ListHead("Frags", "Map", "Frags") + Place(0, 1, "crossfire", "4") +
+                           Place(5, 2, "dm&lt;1&gt;", "3") + kListTail + kNext +
+                           ListHead("Suicides", "Map", "Suicides") + Place(0, 1, "crossfire", "1") +
+                           Place(5, 2, "dm&lt;1&gt;", "0") + kListTail + kNext +
+                           ListHead("Incidents", "Map", "Incidents") +
+                           Place(0, 1, "crossfire", "5") + Place(5, 2, "dm&lt;1&gt;", "3") +
+                           kListTail + kClose);
 }
 
 // Weapon 0 of Half-Life: A 30 frags, 10 deaths (50.00 %); B 10 and 20
@@ -199,26 +203,30 @@ TEST(TableTopWeaponLamerz, BestNettoSharesAboveTheMinimumUse) {
            "</td>\n    <td align=center class=bg>" + std::to_string(incidents) + "</td></tr>\n";
   };
   // Weapon 1 gets neither a list nor an anchor.
-  EXPECT_EQ(Lamerz(g),
-            "<a name=\"Top" + weapon + "\"></a>\n"
-            "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-            "  <tr><td class=title>" + weapon + "</td></tr>\n"
-            "  <tr><td nowrap>\n"
-            "  <table cellpadding=1 cellspacing=1 border=0>\n"
-            "    <tr>\n"
-            "    <td align=center class=bg>N\260</td>\n"
-            "    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n"
-            "    <td align=center class=bg><span class=blue>&nbsp;Netto %&nbsp;</span></td>\n"
-            "    <td align=center class=bg>&nbsp;Netto&nbsp;</td>\n"
-            "    <td align=center class=bg>&nbsp;Frags&nbsp;</td>\n"
-            "    <td align=center class=bg>&nbsp;F%&nbsp;</td>\n"
-            "    <td align=center class=bg>&nbsp;Deaths&nbsp;</td>\n"
-            "    <td align=center class=bg>&nbsp;D%&nbsp;</td>\n"
-            "    <td align=center class=bg><span class=red>&nbsp;Incidents&nbsp;</span></td></tr>\n" +
-                row(0, 1, "D", "100.00", 40, 40, 100, 0, 0, 40) +
-                row(1, 2, "A", "50.00", 20, 30, 75, 10, 25, 40) +
-                row(2, 3, "B", "-33.33", -10, 10, 33, 20, 66, 30) +
-                "  </table>\n  </td></tr>\n</table><p>\n\n");
+  EXPECT_EQ(
+      Lamerz(g),
+      "<a name=\"Top" + weapon +
+          "\"></a>\n"
+          "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
+          "  <tr><td class=title>" +
+          weapon +
+          "</td></tr>\n"
+          "  <tr><td nowrap>\n"
+          "  <table cellpadding=1 cellspacing=1 border=0>\n"
+          "    <tr>\n"
+          "    <td align=center class=bg>N\260</td>\n"
+          "    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n"
+          "    <td align=center class=bg><span class=blue>&nbsp;Netto %&nbsp;</span></td>\n"
+          "    <td align=center class=bg>&nbsp;Netto&nbsp;</td>\n"
+          "    <td align=center class=bg>&nbsp;Frags&nbsp;</td>\n"
+          "    <td align=center class=bg>&nbsp;F%&nbsp;</td>\n"
+          "    <td align=center class=bg>&nbsp;Deaths&nbsp;</td>\n"
+          "    <td align=center class=bg>&nbsp;D%&nbsp;</td>\n"
+          "    <td align=center class=bg><span class=red>&nbsp;Incidents&nbsp;</span></td></tr>\n" +
+          row(0, 1, "D", "100.00", 40, 40, 100, 0, 0, 40) +
+          row(1, 2, "A", "50.00", 20, 30, 75, 10, 25, 40) +
+          row(2, 3, "B", "-33.33", -10, 10, 33, 20, 66, 30) +
+          "  </table>\n  </td></tr>\n</table><p>\n\n");
 }
 
 TEST(TableTopWeaponLamerz, TwentyPlacesShareTheTenGradesInPairs) {
@@ -280,8 +288,7 @@ TEST(TableTopCreativeFODs, ListsStandInPairs) {
   EXPECT_EQ(html, open + head(vortally::SuicideName(1, 0)) + place(0, 1, "B&amp;B", 2) +
                       place(3, 2, "A", 1) + kListTail + next + head(vortally::SuicideName(1, 2)) +
                       place(0, 1, "C", 1) + kListTail + kClose + open +
-                      head(vortally::SuicideName(1, 3)) + place(0, 1, "A", 4) + kListTail +
-                      kClose);
+                      head(vortally::SuicideName(1, 3)) + place(0, 1, "A", 4) + kListTail + kClose);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using vortally::cINVintensity;
 using vortally::cspectrum;
 
 std::string WeaponsFD(const StatsInfo& g, int variant) {
-  return Capture([&](std::FILE* out) { vortally::TableGlobalWeaponsFD(out, g, g.players, variant); });
+  return Capture(
+      [&](std::FILE* out) { vortally::TableGlobalWeaponsFD(out, g, g.players, variant); });
 }
 
 std::string CorrWFD(const StatsInfo& g, int variant) {
@@ -142,10 +143,11 @@ TEST(TableGlobalWeaponsFD, EventScoresInTenthsOfAPoint) {
   g.eventsPerType[1] = 3;
   g.eventScore[1] = -5;  // -0.5 points: 3 x -0.5 = -1.5
   const std::string html = WeaponsFD(g, 3);
-  EXPECT_NE(html.find("    <td align=center class=bg><span class=red>&nbsp;Points&nbsp;</span></td>\n"
-                      "    <td align=center class=bg><span class=red>&nbsp;Score&nbsp;</span></td>\n"
-                      "  </tr>\n"),
-            std::string::npos);
+  EXPECT_NE(
+      html.find("    <td align=center class=bg><span class=red>&nbsp;Points&nbsp;</span></td>\n"
+                "    <td align=center class=bg><span class=red>&nbsp;Score&nbsp;</span></td>\n"
+                "  </tr>\n"),
+      std::string::npos);
   EXPECT_NE(html.find(std::string("      <td align=left nowrap class=text>&nbsp;") +
                       vortally::EventName(45, 0) +
                       "&nbsp;</td>\n"
@@ -183,8 +185,9 @@ TEST(TableGlobalWeaponsFD, ClassColumnsForServerAndPlayer) {
       "      <td align=center class=bg>&nbsp;1&nbsp;</td>\n   </tr>\n";
   const std::string server = WeaponsFD(g, 4);
   EXPECT_NE(server.find("      Global N\260 of\n      Roles   "), std::string::npos);
-  EXPECT_NE(server.find(std::string("&nbsp;") + vortally::RoleName(45, 0) + "&nbsp;</td>\n" + cells),
-            std::string::npos);
+  EXPECT_NE(
+      server.find(std::string("&nbsp;") + vortally::RoleName(45, 0) + "&nbsp;</td>\n" + cells),
+      std::string::npos);
   EXPECT_NE(server.find("<b>&nbsp;1&nbsp;</b></span></td>\n"
                         "       <td align=center class=bg><span class=blue>"
                         "          <b>&nbsp;2&nbsp;</b></span></td>\n"),
@@ -233,9 +236,8 @@ TEST(TableGlobalCorrWFD, GradesFromNineToOneAndTheLegend) {
                             "</span></td></tr>\n";
   EXPECT_NE(html.find(first), std::string::npos);
   const std::string last = std::string("    <td align=center class=") +
-                           cINVintensity[int((n - 1) * (10.0 / n))] +
-                           "><span class=small>0-" + std::to_string(int(span)) +
-                           "</span></td></tr>\n    <tr>\n";
+                           cINVintensity[int((n - 1) * (10.0 / n))] + "><span class=small>0-" +
+                           std::to_string(int(span)) + "</span></td></tr>\n    <tr>\n";
   EXPECT_NE(html.find(last), std::string::npos);
   // Row 3 holds 3 off the diagonal and 9 on it: row sum 12; the cells of
   // rows that are multiples of 3 are each preceded by four blanks.
@@ -259,18 +261,19 @@ TEST(TableGlobalCorrWFD, HeadingAndColumnSumsOfTheClassMatrix) {
   g.roleMatrix[0][1] = 2;
   g.roleMatrix[2][1] = 3;
   const std::string html = CorrWFD(g, 1);
-  EXPECT_EQ(html.find("<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-                      "  <tr><td class=title>Correlation&nbsp;&nbsp;-&nbsp;&nbsp;Role Frags/Deaths</b>"
-                      "</td></tr>\n"
-                      "  <tr><td nowrap>\n"
-                      "  <table cellpadding=1 cellspacing=1 border=0 bgcolor=#000000>\n"
-                      "    <tr>\n"
-                      "    <td align=center class=sbg>Role</td>\n"
-                      "    <td align=center width=15 class=sbg>&nbsp;</td>\n"
-                      "    <td align=right width=15 class=sbg>0</td>\n"
-                      "<td align=right width=15 class=sbg>1</td>"
-                      "    <td align=right width=15 class=sbg>2</td>\n"),
-            0u);
+  EXPECT_EQ(
+      html.find("<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
+                "  <tr><td class=title>Correlation&nbsp;&nbsp;-&nbsp;&nbsp;Role Frags/Deaths</b>"
+                "</td></tr>\n"
+                "  <tr><td nowrap>\n"
+                "  <table cellpadding=1 cellspacing=1 border=0 bgcolor=#000000>\n"
+                "    <tr>\n"
+                "    <td align=center class=sbg>Role</td>\n"
+                "    <td align=center width=15 class=sbg>&nbsp;</td>\n"
+                "    <td align=right width=15 class=sbg>0</td>\n"
+                "<td align=right width=15 class=sbg>1</td>"
+                "    <td align=right width=15 class=sbg>2</td>\n"),
+      0u);
   // Column 1 collects 2 + 3; the other columns 0.
   EXPECT_NE(html.find("<span class=blue>Deaths&nbsp;&nbsp;</span></td>\n"
                       "    <td align=right class=sbg>0</td>\n"

@@ -1,9 +1,259 @@
-// The Quake III parser family. Not built yet: ripLogline is left empty, so
-// the parse frame ends a run that needs this family with a message.
+// The Quake III family's line handling: the continuous clock of the run,
+// InitGame lines (a new map), and Kill lines matched against the obituary
+// patterns from the highest index down.
 #include "preparser/quake3_parser.h"
+
+#include <string.h>  // memmem
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+
+#include "common/text.h"
+#include "common/vocabulary.h"
+#include "preparser/console.h"
+#include "preparser/obituaries.h"
+#include "preparser/output_names.h"
+#include "preparser/piece_scanner.h"
+#include "preparser/player_lists.h"
+#include "preparser/text_cleanup.h"
 
 namespace vorprep {
 
-const FamilyOps quake3Family{.name = "Quake III"};
+namespace {
+
+// The world as killer.
+constexpr long kWorld = 1022;
+
+// The markers are those of the Quake III Arena vocabulary for every mode.
+enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam };
+std::string_view misc(Misc which) { return vor::vocabulary(16).misc[which]; }
+
+// The mode's split patterns, searched in one pass per line.
+PieceScanner scanner;
+
+std::size_t findText(const std::string& line, std::string_view text, std::size_t from = 0) {
+  if (from > line.size()) return std::string::npos;
+  const void* at = memmem(line.data() + from, line.size() - from, text.data(), text.size());
+  return at == nullptr ? std::string::npos
+                       : static_cast<std::size_t>(static_cast<const char*>(at) - line.data());
+}
+
+bool contains(const std::string& line, std::string_view text) {
+  return findText(line, text) != std::string::npos;
+}
+
+// Reads a decimal number (leading blanks skipped) as strtol does; false when
+// there is none.
+bool readNumber(const char*& at, long& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(at, &end, 10);
+  if (end == at) return false;
+  if (errno == ERANGE) value = value < 0 ? LONG_MIN / 2 : LONG_MAX / 2;
+  at = end;
+  return true;
+}
+
+// InitGame: a new map run, named by the value of its "mapname" setting.
+void initGame(const std::string& line, ParseRun& path) {
+  ++path.mapCount;
+  std::string name = "Unknown";
+  const std::size_t at = findText(line, misc(kMapname));
+  if (at != std::string::npos && line.size() - at > 8) {
+    const std::size_t start = at + 8;
+    const std::size_t end = std::min(line.find('\\', start), line.size());
+    name = line.substr(start, end - start);
+  }
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  path.mapName = std::move(name);
+}
+
+// Killer and victim numbers of a Kill line; false when they cannot be read.
+bool killNumbers(const std::string& line, long& killer, long& victim) {
+  if (!line.starts_with(misc(kKill))) return false;
+  const char* at = line.c_str() + misc(kKill).size();
+  return readNumber(at, killer) && readNumber(at, victim);
+}
+
+// The first accepted pattern from the highest index down, or -1. A suicide
+// pattern counts only when the world or the victim did the killing.
+std::int32_t acceptedPattern(const std::string& line, const vor::Vocabulary& vocabulary,
+                             std::int32_t patterns) {
+  long killer = 0;
+  long victim = 0;
+  bool numbersRead = false;
+  bool numbersOk = false;
+  scanner.scan(line);
+  for (std::int32_t i = patterns - 1; i >= 0; --i) {
+    if (!scanner.matches(i)) continue;
+    if (i < vocabulary.fragPatterns) return i;
+    if (!numbersRead) {
+      numbersOk = killNumbers(line, killer, victim);
+      numbersRead = true;
+    }
+    if (numbersOk && (killer == kWorld || killer == victim)) return i;
+  }
+  return -1;
+}
+
+// The text after the first " killed " of the line up to the first place of
+// `suffix` after it (to the end of the line when the suffix is not there).
+std::string victimName(const std::string& line, const std::string& suffix) {
+  const std::size_t killed = findText(line, misc(kKilled));
+  if (killed == std::string::npos) return std::string();
+  const std::size_t start = killed + misc(kKilled).size();
+  const std::size_t end = std::min(findText(line, suffix, start), line.size());
+  std::string name = line.substr(start, end - start);
+  vor::HTMLfilter(name);
+  vor::stripspaces(name);
+  return name;
+}
+
+// The weapon or suicide column: the index, or its name in notes mode.
+std::string vocabularyText(std::int32_t index, vor::Texts names,
+                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
+  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
+    if (index < kMaxPatterns) seen[index] = 1;
+    return std::string(names[index]);
+  }
+  return std::to_string(index);
+}
+
+void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
+              ParseRun& path) {
+  // The killer's name begins two characters after the colon that ends the
+  // numbers ("Kill: 2 5 7: Bob killed Al by ...").
+  const std::size_t first = line.find(':');
+  const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+  if (second == std::string::npos) {
+    const long missing = first == std::string::npos ? 2 : 1;
+    Print("Kill: 1 2 1: ... was missing %ld :'s\n%s\n", missing, line.c_str());
+    return;
+  }
+  const std::size_t start = std::min(second + 2, line.size());
+  const std::size_t killed = findText(line, misc(kKilled));
+  std::string killer;
+  if (killed != std::string::npos && killed > start) killer = line.substr(start, killed - start);
+  vor::HTMLfilter(killer);
+  vor::stripspaces(killer);
+  std::string victim = victimName(line, path.obitSuffix[index]);
+
+  const std::int32_t weapon = vocabulary.weapcorr[index];
+  const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
+
+  if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
+  path.metaField[2] = victim;
+  path.metaField[3] = killer;
+  path.metaField[6] = weaponText;
+  namesInBanList(victim, killer, path);
+}
+
+void suicideLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
+                 ParseRun& path) {
+  const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
+  const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
+  std::string name = victimName(line, path.obitSuffix[index]);
+  if (namesInAliasList(name, path) == 0) return;
+  path.metaField[2] = name;
+  path.metaField[3] = name;
+  path.metaField[4] = suicideText;
+  namesInBanList(name, std::string(), path);
+}
+
+std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
+  return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
+}
+
+// A Kill line: the clock goes into column 0, then the patterns decide.
+void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
+  std::string text = line.substr(kill);
+  removeq1ColorNames(text);
+  removeq3aColorNames(text);
+  calcCurrentQ3ALogTime(path.metaField[0], path);
+
+  const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
+  const std::int32_t patterns = patternCount(vocabulary);
+  if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
+  const std::int32_t index = acceptedPattern(text, vocabulary, patterns);
+  if (index < 0) {
+    Print("Fragline not recognized: %s\n", text.c_str());
+    return;
+  }
+  q3a_doMetaLine(text, index, path);
+}
+
+}  // namespace
+
+std::int32_t ripOutTimeInSeconds(const std::string& line) {
+  if (line.empty()) return -1;
+  const std::size_t colon = line.find(':');
+  const char* clock = line.c_str();
+  long minutes = 0;
+  long seconds = 0;
+  // The clock is "m:ss": minutes, the colon and two digits of seconds.
+  bool ok = colon != std::string::npos && colon + 3 < line.size() && readNumber(clock, minutes) &&
+            clock == line.c_str() + colon;
+  if (ok) {
+    const std::string secondsText = line.substr(colon + 1, 2);
+    const char* at = secondsText.c_str();
+    ok = readNumber(at, seconds);
+  }
+  if (!ok) {
+    Print("Warning: The Line contains no ':' for 'ripOutTimeInSeconds'... ignoring it...\n <%s>\n",
+          line.c_str());
+    return -1;
+  }
+  const long long total = static_cast<long long>(minutes) * 60 + seconds;
+  return static_cast<std::int32_t>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
+}
+
+void q3a_prepareFile(ParseRun& path) {
+  SnipObituaries(path);
+  scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
+}
+
+bool q3a_prepareLine(std::string& line, ParseRun&) {
+  blankTabsAndCutLineEnd(line);
+  return true;
+}
+
+std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  const std::int32_t t = ripOutTimeInSeconds(line);
+  if (t >= 0) {
+    // A clock back at 0:00 starts a new game: bank the time reached so far.
+    if (t == 0 && path.q3aLastTime > 0) path.q3aTimeOffset += path.q3aLastTime;
+    path.q3aLastTime = t;
+
+    if (contains(line, misc(kInitGame))) {
+      initGame(line, path);
+    } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam))) {
+      // warm-up and team changes are no frags
+    } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
+      killLine(line, kill, path);
+    }
+  }
+  return writeMetaLine(metaFile, path);
+}
+
+void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
+  const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
+  if (index < 0) return;
+  if (index < vocabulary.fragPatterns) {
+    fragLine(line, index, vocabulary, path);
+  } else if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns) {
+    suicideLine(line, index, vocabulary, path);
+  }
+}
+
+const FamilyOps quake3Family{
+    .name = "Quake III",
+    .prepareFile = q3a_prepareFile,
+    .prepareLine = q3a_prepareLine,
+    .ripLogline = q3a_ripLogline,
+};
 
 }  // namespace vorprep

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ struct LineCase {
   std::string line;
   std::string expected;  // the meta line, or empty when none is written
 };
+
+// Names the case in test output by its mode and line.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << "mode " << c.mode << ": " << c.line; }
 
 class Quake2Lines : public testing::TestWithParam<LineCase> {};
 

@@ -1,0 +1,213 @@
+// The Quake III family line by line: the game clock, the continuous date of
+// column 0, InitGame map names, and Kill lines matched from the highest
+// pattern down with the suicide acceptance rule.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "preparser/meta_writer.h"
+#include "preparser/parse_run.h"
+#include "preparser/quake3_parser.h"
+#include "support/test_support.h"
+
+namespace {
+
+using vorprep::ParseRun;
+
+struct Parsed {
+  std::vector<std::string> meta;  // meta lines written
+  std::string console;            // what the family printed
+  std::unique_ptr<ParseRun> run;
+};
+
+// Feeds `lines` through the family as one log file of game mode `mode`
+// dated 21 October 2001, 00:00:00.
+Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false) {
+  Parsed result;
+  result.run = std::make_unique<ParseRun>();
+  ParseRun& path = *result.run;
+  vorprep::InitializePathVars(path);
+  path.gameMode = mode;
+  path.notesMode = notes ? 1 : 0;
+  path.logFileNo = 1;
+  path.logFileCount = 1;
+  path.logDate = {101, 9, 21, 0, 0, 0};  // year from 1900, month 0..11
+
+  vortest::TempDir dir;
+  const std::string metaName = (dir / "out.mlg").string();
+  vorprep::MetaFile metaFile;
+  EXPECT_TRUE(metaFile.open(metaName, false));
+  vorprep::q3a_prepareFile(path);
+  testing::internal::CaptureStdout();
+  for (const std::string& text : lines) {
+    std::string line = text + "\n";
+    if (vorprep::q3a_prepareLine(line, path)) vorprep::q3a_ripLogline(line, metaFile, path);
+  }
+  result.console = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(metaFile.close());
+  result.meta = vortest::SplitLines(vortest::ReadFile(metaName));
+  return result;
+}
+
+std::string Frag(const std::string& when, const std::string& map, const std::string& victim,
+                 const std::string& killer, const std::string& weapon) {
+  return when + "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t" + weapon + "\t\t\t\t\t\t\t";
+}
+
+std::string Suicide(const std::string& when, const std::string& map, const std::string& name,
+                    const std::string& kind) {
+  return when + "\t" + map + "\t" + name + "\t" + name + "\t" + kind + "\t\t\t\t\t\t\t\t\t";
+}
+
+const std::string kWarning =
+    "Warning: The Line contains no ':' for 'ripOutTimeInSeconds'... ignoring it...\n <";
+
+TEST(Quake3Clock, MinutesAndSecondsBeforeTheFirstColon) {
+  struct Case {
+    std::string line;
+    std::int32_t seconds;  // -1: no usable clock
+    bool warned;
+  };
+  const Case cases[] = {
+      {"  3:45 Kill: 2 5 7: Bob killed Al by MOD_ROCKET", 225, false},
+      {"981:06 ShutdownGame:", 58866, false},
+      {"  0:05.6 ClientConnect: 0", 5, false},  // tenths after the seconds
+      {" 20:38 ", 1238, false},                  // nothing after the clock but a blank
+      {"", -1, false},                           // empty: silently ignored
+      {"no colon at all", -1, true},
+      {"  1:00", -1, true},                      // fewer than three characters after ':'
+      {"37.2 Kill: 0 0 24: ru killed ru by MOD_SUICIDE", -1, true},  // seconds with tenths
+      {" 26  0:00 -------", -1, true},           // two lines run together
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(vorprep::ripOutTimeInSeconds(c.line), c.seconds) << c.line;
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, c.warned ? kWarning + c.line + ">\n" : "") << c.line;
+  }
+}
+
+struct KillCase {
+  int mode;
+  std::string line;
+  std::string expected;  // the meta line, or empty when none is written
+};
+
+// Names the case in test output by its mode and line.
+void PrintTo(const KillCase& c, std::ostream* os) { *os << "mode " << c.mode << ": " << c.line; }
+
+class Quake3Kills : public testing::TestWithParam<KillCase> {};
+
+TEST_P(Quake3Kills, OneLineGivesItsMetaLine) {
+  const KillCase& c = GetParam();
+  const Parsed parsed = Parse(c.mode, {c.line});
+  EXPECT_EQ(parsed.console, "");
+  if (c.expected.empty()) {
+    EXPECT_TRUE(parsed.meta.empty()) << parsed.meta[0];
+  } else {
+    ASSERT_EQ(parsed.meta.size(), 1u);
+    EXPECT_EQ(parsed.meta[0], c.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Quake3Kills,
+    testing::Values(
+        // Killer and victim differ: the suicide pattern 26 of the same text
+        // is passed over and frag pattern 6 takes the line.
+        KillCase{16, "  3:45 Kill: 2 5 7: Bob killed Al by MOD_ROCKET_SPLASH",
+                 Frag("20011021000345", "0@Unknown", "Al", "Bob", "6")},
+        KillCase{16, "  3:45 Kill: 3 3 7: Bob killed Bob by MOD_ROCKET_SPLASH",
+                 Suicide("20011021000345", "0@Unknown", "Bob", "7")},
+        KillCase{16, "  3:45 Kill: 1022 3 22: <world> killed Bob by MOD_FALLING",
+                 Suicide("20011021000345", "0@Unknown", "Bob", "5")},
+        // The world as killer with a suicide phrase of no world pattern.
+        KillCase{16, "  0:09 Kill: 1022 3 20: <world> killed Bob by MOD_SUICIDE",
+                 Suicide("20011021000009", "0@Unknown", "Bob", "11")},
+        // A telefrag by the world has no suicide pattern: it is a frag.
+        KillCase{16, "  0:08 Kill: 1022 0 18: <world> killed Bob by MOD_TELEFRAG",
+                 Frag("20011021000008", "0@Unknown", "Bob", "[world]", "13")},
+        // Colour codes go before the names are cut out.
+        KillCase{16, "  3:45 Kill: 2 5 10: ^1Bo^7b killed ^2A^3l by MOD_RAILGUN",
+                 Frag("20011021000345", "0@Unknown", "Al", "Bob", "9")},
+        KillCase{16, "  0:05.6 Kill: 2 5 10: Bob killed Al by MOD_RAILGUN",
+                 Frag("20011021000005", "0@Unknown", "Al", "Bob", "9")},
+        // Team changes and warm-up lines are no frags.
+        KillCase{16, "  3:45 Kill: 4 4 10: Bob killed Bob by MOD_CHANGE_TEAM", ""},
+        KillCase{16, "  0:00 Warmup:", ""},
+        // Urban Terror: the higher index wins, so a thrown knife is not
+        // taken for a knife.
+        KillCase{30, "  1:53 Kill: 1 0 20: Pizzuto killed TommyBlue by UT_MOD_G36",
+                 Frag("20011021000153", "0@Unknown", "TommyBlue", "Pizzuto", "3")},
+        KillCase{30, "  1:53 Kill: 1 0 13: Pizzuto killed TommyBlue by UT_MOD_KNIFE_THROWN",
+                 Frag("20011021000153", "0@Unknown", "TommyBlue", "Pizzuto", "8")},
+        KillCase{30, "  1:53 Kill: 2 2 23: Agea killed Agea by UT_MOD_BLED",
+                 Suicide("20011021000153", "0@Unknown", "Agea", "1")},
+        KillCase{30, "  1:53 Kill: 0 0 10: TommyBlue killed TommyBlue by MOD_CHANGE_TEAM", ""}));
+
+TEST(Quake3Clock, ClockBackAtZeroBanksTheTimeReached) {
+  const std::string kill = " Kill: 2 5 10: Bob killed Al by MOD_RAILGUN";
+  const Parsed parsed = Parse(16, {" 12:30" + kill, "  0:00 ------", "  0:00 ------",
+                                   "  1:00" + kill, " 12:30" + kill, "  0:00 ------",
+                                   "  0:01" + kill});
+  // 750 s banked, then 60 s; then 750 s more: 1500 + 1.
+  EXPECT_EQ(parsed.meta, (std::vector<std::string>{
+                             Frag("20011021001230", "0@Unknown", "Al", "Bob", "9"),
+                             Frag("20011021001330", "0@Unknown", "Al", "Bob", "9"),
+                             Frag("20011021002500", "0@Unknown", "Al", "Bob", "9"),
+                             Frag("20011021002501", "0@Unknown", "Al", "Bob", "9"),
+                         }));
+  EXPECT_EQ(parsed.run->q3aTimeOffset, 1500);
+  EXPECT_EQ(parsed.run->q3aLastTime, 1);
+}
+
+TEST(Quake3InitGame, CountsAMapAndTakesItsName) {
+  struct Case {
+    std::string settings;
+    std::string map;  // column 1 of the next frag
+  };
+  const Case cases[] = {
+      {"\\sv_hostname\\noname\\mapname\\q3dm17\\g_gametype\\0", "1@Q3dm17"},
+      {"\\g_gametype\\0\\mapname\\Q3TOURNEY5", "1@Q3TOURNEY5"},
+      {"\\sv_hostname\\noname\\g_gametype\\0", "1@Unknown"},
+      {"\\g_gametype\\0\\mapname\\", "1@Unknown"},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = Parse(16, {"  0:00 InitGame: " + c.settings,
+                                     "  0:07 Kill: 2 5 10: Bob killed Al by MOD_RAILGUN"});
+    ASSERT_EQ(parsed.meta.size(), 1u) << c.settings;
+    EXPECT_EQ(parsed.meta[0], Frag("20011021000007", c.map, "Al", "Bob", "9")) << c.settings;
+  }
+}
+
+TEST(Quake3Messages, UnrecognisedAndMalformedKillLines) {
+  const Parsed parsed = Parse(16, {
+      "",
+      "  3:45 Kill: 2 5 20: Bob killed Al by MOD_SUICIDE",    // suicide phrase, two players
+      "  3:46 Kill: 2 5 99: ^1Bob killed Al by MOD_NEWGUN",  // phrase of no pattern
+      "  3:47 Kill: Bob killed Al by MOD_SHOTGUN",           // numbers and their colon missing
+      "Bob killed Al",
+  });
+  EXPECT_TRUE(parsed.meta.empty());
+  EXPECT_EQ(parsed.console,
+            "Fragline not recognized: Kill: 2 5 20: Bob killed Al by MOD_SUICIDE\n"
+            "Fragline not recognized: Kill: 2 5 99: Bob killed Al by MOD_NEWGUN\n"
+            "Kill: 1 2 1: ... was missing 1 :'s\nKill: Bob killed Al by MOD_SHOTGUN\n" +
+                kWarning + "Bob killed Al>\n");
+}
+
+TEST(Quake3NotesMode, WeaponAndSuicideNamesReplaceTheIndexes) {
+  const Parsed parsed = Parse(16, {"  0:10 Kill: 2 5 7: Bob killed Al by MOD_ROCKET_SPLASH",
+                                   "  0:11 Kill: 5 5 7: Al killed Al by MOD_ROCKET_SPLASH"},
+                              /*notes=*/true);
+  EXPECT_EQ(parsed.meta, (std::vector<std::string>{
+                             Frag("20011021000010", "0@Unknown", "Al", "Bob", "Rocket Splash"),
+                             Suicide("20011021000011", "0@Unknown", "Al", "Rocket Splash")}));
+  EXPECT_EQ(parsed.run->weaponSeen[6], 1);
+  EXPECT_EQ(parsed.run->damageSeen[7], 1);
+}
+
+}  // namespace

@@ -1,9 +1,85 @@
-// The QuakeWorld parser family. Not built yet: ripLogline is left empty, so
-// the parse frame ends a run that needs this family with a message.
+// The QuakeWorld family's line handling: the three-backslash check, the
+// killer and victim cut out from between the backslashes, and the write step.
 #include "preparser/quakeworld_parser.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/text.h"
+#include "common/vocabulary.h"
+#include "preparser/console.h"
+#include "preparser/player_lists.h"
+#include "preparser/text_cleanup.h"
 
 namespace vorprep {
 
-const FamilyOps quakeWorldFamily{.name = "QuakeWorld"};
+namespace {
+
+constexpr std::int32_t kQuakeWorldMode = 23;
+
+// A QuakeWorld name in plain text: the Quake character set mapped, HTML
+// brackets neutralised, outer blanks removed.
+void cleanName(std::string& name) {
+  removeq1ColorNames(name);
+  vor::HTMLfilter(name);
+  vor::stripspaces(name);
+}
+
+}  // namespace
+
+bool qw_prepareLine(std::string& line, ParseRun&) {
+  blankTabsAndCutLineEnd(line);
+  return true;
+}
+
+void qw_doMetaLine(const std::string& line, ParseRun& path) {
+  // The closing backslash goes; the opening one (the first character) is
+  // skipped. Three backslashes leave at least one after the first character.
+  const std::string_view text = std::string_view(line).substr(0, line.size() - 1);
+  std::string killer;
+  std::string victim;
+  if (text[1] == '\\') {
+    victim = text.substr(2);
+  } else {
+    const std::size_t end = text.find('\\', 1);
+    killer = text.substr(1, end - 1);
+    victim = text.substr(end + 1);
+  }
+
+  const vor::Vocabulary& vocabulary = vor::vocabulary(kQuakeWorldMode);
+  const bool notes = path.notesMode == 1;
+  const std::string weaponText = notes ? std::string(vocabulary.weap[0]) : "0";
+  if (notes) path.weaponSeen[0] = 1;
+
+  cleanName(killer);
+  cleanName(victim);
+  if (namesInAliasList(killer, path) == 0 || namesInAliasList(victim, path) == 0) return;
+
+  path.metaField[2] = victim;
+  path.metaField[3] = killer;
+  if (killer == victim) {
+    path.metaField[4] = notes ? std::string(vocabulary.suis[0]) : "0";
+  } else {
+    path.metaField[6] = weaponText;
+  }
+  namesInBanList(killer, victim, path);
+}
+
+std::int32_t qw_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  path.mapCount = 0;
+  path.mapName = "Unknown";
+  if (std::count(line.begin(), line.end(), '\\') == 3) {
+    qw_doMetaLine(line, path);
+  } else {
+    Print("The line: >>>%s<<< does not contain 3 \\'s!\n   Ignoring the line.\n", line.c_str());
+  }
+  return writeMetaLine(metaFile, path);
+}
+
+const FamilyOps quakeWorldFamily{
+    .name = "QuakeWorld",
+    .prepareLine = qw_prepareLine,
+    .ripLogline = qw_ripLogline,
+};
 
 }  // namespace vorprep

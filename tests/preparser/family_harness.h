@@ -1,0 +1,81 @@
+// Test harness for a parser family: feeds log lines through the family's
+// file preparation, line preparation and ripLogline into a meta log in a
+// temporary directory, and reads the meta lines back. Used by the tests of
+// the QuakeWorld, Tribes, Unreal and Heretic II families.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "preparser/meta_writer.h"
+#include "preparser/parse_run.h"
+#include "preparser/parser_family.h"
+#include "support/test_support.h"
+
+namespace familytest {
+
+class FamilyHarness {
+ public:
+  FamilyHarness(const vorprep::FamilyOps& family, int gameMode, bool notes = false)
+      : family_(family), path_(std::make_unique<vorprep::ParseRun>()) {
+    path_->gameMode = gameMode;
+    path_->notesMode = notes ? 1 : 0;
+    path_->logFileNo = 1;
+    path_->logFileCount = 1;
+    if (family_.prepareFile != nullptr) family_.prepareFile(*path_);
+    metaName_ = (dir_ / "test.mlg").string();
+    EXPECT_TRUE(meta_.open(metaName_, false));
+  }
+
+  vorprep::ParseRun& path() { return *path_; }
+
+  // One log line as it stands in the file (give it its line end); returns
+  // what ripLogline returned (0 for a line the preparation dropped).
+  int feed(std::string line) {
+    path_->logLineNo = ++lineNo_;
+    if (family_.prepareLine != nullptr && !family_.prepareLine(line, *path_)) return 0;
+    return family_.ripLogline(line, meta_, *path_);
+  }
+
+  // Feeds the lines, each with "\n" appended; returns the meta lines written.
+  int feedAll(const std::vector<std::string>& lines) {
+    int written = 0;
+    for (const std::string& line : lines) written += feed(line + "\n");
+    return written;
+  }
+
+  // Feeds the lines, each with "\n" appended; returns what they printed.
+  std::string feedCapturing(const std::vector<std::string>& lines) {
+    testing::internal::CaptureStdout();
+    feedAll(lines);
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+  }
+
+  // Closes the meta log and returns its lines (no header is written here).
+  std::vector<std::string> metaLines() {
+    meta_.close();
+    return vortest::SplitLines(vortest::ReadFile(metaName_));
+  }
+
+ private:
+  const vorprep::FamilyOps& family_;
+  vortest::TempDir dir_;
+  std::unique_ptr<vorprep::ParseRun> path_;
+  vorprep::MetaFile meta_;
+  std::string metaName_;
+  int lineNo_ = 0;
+};
+
+// A meta line from its 13 columns (missing trailing columns are empty).
+inline std::string MetaLine(std::vector<std::string> columns) {
+  columns.resize(13);
+  std::string line;
+  for (const std::string& column : columns) line += column + "\t";
+  return line;
+}
+
+}  // namespace familytest

@@ -4,82 +4,87 @@
 // them in that order, so the result must be the scheme's, not any sort's.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <numeric>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace vortally {
 
 // Returns the order the exchange sort leaves: entry k is the original index
-// of the key that ends at position k.
+// of the key that ends at position k. Keys need only operator>.
 //
-// A pass at p only swaps at the keys that beat the current key at p, that
-// is at the strict running maxima of the rest of the array. A max tree over
-// the keys finds each of those in O(log n), so a pass costs O((1 + swaps)
-// log n) instead of n - p comparisons.
+// The keys end sorted, so only the order inside each group of equal keys is
+// in question. A pass at p moves the strict running maxima of the rest one
+// step along (each to the place of the next, the largest to p). Seen from a
+// group of key v, only the keys >= v matter, and among those only whether a
+// key is v (a member) or larger: a pass whose first key >= v is a member
+// moves that member to the place of the first larger key, and every pass
+// takes one larger key away. With the members in runs R0, R1, ... separated
+// by g1, g2, ... larger keys, and g larger keys after the last run, the group
+// ends as rot(...rot(rot(R0, g1) + R1, g2) + R2 ..., g), rot moving the front
+// member to the back once per larger key. Counting the larger keys between
+// members with a Fenwick tree makes the whole sort O(n log n) plus the
+// rotations.
 template <class Key>
-std::vector<std::int32_t> exchangeSortOrder(std::span<const Key> keysIn) {
-  const std::size_t n = keysIn.size();
-  std::vector<std::int32_t> who(n);
-  std::iota(who.begin(), who.end(), 0);
-  if (n < 2) return who;
+std::vector<std::int32_t> exchangeSortOrder(std::span<const Key> keys) {
+  const auto n = static_cast<std::int32_t>(keys.size());
+  std::vector<std::int32_t> order(keys.size());
+  std::iota(order.begin(), order.end(), 0);
+  // Largest first; equal keys by position, which is what the groups need.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::int32_t a, std::int32_t b) { return keys[a] > keys[b]; });
 
-  std::vector<Key> key(keysIn.begin(), keysIn.end());
-  std::size_t size = 1;
-  while (size < n) size *= 2;
-  // tree[node] = index of a largest key below node (leaves: own index).
-  std::vector<std::int32_t> tree(2 * size, -1);
-  auto better = [&](std::int32_t a, std::int32_t b) {
-    if (a < 0) return b;
-    if (b < 0) return a;
-    return key[b] > key[a] ? b : a;
+  // Positions of the keys larger than the current group.
+  std::vector<std::int32_t> tree(keys.size() + 1, 0);
+  auto insert = [&](std::int32_t pos) {
+    for (std::int32_t i = pos + 1; i <= n; i += i & -i) ++tree[i];
   };
-  for (std::size_t i = 0; i < n; ++i) tree[size + i] = static_cast<std::int32_t>(i);
-  for (std::size_t node = size - 1; node >= 1; --node) {
-    tree[node] = better(tree[2 * node], tree[2 * node + 1]);
-  }
-  auto refresh = [&](std::size_t pos) {
-    for (std::size_t node = (size + pos) / 2; node >= 1; node /= 2) {
-      tree[node] = better(tree[2 * node], tree[2 * node + 1]);
-    }
+  auto below = [&](std::int32_t pos) {  // larger keys at positions < pos
+    std::int32_t count = 0;
+    for (std::int32_t i = pos; i > 0; i -= i & -i) count += tree[i];
+    return count;
   };
-  // First position >= from whose key is greater than v, or -1.
-  auto firstGreater = [&](std::size_t from, const Key& v) -> std::int64_t {
-    // Walk the left boundary upwards, then descend into the first subtree
-    // that holds a greater key.
-    std::size_t node = size + from;
-    if (from >= n) return -1;
-    auto holds = [&](std::size_t nd) { return tree[nd] >= 0 && key[tree[nd]] > v; };
-    if (holds(node)) return static_cast<std::int64_t>(from);
-    while (true) {
-      // Move to the next subtree to the right of node's range.
-      while (node & 1) {
-        node /= 2;
-        if (node == 0) return -1;
+  auto between = [&](std::int32_t from, std::int32_t to) {  // in (from, to)
+    return to - from > 1 ? below(to) - below(from + 1) : 0;
+  };
+
+  std::deque<std::int32_t> queue;
+  auto rotate = [&](std::int32_t steps) {
+    const auto size = static_cast<std::int32_t>(queue.size());
+    std::int32_t k = steps % size;
+    if (k <= size / 2) {
+      for (; k > 0; --k) {
+        queue.push_back(queue.front());
+        queue.pop_front();
       }
-      ++node;
-      if (holds(node)) break;
+    } else {
+      for (k = size - k; k > 0; --k) {
+        queue.push_front(queue.back());
+        queue.pop_back();
+      }
     }
-    while (node < size) node = holds(2 * node) ? 2 * node : 2 * node + 1;
-    return static_cast<std::int64_t>(node - size);
   };
 
-  for (std::size_t p = 0; p + 1 < n; ++p) {
-    std::size_t from = p + 1;
-    while (true) {
-      const std::int64_t q = firstGreater(from, key[p]);
-      if (q < 0) break;
-      const auto uq = static_cast<std::size_t>(q);
-      std::swap(key[p], key[uq]);
-      std::swap(who[p], who[uq]);
-      refresh(p);
-      refresh(uq);
-      from = uq + 1;
+  for (std::int32_t first = 0; first < n;) {
+    std::int32_t last = first + 1;
+    while (last < n && !(keys[order[first]] > keys[order[last]])) ++last;
+    if (last - first > 1) {
+      queue.assign(1, order[first]);
+      for (std::int32_t k = first + 1; k < last; ++k) {
+        const std::int32_t gap = between(order[k - 1], order[k]);
+        if (gap > 0) rotate(gap);
+        queue.push_back(order[k]);
+      }
+      rotate(between(order[last - 1], n));
+      std::copy(queue.begin(), queue.end(), order.begin() + first);
     }
+    for (std::int32_t k = first; k < last; ++k) insert(order[k]);
+    first = last;
   }
-  return who;
+  return order;
 }
 
 template <class Key>

@@ -41,8 +41,8 @@ TEST(StatsExchangeSort, SmallCases) {
 TEST(StatsExchangeSort, AgreesWithTheSchemeOnRandomKeysWithTies) {
   std::mt19937 random(12345);
   for (int round = 0; round < 400; ++round) {
-    const int n = 1 + static_cast<int>(random() % 70);
-    const int range = 1 + static_cast<int>(random() % 8);  // few values: many ties
+    const int n = 1 + static_cast<int>(random() % (round % 10 == 0 ? 400 : 70));
+    const int range = 1 + static_cast<int>(random() % (round % 3 == 0 ? 200 : 8));  // mostly ties
     std::vector<int> keys(n);
     for (int& k : keys) k = static_cast<int>(random() % range) - range / 2;
     if (round % 5 == 0) std::sort(keys.begin(), keys.end());  // ascending: most swaps

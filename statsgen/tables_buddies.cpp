@@ -35,14 +35,14 @@ void FillOverview(const StatsInfo& gInfo, const PlInfo& p, std::vector<std::int3
   const std::int32_t events = OverviewShowsEvents(gInfo) ? Sum(p.eventsPerType, EventCount(m)) : 0;
   const std::int32_t incidents = frags + deaths + suicides;
   const std::int32_t netto = frags - deaths - suicides;
-  column = {frags,
-            deaths,
-            suicides,
-            events,
-            incidents,
-            netto,
-            static_cast<std::int32_t>(
-                std::trunc(netto * 100.0 / (incidents == 0 ? 1 : incidents)))};
+  column = {
+      frags,
+      deaths,
+      suicides,
+      events,
+      incidents,
+      netto,
+      static_cast<std::int32_t>(std::trunc(netto * 100.0 / (incidents == 0 ? 1 : incidents)))};
 }
 
 // Value bands of the colour legend: band 0 holds the largest values.
@@ -94,7 +94,7 @@ void TableBuddyCalcMatrix(std::FILE* out, const StatsInfo& gInfo, Players player
   }
   if (variant < 0 || variant > 9) return;
 
-  static const char* const kTitles[7] = {"Overview", "Frags", "Deaths", "Suicides",
+  static const char* const kTitles[7] = {"Overview", "Frags",        "Deaths", "Suicides",
                                          "Events",   "Event Scores", "Roles"};
   static const char* const kSumHeadings[7] = {"Data",   "Frags",  "Deaths", "Suis",
                                               "Events", "Scores", "Roles"};
@@ -213,8 +213,8 @@ void TableBuddyShowMatrix(std::FILE* out, const StatsInfo& gInfo, const BuddyMat
                "    <td align=center class=sbg><span class=blue>&nbsp;&nbsp;%s&nbsp;&nbsp;</span>"
                "</td>\n",
                labels[1].c_str());
-  std::fputs("    <td align=center class=sbg><em>&nbsp;&nbsp;Intensity&nbsp;&nbsp;</em></td></tr>\n",
-             out);
+  std::fputs(
+      "    <td align=center class=sbg><em>&nbsp;&nbsp;Intensity&nbsp;&nbsp;</em></td></tr>\n", out);
 
   for (std::size_t s = 0; s < usedRows.size(); ++s) {
     const std::int32_t r = usedRows[s];
@@ -259,7 +259,8 @@ void TableBuddyShowMatrix(std::FILE* out, const StatsInfo& gInfo, const BuddyMat
                           SpectrumClass(c), static_cast<long long>(columnSum)));
   }
   std::fputs("\n", out);
-  std::fprintf(out, "    <td align=right class=sbg><span class=blue><b>%lld&nbsp;</b></span></td>\n",
+  std::fprintf(out,
+               "    <td align=right class=sbg><span class=blue><b>%lld&nbsp;</b></span></td>\n",
                static_cast<long long>(total));
   std::fputs("    <td class=bg>&nbsp;</td></tr>\n", out);
   CloseFrame(out);

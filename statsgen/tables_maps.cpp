@@ -153,8 +153,7 @@ void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players
     const std::int64_t bar = std::llabs(v) * height / range;
     // Short negative numbers fit on one line when the chart goes only a
     // little below the axis.
-    const std::string text =
-        (v > -10 && v < 0 && bottom > -5) ? std::to_string(v) : Vertical(v);
+    const std::string text = (v > -10 && v < 0 && bottom > -5) ? std::to_string(v) : Vertical(v);
     std::fprintf(out, "      <td valign=%s>\n", align);
     if (negative) {
       std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=top>\n",
@@ -194,8 +193,7 @@ void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players playe
   }
   const bool names = gInfo.metadata[1] != 0;
   const bool times = gInfo.metadata[0] != 0;
-  const bool events =
-      !(gInfo.gameMode > 0 && gInfo.metadata[11] == 0 && gInfo.metadata[12] == 0);
+  const bool events = !(gInfo.gameMode > 0 && gInfo.metadata[11] == 0 && gInfo.metadata[12] == 0);
   std::vector<const char*> columns;
   if (variant == 0) {
     columns = {"Frags", "Suis"};
@@ -224,7 +222,8 @@ void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players playe
   if (times) {
     std::fputs("          <td class=sbg>&nbsp;Begin&nbsp;</td>\n", out);
     std::fputs("          <td nowrap class=sbg>&nbsp;Up Time&nbsp;</td>\n", out);
-    std::fprintf(out, "          <td align=center class=bg>&nbsp;<span class=red>%s</span>&nbsp;</td>\n",
+    std::fprintf(out,
+                 "          <td align=center class=bg>&nbsp;<span class=red>%s</span>&nbsp;</td>\n",
                  variant == 1 ? "FPH" : "HPH");
   }
   std::fprintf(out, "          <td class=sbg>&nbsp;%s&nbsp;</td>\n",
@@ -287,17 +286,15 @@ void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players playe
       if (events) counts.push_back(fse[2]);
     } else {
       const MapRowHist rows = plMapRows(gInfo, players, gInfo.curPlayer, m);
-      counts = {CountAt(player->mapFrags, m),
-                CountAt(player->mapDeaths, m),
-                CountAt(player->mapSuicides, m),
-                getplMapsWon(gInfo, players, gInfo.curPlayer, m),
-                plLongestStreak(rows, 0),
-                plLongestStreak(rows, 1)};
+      counts = {CountAt(player->mapFrags, m),    CountAt(player->mapDeaths, m),
+                CountAt(player->mapSuicides, m), getplMapsWon(gInfo, players, gInfo.curPlayer, m),
+                plLongestStreak(rows, 0),        plLongestStreak(rows, 1)};
     }
     for (std::size_t k = 0; k < counts.size(); ++k) {
       sums[k] += counts[k];
       if (variant == 1 && k == 3) {
-        std::fprintf(out, "          <td align=center class=sbg>&nbsp;<b>%lld</b> of %d&nbsp;</td>\n",
+        std::fprintf(out,
+                     "          <td align=center class=sbg>&nbsp;<b>%lld</b> of %d&nbsp;</td>\n",
                      static_cast<long long>(counts[k]), CountAt(gInfo.plpermap, m));
       } else {
         std::fprintf(out, "          <td align=center class=small>%lld</td>\n",
@@ -314,20 +311,22 @@ void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players playe
   if (times) {
     std::fputs("          <td class=small>&nbsp;</td>\n", out);
     std::fputs("          <td align=right nowrap class=small>Average -&gt;</td>\n", out);
-    std::fprintf(out, "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
+    std::fprintf(out,
+                 "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
                  static_cast<long long>(sumF / r));
   }
-  std::fprintf(out, "          <td align=center class=sbg><span class=red><b>%lld</b></span></td>\n",
+  std::fprintf(out,
+               "          <td align=center class=sbg><span class=red><b>%lld</b></span></td>\n",
                static_cast<long long>(sumE));
   for (std::size_t k = 0; k < sums.size(); ++k) {
     if (k < 3) {
-      std::fprintf(out,
-                   "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
-                   static_cast<long long>(sums[k]));
+      std::fprintf(
+          out, "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
+          static_cast<long long>(sums[k]));
     } else {
-      std::fprintf(out,
-                   "          <td align=center class=sbg><span class=blue><b>%4.1f</b></span></td>\n",
-                   static_cast<double>(sums[k]) / static_cast<double>(r));
+      std::fprintf(
+          out, "          <td align=center class=sbg><span class=blue><b>%4.1f</b></span></td>\n",
+          static_cast<double>(sums[k]) / static_cast<double>(r));
     }
   }
   std::fputs("      </tr></table>\n", out);

@@ -157,7 +157,8 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
                  positionClass(c), static_cast<long long>(columnSum));
   }
   std::fputs("\n", out);
-  std::fprintf(out, "    <td align=center class=sbg><span class=blue><b>%lld</b></span></td></tr>\n",
+  std::fprintf(out,
+               "    <td align=center class=sbg><span class=blue><b>%lld</b></span></td></tr>\n",
                static_cast<long long>(total));
   std::fputs("  </table>\n", out);
   std::fputs("</td></tr>\n</table>\n", out);
@@ -204,8 +205,8 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
         const std::int32_t who = order[static_cast<std::size_t>(k)];
         const std::int32_t num = number[static_cast<std::size_t>(who)];
         // A place beyond the shown players (variant 2) takes the last grade.
-        const char* cls = byPlace ? IntensityClass(PlaceGrade(num - 1, n))
-                                  : IntensityClass((num - 1) % 10);
+        const char* cls =
+            byPlace ? IntensityClass(PlaceGrade(num - 1, n)) : IntensityClass((num - 1) % 10);
         std::fprintf(out,
                      "<td align=right width=15 class=%s><span class=small><b>&nbsp;%d&nbsp;</b>"
                      "</span></td>",
@@ -285,8 +286,9 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
   std::fputs("    <tr>\n", out);
   std::fputs("    <td align=center class=bg>N\260</td>\n", out);
   std::fputs("    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n", out);
-  std::fputs("    <td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>\n",
-             out);
+  std::fputs(
+      "    <td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>\n",
+      out);
   std::fputs("    <td align=center class=sbg>&nbsp;Connects&nbsp;</td>\n", out);
   std::fputs("    <td class=sbg>&nbsp;<em>Incidents</em>&nbsp;</td>\n", out);
   std::fputs("    <td class=sbg>&nbsp;Frags&nbsp;</td>\n", out);
@@ -302,8 +304,8 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
     const std::int64_t netto = l.frags - l.deaths - l.suicides;
     const std::int64_t I = l.frags + l.deaths + l.suicides;
     auto share = [I](std::int64_t v) -> long long {
-      return I > 0 ? static_cast<long long>(std::trunc(static_cast<double>(v) * 100.0 /
-                                                       static_cast<double>(I)))
+      return I > 0 ? static_cast<long long>(
+                         std::trunc(static_cast<double>(v) * 100.0 / static_cast<double>(I)))
                    : 0;
     };
     std::fputs("    <tr>\n", out);
@@ -323,9 +325,9 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
                  static_cast<long long>(l.met));
     std::fprintf(out, "    <td align=right class=bg><em>%lld</em>&nbsp;</td>\n",
                  static_cast<long long>(I));
-    for (long long v : {static_cast<long long>(l.frags), share(l.frags),
-                        static_cast<long long>(l.deaths), share(l.deaths),
-                        static_cast<long long>(netto)}) {
+    for (long long v :
+         {static_cast<long long>(l.frags), share(l.frags), static_cast<long long>(l.deaths),
+          share(l.deaths), static_cast<long long>(netto)}) {
       std::fprintf(out, "    <td align=right class=bg>%lld&nbsp;</td>\n", v);
     }
     std::fprintf(out, "    <td align=right class=bg><span class=red>%lld</span>&nbsp;</td>\n",

@@ -28,7 +28,9 @@ const std::string kZero = "<td class=sbg>&nbsp;</td>";
 std::string Head(const std::string& title, const std::string& sumHeading, int columns) {
   std::string html =
       "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-      "  <tr><td class=title>Comparison&nbsp;&nbsp;-&nbsp;&nbsp;" + title + "</td></tr>\n"
+      "  <tr><td class=title>Comparison&nbsp;&nbsp;-&nbsp;&nbsp;" +
+      title +
+      "</td></tr>\n"
       "  <tr><td nowrap>\n"
       "  <table cellpadding=1 cellspacing=1 border=0 bgcolor=#000000>\n"
       "    <tr>\n"
@@ -38,8 +40,10 @@ std::string Head(const std::string& title, const std::string& sumHeading, int co
                              "><span class=small>" + std::to_string(c + 1) + "</span></td>";
     html += c % 2 == 0 ? "    " + cell + "\n" : cell;
   }
-  return html + "\n"
-         "    <td align=center class=sbg><span class=blue>&nbsp;&nbsp;" + sumHeading +
+  return html +
+         "\n"
+         "    <td align=center class=sbg><span class=blue>&nbsp;&nbsp;" +
+         sumHeading +
          "&nbsp;&nbsp;</span></td>\n"
          "    <td align=center class=sbg><em>&nbsp;&nbsp;Intensity&nbsp;&nbsp;</em></td></tr>\n";
 }
@@ -48,11 +52,17 @@ std::string Head(const std::string& title, const std::string& sumHeading, int co
 std::string Row(const std::string& name, int number, const std::string& cells, long sum,
                 int legendGrade, const std::string& legend) {
   return "    <tr>\n"
-         "    <td align=right nowrap class=sbg>&nbsp;" + name + "&nbsp;</td>\n"
-         "    <td align=right class=sbg>" + std::to_string(number) + "</td>\n" + cells + "\n"
-         "    <td align=right class=sbg>" + std::to_string(sum) + "&nbsp;</td>\n"
-         "    <td align=center class=" + Heat(legendGrade) + "><span class=small>" + legend +
-         "</span></td></tr>\n";
+         "    <td align=right nowrap class=sbg>&nbsp;" +
+         name +
+         "&nbsp;</td>\n"
+         "    <td align=right class=sbg>" +
+         std::to_string(number) + "</td>\n" + cells +
+         "\n"
+         "    <td align=right class=sbg>" +
+         std::to_string(sum) +
+         "&nbsp;</td>\n"
+         "    <td align=center class=" +
+         Heat(legendGrade) + "><span class=small>" + legend + "</span></td></tr>\n";
 }
 
 std::string Bottom(const std::vector<long>& sums) {
@@ -67,8 +77,10 @@ std::string Bottom(const std::vector<long>& sums) {
     html += c % 2 == 0 ? "    " + cell + "\n" : cell;
     total += sums[c];
   }
-  return html + "\n"
-         "    <td align=right class=sbg><span class=blue><b>" + std::to_string(total) +
+  return html +
+         "\n"
+         "    <td align=right class=sbg><span class=blue><b>" +
+         std::to_string(total) +
          "&nbsp;</b></span></td>\n"
          "    <td class=bg>&nbsp;</td></tr>\n"
          "  </table>\n  </td></tr>\n</table>\n";
@@ -93,14 +105,14 @@ TEST(TableBuddyShowMatrix, FourUsedRowsUpToTenGiveFourBandsAndKeepRowNumberGaps)
   const StatsInfo g = MakeRun(1);
   const vortally::CountMatrix cells = {{10, 3, 0, 1, 0}, {0, 6, 0, 2, 8}, {0, 0, 0, 0, 0}};
   const std::string html = Show(g, {3, 5, 0}, {"W1", "W2", "W3", "W4", "W5"}, cells);
-  EXPECT_EQ(html,
-            Head("Frags", "Frags", 3) +
-                Row("W1", 1, "    " + Graded(0, 10) + "    " + kZero + "    " + kZero, 10, 0,
-                    "8-10") +
-                Row("W2", 2, Graded(5, 3) + Graded(2, 6) + kZero, 9, 2, "6-7") +
-                Row("W4", 4, "    " + Graded(7, 1) + "    " + Graded(7, 2) + "    " + kZero, 3, 5,
-                    "3-5") +
-                Row("W5", 5, kZero + Graded(0, 8) + kZero, 8, 7, "1-2") + Bottom({14, 16, 0}));
+  EXPECT_EQ(
+      html,
+      Head("Frags", "Frags", 3) +
+          Row("W1", 1, "    " + Graded(0, 10) + "    " + kZero + "    " + kZero, 10, 0, "8-10") +
+          Row("W2", 2, Graded(5, 3) + Graded(2, 6) + kZero, 9, 2, "6-7") +
+          Row("W4", 4, "    " + Graded(7, 1) + "    " + Graded(7, 2) + "    " + kZero, 3, 5,
+              "3-5") +
+          Row("W5", 5, kZero + Graded(0, 8) + kZero, 8, 7, "1-2") + Bottom({14, 16, 0}));
 }
 
 TEST(TableBuddyShowMatrix, EmptyMatrixOrNothingToShow) {
@@ -178,11 +190,10 @@ TEST(TableBuddyCalcMatrix, WeaponRowsAreNamedAndNumberedByTheVocabulary) {
   const std::string first = vortally::WeaponName(1, 0);
   const std::string fourth = vortally::WeaponName(1, 3);
   // Two used rows, top 4: bands 3-4 (grade 0) and 1-2 (grade 5).
-  EXPECT_EQ(Calc(g, 1),
-            Head("Frags", "Frags", 2) +
-                Row(first, 1, "    " + Graded(0, 4) + "    " + kZero, 4, 0, "3-4") +
-                Row(fourth, 4, "    " + kZero + "    " + Graded(5, 2), 2, 5, "1-2") +
-                Bottom({4, 2}));
+  EXPECT_EQ(Calc(g, 1), Head("Frags", "Frags", 2) +
+                            Row(first, 1, "    " + Graded(0, 4) + "    " + kZero, 4, 0, "3-4") +
+                            Row(fourth, 4, "    " + kZero + "    " + Graded(5, 2), 2, 5, "1-2") +
+                            Bottom({4, 2}));
   EXPECT_NE(Calc(g, 2).find("Comparison&nbsp;&nbsp;-&nbsp;&nbsp;Deaths</td>"), std::string::npos);
 }
 

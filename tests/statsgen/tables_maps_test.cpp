@@ -65,19 +65,32 @@ std::string ChartHead(const std::string& what, int shown, int of, const std::str
                       const std::string& bottom, int height) {
   return "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
          "  <tr><td class=title>\n"
-         "      &nbsp;&nbsp;" + what + " per Map&nbsp;&nbsp;<br>\n"
+         "      &nbsp;&nbsp;" +
+         what +
+         " per Map&nbsp;&nbsp;<br>\n"
          "      <span class=small>&nbsp;&nbsp;( Last\n"
-         "      <span class=blue>" + std::to_string(shown) + "</span> of " + std::to_string(of) +
-         " maps played, average " + avgName + ": "
-         "      <span class=blue>" + std::to_string(average) + "</span> )&nbsp;&nbsp;</span>\n"
+         "      <span class=blue>" +
+         std::to_string(shown) + "</span> of " + std::to_string(of) + " maps played, average " +
+         avgName +
+         ": "
+         "      <span class=blue>" +
+         std::to_string(average) +
+         "</span> )&nbsp;&nbsp;</span>\n"
          "  </td></tr>\n"
          "  <tr><td nowrap>\n"
          "      <table cellpadding=0 border=0>\n"
          "      <tr><td valign=bottom><table cellspacing=0 border=0 height=" +
-         std::to_string(height) + ">\n"
-         "      <tr><td align=right valign=top    class=sbg>" + top + "</td></tr>\n"
-         "      <tr><td align=right valign=center class=sbg>" + centre + "</td></tr>\n"
-         "      <tr><td align=right valign=bottom class=sbg>" + bottom + "</td></tr>\n"
+         std::to_string(height) +
+         ">\n"
+         "      <tr><td align=right valign=top    class=sbg>" +
+         top +
+         "</td></tr>\n"
+         "      <tr><td align=right valign=center class=sbg>" +
+         centre +
+         "</td></tr>\n"
+         "      <tr><td align=right valign=bottom class=sbg>" +
+         bottom +
+         "</td></tr>\n"
          "      </table></td>\n";
 }
 
@@ -96,19 +109,22 @@ TEST(TableGlobalPlPerMap, PlayersPerMapOfTheLastRuns) {
   g.plpermap = {4, 3, 12};
   g.mapsShown = 2;
   // Runs 2 and 3: top 12, average 15 / 2 = 7; bars 3 * 240 / 12 = 60 and 240.
-  EXPECT_EQ(Chart(g, 0),
-            ChartHead("N\260 of Players", 2, 3, "PPM", 7, "12.0", "6.0", "0.0", 240) +
-                "      <td valign=bottom>\n"
-                "      <table cellspacing=0 border=0 height=60>\n"
-                "         <tr><td valign=center align=center class=" + Spectrum(1) + ">\n"
-                "             <span class=small>3</span></td></tr>\n"
-                "      </table></td>\n"
-                "      <td valign=bottom>\n"
-                "      <table cellspacing=0 border=0 height=240>\n"
-                "         <tr><td valign=center align=center class=" + Spectrum(2) + ">\n"
-                "             <span class=small>1<br>2<br></span></td></tr>\n"
-                "      </table></td>\n" +
-                NumberRow({"2", "3"}));
+  EXPECT_EQ(Chart(g, 0), ChartHead("N\260 of Players", 2, 3, "PPM", 7, "12.0", "6.0", "0.0", 240) +
+                             "      <td valign=bottom>\n"
+                             "      <table cellspacing=0 border=0 height=60>\n"
+                             "         <tr><td valign=center align=center class=" +
+                             Spectrum(1) +
+                             ">\n"
+                             "             <span class=small>3</span></td></tr>\n"
+                             "      </table></td>\n"
+                             "      <td valign=bottom>\n"
+                             "      <table cellspacing=0 border=0 height=240>\n"
+                             "         <tr><td valign=center align=center class=" +
+                             Spectrum(2) +
+                             ">\n"
+                             "             <span class=small>1<br>2<br></span></td></tr>\n"
+                             "      </table></td>\n" +
+                             NumberRow({"2", "3"}));
 }
 
 TEST(TableGlobalPlPerMap, SixtyRunsShowTheLastFifty) {
@@ -132,8 +148,9 @@ TEST(TableGlobalPlPerMap, SixtyRunsShowTheLastFifty) {
 
   const std::string list = List(g, 0);
   EXPECT_EQ(Occurrences(list, "          <tr>\n"), 50);
-  EXPECT_NE(list.find("          </tr>\n          <tr>\n          <td align=right class=sbg>11&nbsp;"),
-            std::string::npos);
+  EXPECT_NE(
+      list.find("          </tr>\n          <tr>\n          <td align=right class=sbg>11&nbsp;"),
+      std::string::npos);
   EXPECT_EQ(list.find("class=sbg>10&nbsp;"), std::string::npos);
   EXPECT_NE(list.find("<td align=right class=sbg>60&nbsp;"), std::string::npos);
   EXPECT_TRUE(TablesBalanced(list));
@@ -170,12 +187,16 @@ TEST(TableGlobalPlPerMap, NegativeFragsPerHourHangBelowTheAxis) {
                 "      <table cellspacing=0 border=0 height=61 valign=top>\n"
                 "         <tr><td align=center nowrap class=text>&nbsp;</td></tr></table>\n"
                 "      <table cellspacing=0 border=0 height=30 valign=top>\n"
-                "        <tr><td align=center nowrap class=" + Spectrum(0) + ">\n"
+                "        <tr><td align=center nowrap class=" +
+                Spectrum(0) +
+                ">\n"
                 "            <span class=small>-3</span></td></tr></table>\n"
                 "      </td>\n"
                 "      <td valign=bottom>\n"
                 "      <table cellspacing=0 border=0 height=60 valign=bottom>\n"
-                "        <tr><td align=center nowrap class=" + Spectrum(1) + ">\n"
+                "        <tr><td align=center nowrap class=" +
+                Spectrum(1) +
+                ">\n"
                 "            <span class=small>6</span></td></tr></table>\n"
                 "      <table cellspacing=0 border=0 height=31 valign=bottom>\n"
                 "         <tr><td align=center nowrap class=small>&nbsp;</td></tr></table>\n"
@@ -248,7 +269,9 @@ StatsInfo TwoMaps() {
 
 const std::string kListTail = "      </tr></table>\n      </td>\n  </tr>\n</table>\n\n";
 
-std::string Cell(const std::string& v) { return "          <td align=center class=small>" + v + "</td>\n"; }
+std::string Cell(const std::string& v) {
+  return "          <td align=center class=small>" + v + "</td>\n";
+}
 std::string Sum(const std::string& v) {
   return "          <td align=center class=sbg><span class=blue><b>" + v + "</b></span></td>\n";
 }
@@ -273,7 +296,8 @@ TEST(TableGlobalMNPlPerMap, ServerListWithNamesAndTimes) {
             "          <tr>\n"
             "          <td align=right class=sbg>1&nbsp;</td>\n"
             "          <td nowrap class=small>&nbsp;crossfire&nbsp;</td>\n"
-            "          <td nowrap align=center class=small>&nbsp;October 2001<br>21st  18:00:00  &nbsp;</td>\n"
+            "          <td nowrap align=center class=small>&nbsp;October 2001<br>21st  18:00:00  "
+            "&nbsp;</td>\n"
             "          <td nowrap align=right class=small>&nbsp;30'00 Min&nbsp;</td>\n"
             "          <td align=right class=sbg>&nbsp;8&nbsp;</td>\n" +
                 Cell("4") + Cell("4") + Cell("0") +
@@ -326,42 +350,42 @@ TEST(TableGlobalMNPlPerMap, PlainMapListWithoutTimesOrNames) {
 TEST(TableGlobalMNPlPerMap, PlayerListWithPlaceAndRows) {
   // Ann on crossfire: netto 2 in 30 minutes (4 per hour), 3 frags, 1 death,
   // first of 2; her lines F F D F give a longest frag row of 2, death row 1.
-  EXPECT_EQ(List(TwoMaps(), 1),
-            "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
-            "  <tr><td nowrap class=title>Frags per Hour & Times</td></tr>\n"
-            "  <tr><td nowrap>\n"
-            "      <table cellpadding=1 border=0 align=center>\n"
-            "      <tr><td align=center class=sbg>&nbsp;N\260&nbsp;</td>\n"
-            "          <td nowrap class=sbg>&nbsp;Map Name&nbsp;</td>\n"
-            "          <td class=sbg>&nbsp;Begin&nbsp;</td>\n"
-            "          <td nowrap class=sbg>&nbsp;Up Time&nbsp;</td>\n"
-            "          <td align=center class=bg>&nbsp;<span class=red>FPH</span>&nbsp;</td>\n"
-            "          <td class=sbg>&nbsp;Netto&nbsp;</td>\n"
-            "          <td class=sbg>&nbsp;Frags&nbsp;</td>\n"
-            "          <td class=sbg>&nbsp;Deaths&nbsp;</td>\n"
-            "          <td class=sbg>&nbsp;Suis&nbsp;</td>\n"
-            "          <td align=center class=sbg>&nbsp;Placed&nbsp;</td>\n"
-            "          <td align=center class=sbg>&nbsp;F-Row&nbsp;</td>\n"
-            "          <td align=center class=sbg>&nbsp;D-Row&nbsp;</td>\n"
-            "          </tr>\n"
-            "          <tr>\n"
-            "          <td align=right class=sbg>1&nbsp;</td>\n"
-            "          <td nowrap class=small>&nbsp;crossfire&nbsp;</td>\n"
-            "          <td nowrap align=center class=small>&nbsp;October 2001<br>21st  18:00:00  &nbsp;</td>\n"
-            "          <td nowrap align=right class=small>&nbsp;30'00 Min&nbsp;</td>\n"
-            "          <td align=right class=sbg>&nbsp;4&nbsp;</td>\n" +
-                Cell("2") + Cell("3") + Cell("1") + Cell("0") +
-                "          <td align=center class=sbg>&nbsp;<b>1</b> of 2&nbsp;</td>\n" +
-                Cell("2") + Cell("1") +
-                "      </tr>\n"
-                "      <tr><td align=center class=small>&nbsp;</td>\n"
-                "          <td nowrap class=small>&nbsp;</td>\n"
-                "          <td class=small>&nbsp;</td>\n"
-                "          <td align=right nowrap class=small>Average -&gt;</td>\n" +
-                Sum("4") +
-                "          <td align=center class=sbg><span class=red><b>2</b></span></td>\n" +
-                Sum("3") + Sum("1") + Sum("0") + Sum(" 1.0") + Sum(" 2.0") + Sum(" 1.0") +
-                kListTail);
+  EXPECT_EQ(
+      List(TwoMaps(), 1),
+      "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
+      "  <tr><td nowrap class=title>Frags per Hour & Times</td></tr>\n"
+      "  <tr><td nowrap>\n"
+      "      <table cellpadding=1 border=0 align=center>\n"
+      "      <tr><td align=center class=sbg>&nbsp;N\260&nbsp;</td>\n"
+      "          <td nowrap class=sbg>&nbsp;Map Name&nbsp;</td>\n"
+      "          <td class=sbg>&nbsp;Begin&nbsp;</td>\n"
+      "          <td nowrap class=sbg>&nbsp;Up Time&nbsp;</td>\n"
+      "          <td align=center class=bg>&nbsp;<span class=red>FPH</span>&nbsp;</td>\n"
+      "          <td class=sbg>&nbsp;Netto&nbsp;</td>\n"
+      "          <td class=sbg>&nbsp;Frags&nbsp;</td>\n"
+      "          <td class=sbg>&nbsp;Deaths&nbsp;</td>\n"
+      "          <td class=sbg>&nbsp;Suis&nbsp;</td>\n"
+      "          <td align=center class=sbg>&nbsp;Placed&nbsp;</td>\n"
+      "          <td align=center class=sbg>&nbsp;F-Row&nbsp;</td>\n"
+      "          <td align=center class=sbg>&nbsp;D-Row&nbsp;</td>\n"
+      "          </tr>\n"
+      "          <tr>\n"
+      "          <td align=right class=sbg>1&nbsp;</td>\n"
+      "          <td nowrap class=small>&nbsp;crossfire&nbsp;</td>\n"
+      "          <td nowrap align=center class=small>&nbsp;October 2001<br>21st  18:00:00  "
+      "&nbsp;</td>\n"
+      "          <td nowrap align=right class=small>&nbsp;30'00 Min&nbsp;</td>\n"
+      "          <td align=right class=sbg>&nbsp;4&nbsp;</td>\n" +
+          Cell("2") + Cell("3") + Cell("1") + Cell("0") +
+          "          <td align=center class=sbg>&nbsp;<b>1</b> of 2&nbsp;</td>\n" + Cell("2") +
+          Cell("1") +
+          "      </tr>\n"
+          "      <tr><td align=center class=small>&nbsp;</td>\n"
+          "          <td nowrap class=small>&nbsp;</td>\n"
+          "          <td class=small>&nbsp;</td>\n"
+          "          <td align=right nowrap class=small>Average -&gt;</td>\n" +
+          Sum("4") + "          <td align=center class=sbg><span class=red><b>2</b></span></td>\n" +
+          Sum("3") + Sum("1") + Sum("0") + Sum(" 1.0") + Sum(" 2.0") + Sum(" 1.0") + kListTail);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ const vortally::CountMatrix kThreeOne = {{0, 3}, {1, 0}};
 std::string IntensityHead(const std::string& word) {
   return "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
          "  <tr><td class=title>\n"
-         "     <span class=blue>" + word + "</span> Matrix for the\n"
+         "     <span class=blue>" +
+         word +
+         "</span> Matrix for the\n"
          "     Top <span class=blue>2</span></td></tr>\n"
          "  <tr><td nowrap>\n"
          "  <table cellpadding=1 cellspacing=1 border=0>\n"
@@ -69,10 +71,16 @@ std::string RowTail(const std::string& sum) {
 std::string Bottom(const std::string& k1, const std::string& k2, const std::string& total) {
   return "    <tr>\n"
          "    <td align=right colspan=2 class=sbg><span class=blue>Deaths&nbsp;</span></td>\n"
-         "    " + Cell("sbg", k1) + "\n"
-         "    " + Cell("sbg", k2) + "\n"
+         "    " +
+         Cell("sbg", k1) +
          "\n"
-         "    <td align=center class=sbg><span class=blue><b>" + total + "</b></span></td></tr>\n"
+         "    " +
+         Cell("sbg", k2) +
+         "\n"
+         "\n"
+         "    <td align=center class=sbg><span class=blue><b>" +
+         total +
+         "</b></span></td></tr>\n"
          "  </table>\n"
          "</td></tr>\n</table>\n";
 }
@@ -80,23 +88,19 @@ std::string Bottom(const std::string& k1, const std::string& k2, const std::stri
 TEST(TableRankingMatrix, IntensityRankingGradesFromSmallestToLargestCell) {
   // a = 3, b = 1, D1 = 0.3: the 3 has grade 6 (entry 3), the 1 grade 0 (entry 9).
   const StatsInfo g = RankedRun({"A<1>", "B"}, kThreeOne);
-  EXPECT_EQ(Matrix(g, 2),
-            IntensityHead("Intensity Ranking") +
-                RowHead("A&lt;1&gt;", 1) + "    " + kBlankDiagonal + "    " +
-                Cell(Heat(3), "3") + RowTail("3") +
-                RowHead("B", 2) + "    " + Cell(Heat(9), "1") + "    " + kBlankDiagonal +
-                RowTail("1") + Bottom("1", "3", "4"));
+  EXPECT_EQ(Matrix(g, 2), IntensityHead("Intensity Ranking") + RowHead("A&lt;1&gt;", 1) + "    " +
+                              kBlankDiagonal + "    " + Cell(Heat(3), "3") + RowTail("3") +
+                              RowHead("B", 2) + "    " + Cell(Heat(9), "1") + "    " +
+                              kBlankDiagonal + RowTail("1") + Bottom("1", "3", "4"));
 }
 
 TEST(TableRankingMatrix, IntensityDifferenceGradesTheBalance) {
   // a = 2, b = -2, D1 = 0.5: +2 has grade 8 (entry 1), -2 grade 0 (entry 9).
   const StatsInfo g = RankedRun({"A", "B"}, kThreeOne);
-  EXPECT_EQ(Matrix(g, 3),
-            IntensityHead("Intensity Difference") +
-                RowHead("A", 1) + "    " + kBlankDiagonal + "    " + Cell(Heat(1), "2") +
-                RowTail("2") +
-                RowHead("B", 2) + "    " + Cell(Heat(9), "-2") + "    " + kBlankDiagonal +
-                RowTail("-2") + Bottom("-2", "2", "0"));
+  EXPECT_EQ(Matrix(g, 3), IntensityHead("Intensity Difference") + RowHead("A", 1) + "    " +
+                              kBlankDiagonal + "    " + Cell(Heat(1), "2") + RowTail("2") +
+                              RowHead("B", 2) + "    " + Cell(Heat(9), "-2") + "    " +
+                              kBlankDiagonal + RowTail("-2") + Bottom("-2", "2", "0"));
 }
 
 TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingPairs) {
@@ -108,16 +112,18 @@ TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingP
                        "><span class=small>3</span></td>\n"),
             std::string::npos);
   EXPECT_NE(frags.find("&nbsp;A&nbsp;</td>" + Cell(Heat(0), "1") + "\n    " + Cell(Heat(0), "-1") +
-                       "    " + Cell("sbg", "3") + "    <td class=sbg>&nbsp;</td>\n"
-                       "    <td align=center class=" + Heat(0) +
-                       "><span class=small>3</span></td></tr>\n"),
+                       "    " + Cell("sbg", "3") +
+                       "    <td class=sbg>&nbsp;</td>\n"
+                       "    <td align=center class=" +
+                       Heat(0) + "><span class=small>3</span></td></tr>\n"),
             std::string::npos);
   // The diagonal of a player without suicides is an empty coloured cell.
   EXPECT_NE(frags.find("    " + Cell(Heat(1), "&nbsp;") + "    " + Cell("sbg", "2") + "\n"),
             std::string::npos);
   // Deaths of A: |-1| + 1 + 0 = 2; B: 3 + 2 = 5; C: 2; total 9.
   EXPECT_NE(frags.find("    " + Cell(Heat(0), "2") + "\n    " + Cell(Heat(1), "5") + "\n    " +
-                       Cell(Heat(2), "2") + "\n\n    <td align=center class=sbg><span class=blue>"
+                       Cell(Heat(2), "2") +
+                       "\n\n    <td align=center class=sbg><span class=blue>"
                        "<b>9</b></span></td></tr>\n"),
             std::string::npos);
 
@@ -138,8 +144,9 @@ TEST(TableRankingMatrix, ShowsAtMostRankShownPlayers) {
   EXPECT_NE(html.find("Top <span class=blue>2</span>"), std::string::npos);
   EXPECT_EQ(html.find("&nbsp;C&nbsp;"), std::string::npos);
   // Row A sums only its frags on B.
-  EXPECT_NE(html.find("<td align=center class=" + Heat(0) + "><span class=small>3</span></td></tr>"),
-            std::string::npos);
+  EXPECT_NE(
+      html.find("<td align=center class=" + Heat(0) + "><span class=small>3</span></td></tr>"),
+      std::string::npos);
 }
 
 // --- Player list ---------------------------------------------------------------
@@ -167,14 +174,20 @@ TEST(TableRankingPlayerList, SevenPlayersRunDownThreeColumnsInNameOrder) {
             "<span class=blue>7</span></td></tr>\n"
             "  <tr><td nowrap>\n"
             "  <table cellpadding=1 cellspacing=1 border=0 bgcolor=#000000>\n"
-            "    <tr>\n" + heading + heading + heading + "    </tr>\n"
-            "    <tr>" + ListCell(2, Heat(1), "Ann") + ListCell(7, Heat(6), "Dan") +
-                ListCell(1, Heat(0), "Gus") + "</tr>\n"
-            "    <tr>" + ListCell(4, Heat(3), "Bob") + ListCell(5, Heat(4), "Eve") +
-                kEmptyListCell + "</tr>\n"
-            "    <tr>" + ListCell(6, Heat(5), "Cid") + ListCell(3, Heat(2), "Fay") +
-                kEmptyListCell + "</tr>\n"
-            "  </table>\n  </td></tr>\n</table>\n");
+            "    <tr>\n" +
+                heading + heading + heading +
+                "    </tr>\n"
+                "    <tr>" +
+                ListCell(2, Heat(1), "Ann") + ListCell(7, Heat(6), "Dan") +
+                ListCell(1, Heat(0), "Gus") +
+                "</tr>\n"
+                "    <tr>" +
+                ListCell(4, Heat(3), "Bob") + ListCell(5, Heat(4), "Eve") + kEmptyListCell +
+                "</tr>\n"
+                "    <tr>" +
+                ListCell(6, Heat(5), "Cid") + ListCell(3, Heat(2), "Fay") + kEmptyListCell +
+                "</tr>\n"
+                "  </table>\n  </td></tr>\n</table>\n");
 }
 
 TEST(TableRankingPlayerList, PlacesAreGradedByTheirTenthOfTheRanking) {
@@ -217,8 +230,7 @@ TEST(TableRankingPlayerList, FewerThanOneColumnPairIsTakenAsOne) {
 std::string Summary(const StatsInfo& g) {
   vortally::HtmlPaths paths;
   paths.playerLink = "pl/vorPlayer";
-  return Capture(
-      [&](std::FILE* out) { vortally::TableRankingSummery(out, paths, g, g.players); });
+  return Capture([&](std::FILE* out) { vortally::TableRankingSummery(out, paths, g, g.players); });
 }
 
 const std::string kSummaryHead =
@@ -245,15 +257,20 @@ const std::string kSummaryHead =
 
 std::string SummaryRow(int place, const std::string& cls, const std::string& link,
                        const std::string& score, const std::vector<std::string>& v) {
-  std::string row = "    <tr>\n"
-                    "    <td align=right class=" + cls + "><span class=small><b>" +
-                    std::to_string(place) + "</b></span></td>\n"
-                    "    <td nowrap class=bg>&nbsp;&nbsp;" + link + "&nbsp;&nbsp;</td>\n" + score +
-                    "    <td align=center class=bg>" + v[0] + "&nbsp;</td>\n"
-                    "    <td align=right class=bg><em>" + v[1] + "</em>&nbsp;</td>\n";
+  std::string row =
+      "    <tr>\n"
+      "    <td align=right class=" +
+      cls + "><span class=small><b>" + std::to_string(place) +
+      "</b></span></td>\n"
+      "    <td nowrap class=bg>&nbsp;&nbsp;" +
+      link + "&nbsp;&nbsp;</td>\n" + score + "    <td align=center class=bg>" + v[0] +
+      "&nbsp;</td>\n"
+      "    <td align=right class=bg><em>" +
+      v[1] + "</em>&nbsp;</td>\n";
   for (int k = 2; k < 7; ++k) row += "    <td align=right class=bg>" + v[k] + "&nbsp;</td>\n";
-  return row + "    <td align=right class=bg><span class=red>" + v[7] + "</span>&nbsp;</td>\n"
-               "    </tr>\n";
+  return row + "    <td align=right class=bg><span class=red>" + v[7] +
+         "</span>&nbsp;</td>\n"
+         "    </tr>\n";
 }
 
 std::string Score(const std::string& s) {
@@ -280,8 +297,8 @@ TEST(TableRankingSummery, OrdersByScoreAndLinksEveryPlayerToItsPage) {
             kSummaryHead +
                 SummaryRow(1, Heat(0), "<a href=pl/vorPlayer0.html>B</a>", Score("55.50"),
                            {"1", "19", "5", "26", "12", "63", "-9", "-47"}) +
-                SummaryRow(2, Heat(5), "<a href=pl/vorPlayer1.html>A&amp;&lt;</a>",
-                           Score("44.00"), {"1", "15", "10", "66", "5", "33", "5", "33"}) +
+                SummaryRow(2, Heat(5), "<a href=pl/vorPlayer1.html>A&amp;&lt;</a>", Score("44.00"),
+                           {"1", "15", "10", "66", "5", "33", "5", "33"}) +
                 "    <tr>\n"
                 "    <td colspan=2 class=bg>&nbsp;</td>"
                 "    <td align=right class=bg><span class=blue><em>49.75</em>&nbsp;</span></td>\n"

@@ -669,9 +669,9 @@ Buddies</a></li>
 <main>
 <section class="hero">
 <h1>Ranking matrix</h1>
-<p class="lede">Who fragged whom among the top
+<p class="lede">Who fragged whom among the best ranked players, at most
 <!--#MatrixSetting -->
-players: a row shows what its player did to the others, a column what the others did to that player. The numbers are those of the player list below.</p>
+of them. A row shows what its player did to the others, a column what the others did to that player. The numbers are those of the player list below.</p>
 </section>
 <section class="panel">
 <h2>Frags</h2>
@@ -800,20 +800,25 @@ ranking</a>.</p>
 </div>
 </section>
 <section class="panel">
+<h2>Forms of death</h2>
+<div class="tablewrap">
+<!--#TablePlayerSuicideTypes -->
+</div>
+</section>
+</div>
+<section class="panel">
 <h2>Weapon usage</h2>
-<p class="lede">Frags (F) and deaths (D) per weapon in percent of all incidents.</p>
+<p class="lede">Frags (F) and deaths (D) per weapon in percent of all incidents, and the suicides (S).</p>
 <div class="tablewrap">
 <!--#ChartPlayerWeapons -->
 </div>
 </section>
-</div>
 <section class="panel">
 <h2>Frags and deaths per weapon</h2>
 <div class="tablewrap">
 <!--#TablePlayerWeapons -->
 </div>
 </section>
-<div class="pair">
 <section class="panel">
 <h2>Streaks</h2>
 <p class="lede">Frags and deaths in a row.</p>
@@ -821,13 +826,6 @@ ranking</a>.</p>
 <!--#TablePlayerStreaks -->
 </div>
 </section>
-<section class="panel">
-<h2>Forms of death</h2>
-<div class="tablewrap">
-<!--#TablePlayerSuicideTypes -->
-</div>
-</section>
-</div>
 <section class="panel">
 <h2>Frags per hour by map</h2>
 <p class="lede">Net frags per hour in each map run played.</p>
@@ -864,13 +862,11 @@ ranking</a>.</p>
 <section class="panel">
 <h2>Alternate weapon modes</h2>
 <p class="lede">The same figures for the weapons' alternate fire modes.</p>
-<div class="pair">
 <div class="tablewrap">
 <!--#ChartPlayerAltWeapons -->
 </div>
 <div class="tablewrap">
 <!--#TablePlayerAltWeapons -->
-</div>
 </div>
 </section>
 </main>
@@ -1710,6 +1706,7 @@ main {
 .hero.player h1 span { padding: 0 12px; border-radius: 8px; }
 .hero .place, .hero .score { color: var(--accent); }
 .weapons { color: var(--ink-dim); max-width: 60em; }
+.weapons .blue { color: var(--ink); }
 
 .lede { color: var(--ink-dim); margin: 0 0 14px; }
 
@@ -1721,15 +1718,19 @@ main {
   border-radius: 14px;
 }
 
+/* Panels side by side while their tables fit at full size; a panel that
+   does not fit moves to a line of its own. */
 .pair {
-  display: grid;
-  grid-template-columns: repeat(auto-fit, minmax(420px, 1fr));
+  display: flex;
+  flex-wrap: wrap;
   gap: 0 24px;
-  align-items: start;
 }
+.pair > .panel { flex: 1 1 auto; min-width: 0; }
 
-/* Wide matrices scroll sideways instead of widening the page. */
-.tablewrap { overflow-x: auto; padding-bottom: 4px; }
+/* Wide matrices scroll sideways instead of widening the page. Text outside
+   the tables (the notice of a table without data) is muted. */
+.tablewrap { overflow-x: auto; padding-bottom: 4px; color: var(--ink-dim); font-style: italic; }
+.tablewrap table { font-style: normal; }
 .tablewrap.stack > table { margin-bottom: 18px; }
 
 .sitefoot {
@@ -1866,7 +1867,6 @@ table[height] > tbody > tr > td.sbg { background: transparent; color: var(--ink-
 
 @media (max-width: 720px) {
   main { padding: 14px; }
-  .pair { grid-template-columns: 1fr; }
   h1 { font-size: 1.5rem; }
   .panel { padding: 14px 12px; }
 }

@@ -1,0 +1,79 @@
+// A whole run of the built program on a meta log whose player and map names
+// hold markup: on every page those names reach they must appear escaped, and
+// nowhere as markup.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/test_support.h"
+
+namespace {
+
+using vortest::ReadFile;
+using vortest::RunProgram;
+using vortest::TempDir;
+using vortest::WriteFile;
+namespace fs = std::filesystem;
+
+// One frag line of the Counter-Strike meta log: date, map run, victim,
+// killer, weapon 12.
+std::string Frag(const std::string& when, const std::string& map, const std::string& victim,
+                 const std::string& killer) {
+  return when + "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t12\t\t\t\t\t\t\t\n";
+}
+
+TEST(SiteEscaping, PlayerAndMapNamesReachEveryPageEscaped) {
+  TempDir dir;
+  const std::string script = "<script>alert(1)</script>";
+  const std::string tom = "Tom & 'Jerry'";
+  const std::string map1 = "1@De_<b>dust</b>";
+  const std::string map2 = "2@Aztec";
+  std::string log = "Half-Life Counter-Strike\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+  log += Frag("20240101120000", map1, "Bob", script);
+  log += Frag("20240101120100", map1, tom, script);
+  log += Frag("20240101120200", map1, script, "Bob");
+  log += Frag("20240101120300", map1, "Bob", tom);
+  log += Frag("20240101130000", map2, script, tom);
+  log += Frag("20240101130500", map2, tom, "Bob");
+  log += Frag("20240101131000", map2, "Bob", script);
+  WriteFile(dir / "run.mlg", log);
+  WriteFile(dir / "run.cfg",
+            "Path=" + (dir / "site").string() + "/\n"
+            "CssFile=vortally.css\n"
+            "BuddyMode=3\n"
+            "MinMapTime=1\n"
+            "TopWeaponMinUse=1\n");
+
+  const auto init = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "--init-site"}, dir.path());
+  ASSERT_EQ(init.exitCode, 0) << init.out;
+  const auto run = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "run.mlg"}, dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+
+  int pages = 0;
+  int escapedScript = 0;
+  int escapedTom = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dir / "site")) {
+    if (entry.path().extension() != ".html" || entry.path().parent_path().filename() == "headers") {
+      continue;
+    }
+    ++pages;
+    const std::string page = ReadFile(entry.path());
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(page.find("<script"), std::string::npos) << name;
+    EXPECT_EQ(page.find("<b>dust"), std::string::npos) << name;
+    EXPECT_EQ(page.find("Tom & "), std::string::npos) << name;
+    EXPECT_EQ(page.find("'Jerry'"), std::string::npos) << name;
+    if (page.find("&lt;script&gt;alert(1)&lt;/script&gt;") != std::string::npos) ++escapedScript;
+    if (page.find("Tom &amp; &#39;Jerry&#39;") != std::string::npos) ++escapedTom;
+  }
+  EXPECT_EQ(pages, 12 + 3);  // the site pages and one page per ranked player
+  // The names stand on the ranking, player list, matrix, top list and buddy
+  // pages and on each player's own page: at least the ranking and the page.
+  EXPECT_GE(escapedScript, 2);
+  EXPECT_GE(escapedTom, 2);
+  const std::string maps = ReadFile(dir / "site" / "VortallyMaps.html");
+  EXPECT_NE(maps.find("De_&lt;b&gt;dust&lt;/b&gt;"), std::string::npos);
+}
+
+}  // namespace

@@ -75,6 +75,25 @@ void sortByIncidentsExchange(std::span<PlInfo*> range) {
   for (std::size_t k = 0; k < order.size(); ++k) range[k] = before[order[k]];
 }
 
+// Visits every cell pair (i, j) of an n x n matrix with i != j, tile by tile
+// so that cell [j][i] is read from cache; for each i the j come in ascending
+// order, which keeps floating-point sums per i in the order of j.
+template <class Visit>
+void forEachPairByTiles(std::int32_t n, Visit visit) {
+  constexpr std::int32_t kTile = 64;
+  for (std::int32_t i0 = 0; i0 < n; i0 += kTile) {
+    const std::int32_t iEnd = std::min(i0 + kTile, n);
+    for (std::int32_t j0 = 0; j0 < n; j0 += kTile) {
+      const std::int32_t jEnd = std::min(j0 + kTile, n);
+      for (std::int32_t i = i0; i < iEnd; ++i) {
+        for (std::int32_t j = j0; j < jEnd; ++j) {
+          if (j != i) visit(i, j);
+        }
+      }
+    }
+  }
+}
+
 std::int32_t digitsOf(std::int32_t value) {
   std::int32_t digits = 1;
   for (; value >= 10; value /= 10) ++digits;
@@ -163,10 +182,10 @@ void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players) {
   std::vector<std::int32_t> incidents(n, 0);
   for (std::int32_t i = 0; i < n; ++i) {
     if (M[i][i] != 1) incidents[i] -= M[i][i];
-    for (std::int32_t j = 0; j < n; ++j) {
-      if (j != i && M[i][j] != -1) incidents[i] += M[i][j] + M[j][i];
-    }
   }
+  forEachPairByTiles(n, [&](std::int32_t i, std::int32_t j) {
+    if (M[i][j] != -1) incidents[i] += M[i][j] + M[j][i];
+  });
   std::vector<bool> removedPlayer(n, false);
   std::int32_t removed = 0;
   std::int32_t pending = -1;  // removed in the previous pass
@@ -253,13 +272,19 @@ void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players) {
 
   // Per player: its fights among the ranked (c) and its share of suicides
   // that is handed out (reducedSuicides).
+  std::vector<std::int64_t> rowSum(n, 0);
+  std::vector<std::int64_t> columnSum(n, 0);
+  for (std::int32_t i = 0; i < n; ++i) {
+    for (std::int32_t j = 0; j < n; ++j) {
+      if (j == i) continue;
+      rowSum[i] += M[i][j];
+      columnSum[j] += M[i][j];
+    }
+  }
   std::vector<std::int32_t> fights(n, 1);
   for (std::int32_t i = 0; i < n; ++i) {
     PlInfo& p = *players[i];
-    std::int64_t c = 0;
-    for (std::int32_t j = 0; j < n; ++j) {
-      if (j != i) c += static_cast<std::int64_t>(M[i][j]) + M[j][i];
-    }
+    std::int64_t c = rowSum[i] + columnSum[i];
     std::int64_t d = static_cast<std::int64_t>(p.fragTotal) + p.deathTotal;
     if (c > d) {
       std::printf("        Error:  Non-Suis in Matrix %ld > All Non-Suis %ld\n",
@@ -275,23 +300,23 @@ void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players) {
     p.reducedSuicides = static_cast<std::int32_t>(static_cast<std::int64_t>(p.suicideTotal) * c / d);
   }
 
-  // Player j receives from player i the frags W[j][i] = reducedSuicides(i) x
-  // fights(i, j) / c(i). Each pair is handled once, from the matrix as it
-  // was; the exact values are summed per receiver in the order of the
-  // givers, the cells get them truncated.
+  // Player i receives from player j the frags W[i][j] = reducedSuicides(j) x
+  // fights(i, j) / c(j). virtualFrags sums the exact shares in the order of
+  // the givers, from the matrix as it was; the cells then get them truncated.
+  auto share = [&](std::int32_t receiver, std::int32_t giver) {
+    const double met = static_cast<double>(M[receiver][giver]) + M[giver][receiver];
+    return players[giver]->reducedSuicides * met / fights[giver];
+  };
   std::vector<double> received(n, 0.0);
-  for (std::int32_t i = 0; i < n; ++i) {
-    M[i][i] = 0;
-    for (std::int32_t j = i + 1; j < n; ++j) {
-      const double met = static_cast<double>(M[i][j]) + M[j][i];
-      const double toI = players[j]->reducedSuicides * met / fights[j];
-      const double toJ = players[i]->reducedSuicides * met / fights[i];
-      M[i][j] += static_cast<std::int32_t>(toI);
-      M[j][i] += static_cast<std::int32_t>(toJ);
-      received[i] += toI;
-      received[j] += toJ;
-    }
-  }
+  forEachPairByTiles(n, [&](std::int32_t i, std::int32_t j) { received[i] += share(i, j); });
+  forEachPairByTiles(n, [&](std::int32_t i, std::int32_t j) {
+    if (j < i) return;  // each pair once, both cells from their old values
+    const auto toI = static_cast<std::int32_t>(share(i, j));
+    const auto toJ = static_cast<std::int32_t>(share(j, i));
+    M[i][j] += toI;
+    M[j][i] += toJ;
+  });
+  for (std::int32_t i = 0; i < n; ++i) M[i][i] = 0;
   std::int64_t suicides = 0;
   std::int64_t reduced = 0;
   std::int64_t distributed = 0;
@@ -310,19 +335,18 @@ void CalcRank(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   const std::int32_t n = rankedOf(gInfo, players.size());
   const CountMatrix& M = gInfo.rankMatrix;
   if (M.size() < static_cast<std::size_t>(n)) return;
+  std::vector<double> score(n, 0.0);
+  std::vector<double> weights(n, 0.0);
+  forEachPairByTiles(n, [&](std::int32_t i, std::int32_t j) {
+    const std::int64_t met = static_cast<std::int64_t>(M[i][j]) + M[j][i];
+    if (met < 2) return;
+    // Pairs that met more often weigh more.
+    const double w = 1.0 - 1.0 / std::sqrt(static_cast<double>(met));
+    score[i] += static_cast<double>(M[i][j] - M[j][i]) / static_cast<double>(met) * w;
+    weights[i] += w;
+  });
   for (std::int32_t i = 0; i < n; ++i) {
-    double score = 0.0;
-    double weights = 0.0;
-    for (std::int32_t j = 0; j < n; ++j) {
-      if (j == i) continue;
-      const std::int64_t met = static_cast<std::int64_t>(M[i][j]) + M[j][i];
-      if (met < 2) continue;
-      // Pairs that met more often weigh more.
-      const double w = 1.0 - 1.0 / std::sqrt(static_cast<double>(met));
-      score += static_cast<double>(M[i][j] - M[j][i]) / static_cast<double>(met) * w;
-      weights += w;
-    }
-    players[i]->rankScore = weights > 0.0 ? (score / weights + 1.0) * 50.0 : 0.0;
+    players[i]->rankScore = weights[i] > 0.0 ? (score[i] / weights[i] + 1.0) * 50.0 : 0.0;
   }
 }
 

@@ -22,8 +22,8 @@ namespace vorprep {
 namespace {
 
 constexpr std::int32_t kTribesMode = 24;
-constexpr std::int32_t kSuicideRow = 100;         // rows from here on are suicides
-constexpr std::int32_t kLastReportedKiller = 7999; // higher killer ids are not players
+constexpr std::int32_t kSuicideRow = 100;           // rows from here on are suicides
+constexpr std::int32_t kLastReportedKiller = 7999;  // higher killer ids are not players
 
 // Client id -> the name it connected under last; spans the files of a run.
 std::unordered_map<std::int32_t, std::string> clientNames;
@@ -174,7 +174,8 @@ void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
   const std::string* killerKnown = t_clientName(path.tribesKillerId);
   const std::string* victimKnown = t_clientName(path.tribesVictimId);
   if (killerKnown == nullptr) {
-    if (path.tribesKillerId <= kLastReportedKiller) printUnknownId(1, path.tribesKillerId, line, path);
+    if (path.tribesKillerId <= kLastReportedKiller)
+      printUnknownId(1, path.tribesKillerId, line, path);
     return;
   }
   if (victimKnown == nullptr) {

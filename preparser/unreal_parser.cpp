@@ -1,9 +1,167 @@
-// The Unreal parser family. Not built yet: ripLogline is left empty, so
-// the parse frame ends a run that needs this family with a message.
+// The Unreal family's record handling: the 13 slash-separated fields, map
+// changes by name, the names through the alias and ban lists, and the
+// damage-type, weapon and item names looked up in the vocabulary.
 #include "preparser/unreal_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+#include "common/vocabulary.h"
+#include "preparser/console.h"
+#include "preparser/player_lists.h"
 
 namespace vorprep {
 
-const FamilyOps unrealFamily{.name = "Unreal"};
+namespace {
+
+constexpr std::int32_t kUnrealMode = 0;
+constexpr std::string_view kRecordMarker = "ScriptLog: F/";
+constexpr std::int32_t kRecordSlashes = 14;
+constexpr std::int32_t kNoWeapon = 10;     // "None" in a weapon field ...
+constexpr std::int32_t kNoneCountsAs = 1;  // ... counts as this weapon
+
+// A vocabulary table with its names upper-cased once, for the containment
+// test against upper-cased record fields.
+struct UpperNames {
+  vor::Texts names;
+  std::vector<std::string> upper;
+
+  explicit UpperNames(vor::Texts table) : names(table) {
+    for (std::string_view name : table) {
+      std::string text(name);
+      upper.push_back(vor::UPPER(text));
+    }
+  }
+
+  // The first index whose name the field contains, or -1.
+  std::int32_t find(const std::string& field) const {
+    for (std::size_t i = 0; i < upper.size(); ++i)
+      if (field.find(upper[i]) != std::string::npos) return static_cast<std::int32_t>(i);
+    return -1;
+  }
+};
+
+const UpperNames& weapons() {
+  static const UpperNames names(vor::vocabulary(kUnrealMode).weap);
+  return names;
+}
+const UpperNames& damageTypes() {
+  static const UpperNames names(vor::vocabulary(kUnrealMode).envi);
+  return names;
+}
+const UpperNames& items() {
+  static const UpperNames names(vor::vocabulary(kUnrealMode).item);
+  return names;
+}
+
+// The column of a recognised name: its index, or in notes mode the name
+// itself (and the index is marked as seen).
+std::string vocabularyText(std::int32_t index, vor::Texts names,
+                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
+  if (path.notesMode == 1) {
+    seen[index] = 1;
+    return std::string(names[index]);
+  }
+  return std::to_string(index);
+}
+
+// A package-qualified name ("UnrealShare.Stinger") keeps only its last part.
+void keepLastPart(std::string& field) {
+  const std::size_t dot = field.rfind('.');
+  if (dot != std::string::npos) field.erase(0, dot + 1);
+}
+
+}  // namespace
+
+bool u_prepareLine(std::string& line, ParseRun&) {
+  std::replace(line.begin(), line.end(), '\t', ' ');
+  if (line.find(kRecordMarker) == std::string::npos) return false;
+  if (std::count(line.begin(), line.end(), '/') != kRecordSlashes) {
+    Print("SlashErr: %s\n", line.c_str());
+    return false;
+  }
+  return true;
+}
+
+void u_doMetaLine(const std::string& line, ParseRun& path) {
+  // Field i lies between slash i and slash i + 1 (counted from 0).
+  std::array<std::size_t, kRecordSlashes> slash{};
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < line.size() && found < slash.size(); ++i)
+    if (line[i] == '/') slash[found++] = i;
+  if (found < slash.size()) return;
+
+  for (std::int32_t i = 0; i < kMetaFields; ++i) {
+    std::string field = line.substr(slash[i] + 1, slash[i + 1] - slash[i] - 1);
+    std::string& column = path.metaField[i];
+    switch (i) {
+      case 1:
+        if (field != path.mapName) {
+          ++path.mapCount;
+          path.mapName = field;
+        }
+        column = std::move(field);
+        break;
+      case 2:
+      case 3:
+        if (namesInAliasList(field, path) == 0) return;
+        column = std::move(field);
+        if (i == 3) namesInBanList(path.metaField[2], path.metaField[3], path);
+        break;
+      case 4: {
+        vor::UPPER(field);
+        const std::int32_t b = damageTypes().find(field);
+        if (b < 0) {
+          Print("Unreal-Envi-Err: Unrecognised <%s>\n", field.c_str());
+        } else {
+          column = vocabularyText(b, damageTypes().names, path.damageSeen, path);
+        }
+        break;
+      }
+      case 5:
+      case 6: {
+        keepLastPart(vor::UPPER(field));
+        std::int32_t b = weapons().find(field);
+        if (b == kNoWeapon) b = kNoneCountsAs;
+        if (b < 0) {
+          Print("Unreal-Weap-Err: Unrecognised(%ld) Weapon <%s>\n", static_cast<long>(i),
+                field.c_str());
+        } else {
+          column = vocabularyText(b, weapons().names, path.weaponSeen, path);
+        }
+        break;
+      }
+      case 11:
+      case 12: {
+        keepLastPart(vor::UPPER(field));
+        const std::int32_t b = items().find(field);
+        if (b < 0) {
+          Print("Unreal-Item-Err: Unrecognised(%ld) Item <%s>\n", static_cast<long>(i),
+                field.c_str());
+        } else {
+          column = vocabularyText(b, items().names, path.itemSeen, path);
+        }
+        break;
+      }
+      default:  // 0 and 7 to 10
+        column = std::move(field);
+        break;
+    }
+  }
+}
+
+std::int32_t u_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  u_doMetaLine(line, path);
+  return writeMetaLine(metaFile, path);
+}
+
+const FamilyOps unrealFamily{
+    .name = "Unreal",
+    .prepareLine = u_prepareLine,
+    .ripLogline = u_ripLogline,
+};
 
 }  // namespace vorprep

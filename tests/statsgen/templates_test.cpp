@@ -279,5 +279,18 @@ TEST_F(TemplateTest, MissingTemplateEndsTheRun) {
   EXPECT_EQ(status, 1);
 }
 
+TEST_F(TemplateTest, UnreadableTemplateEndsTheRun) {
+  // A directory opens for reading but fails on the first read.
+  ::testing::internal::CaptureStdout();
+  int status = 0;
+  try {
+    ReadHeaderInsertData(dir.str(), stdout, paths, gInfo, players);
+  } catch (const RunAbort& abort) {
+    status = abort.status;
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error during subHead read...\n\n");
+  EXPECT_EQ(status, 1);
+}
+
 }  // namespace
 }  // namespace vortally

@@ -1,9 +1,130 @@
-// The Heretic II parser family. Not built yet: ripLogline is left empty, so
-// the parse frame ends a run that needs this family with a message.
+// The Heretic II family's line handling: the message number, map changes,
+// the alternate-mode numbers, the two names around " and ", and the message
+// number looked up in the vocabulary's pairs.
 #include "preparser/heretic2_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "common/text.h"
+#include "common/vocabulary.h"
+#include "preparser/player_lists.h"
+#include "preparser/text_cleanup.h"
 
 namespace vorprep {
 
-const FamilyOps heretic2Family{.name = "Heretic II"};
+namespace {
+
+constexpr std::int32_t kHeretic2Mode = 5;
+constexpr std::string_view kObituaryMarker = "Client Obituary #";
+constexpr std::int32_t kFragPairs = 61;  // pairs 0..60 are frags, the rest suicides
+// Alternate-mode message numbers stand this far above the plain ones.
+constexpr std::int32_t kFirstAlternate = 184;
+constexpr std::int32_t kLastAlternate = 216;
+constexpr std::int32_t kAlternateOffset = 36;
+
+// Where the obituary text begins: after "Client Obituary #", the number, a
+// colon and a blank.
+std::size_t textStart(std::int32_t number) {
+  if (number < 10) return 20;
+  if (number < 100) return 21;
+  return 22;
+}
+
+// The pair of message `number` (first in table order), or -1.
+std::int32_t pairOf(std::int32_t number, const vor::Vocabulary& vocabulary) {
+  const auto& pairs = vocabulary.hr2List;
+  const auto found = std::find_if(pairs.begin(), pairs.end(), [number](const vor::MessagePair& p) {
+    return p.message == number;
+  });
+  return found == pairs.end() ? -1 : static_cast<std::int32_t>(found - pairs.begin());
+}
+
+// The weapon or suicide column: the index, or in notes mode its name (and
+// the index is marked as seen).
+std::string vocabularyText(std::int32_t index, vor::Texts names,
+                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
+  if (path.notesMode == 1) {
+    seen[index] = 1;
+    return std::string(names[index]);
+  }
+  return std::to_string(index);
+}
+
+std::string& cleanName(std::string& name) {
+  vor::HTMLfilter(name);
+  vor::stripspaces(name);
+  return name;
+}
+
+}  // namespace
+
+bool hr2_prepareLine(std::string& line, ParseRun&) {
+  std::replace(line.begin(), line.end(), '\t', ' ');
+  ripStringfromEOL(line, "");
+  return line.find(kObituaryMarker) != std::string::npos;
+}
+
+void hr2_doMetaLine(const std::string& line, ParseRun& path) {
+  const vor::Vocabulary& vocabulary = vor::vocabulary(kHeretic2Mode);
+  // A line that does not begin with the marker reads as message 0.
+  long read = 0;
+  std::sscanf(line.c_str(), "Client Obituary #%ld", &read);
+  std::int32_t number = static_cast<std::int32_t>(read);
+  const auto& mapChanges = vocabulary.hr2Misc;
+  if (std::find(mapChanges.begin(), mapChanges.end(), number) != mapChanges.end()) {
+    ++path.mapCount;
+    return;
+  }
+
+  const std::size_t start = std::min(textStart(number), line.size());
+  const std::string_view text = std::string_view(line).substr(start);
+  if (number >= kFirstAlternate && number <= kLastAlternate) {
+    path.metaField[8] = "1";
+    number -= kAlternateOffset;
+  } else {
+    path.metaField[8] = "0";
+  }
+
+  const std::size_t joint = text.find(" and ");
+  if (joint == std::string_view::npos) return;
+  std::string first(text.substr(0, joint));
+  std::string second(text.substr(joint + 5));
+  cleanName(first);
+  cleanName(second);
+  if (namesInAliasList(first, path) == 0 || namesInAliasList(second, path) == 0) return;
+  namesInBanList(first, second, path);
+  if (path.lineReady == 0) return;
+
+  const std::int32_t pair = pairOf(number, vocabulary);
+  if (pair < 0) {
+    // An unlisted message: the line passed the ban filter but is no frag.
+    path.lineReady = 0;
+    return;
+  }
+  const std::int32_t index = vocabulary.hr2List[pair].index;
+  if (pair < kFragPairs) {
+    path.metaField[2] = first;
+    path.metaField[3] = second;
+    path.metaField[6] = vocabularyText(index, vocabulary.weap, path.weaponSeen, path);
+  } else {
+    path.metaField[2] = first;
+    path.metaField[3] = first;
+    path.metaField[4] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
+  }
+}
+
+std::int32_t hr2_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  hr2_doMetaLine(line, path);
+  return writeMetaLine(metaFile, path);
+}
+
+const FamilyOps heretic2Family{
+    .name = "Heretic II",
+    .prepareLine = hr2_prepareLine,
+    .ripLogline = hr2_ripLogline,
+};
 
 }  // namespace vorprep

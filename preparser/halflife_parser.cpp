@@ -90,29 +90,44 @@ bool handleKeyword(const std::string& line, const HalfLifeMode& mode, ParseRun& 
 
 // Containment tests of many pattern pieces against one line. Pieces that
 // begin alike (" triggered \"...", " with \"...") mostly stand next to each
-// other in a table, so the first place of the last leading part is kept: a
-// piece can only stand at or after it, and nowhere when the lead is missing.
+// other in a table, so the places where the last leading part stands are
+// kept: a piece can only stand at one of them.
 class PieceFinder {
  public:
   explicit PieceFinder(const std::string& line) : line_(line) {}
 
   bool contains(std::string_view piece) {
     const std::string_view lead = piece.substr(0, kLeadLength);
-    if (!haveLead_ || lead != lead_) {
-      lead_ = lead;
-      leadAt_ = findText(line_, lead);
-      haveLead_ = true;
-    }
-    if (leadAt_ == std::string::npos) return false;
-    return piece.size() == lead.size() || findText(line_, piece, leadAt_) != std::string::npos;
+    if (!haveLead_ || lead != lead_) findLead(lead);
+    if (leadCount_ == 0) return false;
+    if (piece.size() == lead.size()) return true;
+    if (leadCount_ > kKeptPlaces)  // many places: search on from the first
+      return findText(line_, piece, leadAt_[0]) != std::string::npos;
+    for (std::size_t k = 0; k < leadCount_; ++k)
+      if (line_.compare(leadAt_[k], piece.size(), piece) == 0) return true;
+    return false;
   }
 
  private:
   static constexpr std::size_t kLeadLength = 7;
+  static constexpr std::size_t kKeptPlaces = 8;
+
+  void findLead(std::string_view lead) {
+    lead_ = lead;
+    haveLead_ = true;
+    leadCount_ = 0;
+    for (std::size_t at = findText(line_, lead); at != std::string::npos;
+         at = findText(line_, lead, at + 1)) {
+      if (leadCount_ < kKeptPlaces) leadAt_[leadCount_] = at;
+      if (++leadCount_ > kKeptPlaces) break;
+    }
+  }
+
   const std::string& line_;
   std::string_view lead_;
-  std::size_t leadAt_ = std::string::npos;
   bool haveLead_ = false;
+  std::size_t leadCount_ = 0;  // kKeptPlaces + 1 means "more"
+  std::size_t leadAt_[kKeptPlaces] = {};
 };
 
 // Tries the obituary patterns from the highest index down; the first match

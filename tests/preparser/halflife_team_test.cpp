@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "preparser/halflife_parser.h"
+#include "preparser/player_lists.h"
 #include "tests/preparser/halflife_harness.h"
 
 namespace {
@@ -79,6 +80,25 @@ TEST(HalfLifeTeams, NameChangeMovesTheRole) {
   const std::vector<std::string> lines = run.metaLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "20011021180801\t1@Unknown\tAl\tRobert\t\t\t2\t\t\t205\t103\t\t\t");
+}
+
+// Roles are kept under the proper name, so a class announced under an alias
+// holds for frags under any alias of the same player.
+TEST(HalfLifeTeams, RolesFollowTheAliasList) {
+  HalfLifeHarness run(45);
+  vortest::TempDir dir;
+  vortest::WriteFile(dir / "alias.txt", "Robert\nbob\nbobby\n");
+  testing::internal::CaptureStdout();
+  vorprep::readAliasListFrom((dir / "alias.txt").string(), run.path());
+  testing::internal::GetCapturedStdout();
+  for (const std::string& line : {kStart, kBobSoldier, kAlMedic}) run.feed(line);
+  EXPECT_EQ(run.feed("L 10/21/2001 - 18:08:01: \"BOBBY<12><WON:345><Blue>\" killed "
+                     "\"Al<13><WON:346><Red>\" with \"axe\""),
+            1);
+  const std::vector<std::string> lines = run.metaLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "20011021180801\t1@Unknown\tAl\tRobert\t\t\t2\t\t\t205\t103\t\t\t");
+  EXPECT_EQ(run.path().aliasRenamed, 2);
 }
 
 TEST(HalfLifeTeams, ClassEventsOfOneAndTwoPlayers) {

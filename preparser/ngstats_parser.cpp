@@ -1,9 +1,323 @@
-// The ngStats parser family. Not built yet: ripLogline is left empty, so
-// the parse frame ends a run that needs this family with a message.
+// The ngStats family's record handling: the record kind from the mode's ten
+// keywords, player numbers learnt at connect time (alias and ban applied
+// there), kills, head shots and suicides by number, and the time stamp of
+// each record added to the log's start time.
 #include "preparser/ngstats_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <limits>
+#include <string_view>
+
+#include "common/text.h"
+#include "common/vocabulary.h"
+#include "preparser/console.h"
+#include "preparser/output_names.h"
+#include "preparser/player_lists.h"
+#include "preparser/text_cleanup.h"
+#include "preparser/text_search.h"
 
 namespace vorprep {
 
-const FamilyOps ngStatsFamily{.name = "ngStats"};
+namespace {
+
+// Record kinds, by their keyword's index in the mode's `_item` table.
+enum RecordKind : int {
+  kNoRecord = -1,
+  kStartTime = 0,
+  kMapName = 1,
+  kMapTitle = 2,
+  kConnect = 3,
+  kLogVersion = 4,
+  kKill = 5,  // also takes "teamkill" records, whose field 1 contains "kill"
+  kTeamKill = 6,
+  kHeadShot = 7,
+  kSuicide = 8,
+  kGameEnd = 9,
+};
+
+constexpr int kKeywords = 10;
+constexpr int kFirstFieldKeyword = kKill;  // keywords from here on are looked for in field 1
+
+// Fields 0..11 of a record; a field the line does not have reads as empty.
+// Fields after the twelfth are not kept (no record kind uses them).
+class Fields {
+ public:
+  explicit Fields(std::string_view line) {
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+      const std::size_t tab = line.find('\t', start);
+      fields_[k] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+      if (tab == std::string_view::npos) break;
+      start = tab + 1;
+    }
+  }
+  std::string_view operator[](std::size_t k) const {
+    return k < fields_.size() ? fields_[k] : std::string_view();
+  }
+
+ private:
+  std::array<std::string_view, 12> fields_{};
+};
+
+RecordKind recordKind(std::string_view line, const Fields& fields, vor::Texts keywords) {
+  const int count = std::min<int>(kKeywords, static_cast<int>(keywords.size()));
+  for (int i = 0; i < count; ++i) {
+    const std::string_view where = i < kFirstFieldKeyword ? line : fields[1];
+    if (containsText(where, keywords[i])) return static_cast<RecordKind>(i);
+  }
+  return kNoRecord;
+}
+
+// The number at the start of a field, read like atol: leading white space,
+// a sign, then digits up to the first other character (none: 0). Kept
+// within the 32-bit range, which already lies far outside any player number.
+std::int32_t numberOf(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+      value = std::numeric_limits<std::int32_t>::max() + std::int64_t{1};
+      break;
+    }
+  }
+  if (negative) value = -value;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+bool isTrackedNumber(std::int32_t number) { return number >= 0 && number < kMaxTrackedPlayers; }
+
+// The player of a kill, head shot or suicide record. A number outside the
+// tracked range means a corrupt record: the run ends (exit status 1), with
+// `errorTag` naming the record kind in the message. A banned player makes
+// the line unwritable and counts as a banned line; false then. Otherwise
+// `column` gets the player's name and the result is true.
+bool takePlayer(std::string_view field, int errorTag, std::string& column, ParseRun& path) {
+  const std::int32_t number = numberOf(field);
+  if (!isTrackedNumber(number)) {
+    Print("UT-Name-Err(%d): Player number frag %ld>%ld error.\n", errorTag,
+          static_cast<long>(number), static_cast<long>(kMaxTrackedPlayers));
+    EndRun(1);
+  }
+  if (path.utBannedId[number] == 1) {
+    path.lineReady = 0;
+    ++path.bannedLines;
+    return false;
+  }
+  column = path.playerName[number];
+  return true;
+}
+
+// A vocabulary column: the decimal index, or in notes mode the name, with
+// the index marked for the notes lists.
+void vocabularyColumn(std::int32_t index, vor::Texts names,
+                      std::array<std::int32_t, kMaxPatterns>& seen, std::string& column,
+                      const ParseRun& path) {
+  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
+    if (index < kMaxPatterns) seen[index] = 1;
+    column.assign(names[index]);
+  } else {
+    column = std::to_string(index);
+  }
+}
+
+// Number of weapons a kill may name: every `_weap` entry but the final
+// "None" (the one before it is "Head Shot").
+std::int32_t killWeapons(const vor::Vocabulary& v) {
+  return static_cast<std::int32_t>(v.weap.size()) - 1;
+}
+
+void startTime(const Fields& fields, ParseRun& path) {
+  ++path.mapCount;
+  // year.month.day.hour.minute.second, each followed by a dot; the parts
+  // read stop at the first that is missing, the rest keep their values.
+  std::string_view text = fields[3];
+  for (std::int32_t& part : path.logDate) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    std::size_t digits = i;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+    std::size_t end = digits;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == digits) return;
+    part = numberOf(text.substr(0, end));
+    if (end >= text.size() || text[end] != '.') return;
+    text.remove_prefix(end + 1);
+  }
+}
+
+void connect(std::string_view line, const Fields& fields, ParseRun& path) {
+  const std::int32_t number = numberOf(fields[4]);
+  if (!isTrackedNumber(number)) {
+    Print("UT-Name-Err: Player number in ngStats (%ld>%ld)! Email Tobrin!\n",
+          static_cast<long>(number), static_cast<long>(kMaxTrackedPlayers));
+    Print("             <%.*s>\n", static_cast<int>(line.size()), line.data());
+    return;
+  }
+  std::string name(fields[3]);
+  if (namesInAliasList(name, path) == 0) return;
+  namesInBanList(name, "", path);
+  if (path.lineReady == 0) {
+    path.utBannedId[number] = 1;
+    --path.bannedLines;  // a connect record is no frag line
+  }
+  path.lineReady = 0;
+  path.playerName[number] = std::move(name);
+}
+
+void logVersion(const Fields& fields) {
+  const std::string_view version = fields[3];
+  if (containsText(version, "1.2")) return;
+  Print("UT-Version-Err: ngStats Log Version %.*s has changed, was 1.2!\n",
+        static_cast<int>(version.size()), version.data());
+  Print("                Might cause problems... email Tobrin!\n");
+}
+
+// The weapon column of a kill: the first of the kill weapons whose name the
+// field equals. An unknown weapon keeps the line from being written.
+void killWeapon(std::string_view field, const vor::Vocabulary& v, std::string& column,
+                ParseRun& path) {
+  const std::int32_t weapons = killWeapons(v);
+  for (std::int32_t e = 0; e < weapons; ++e) {
+    if (field == v.weap[e]) {
+      vocabularyColumn(e, v.weap, path.weaponSeen, column, path);
+      return;
+    }
+  }
+  Print("UT-Weap-Err: Unrecognised Weapon <%.*s>! Email Tobrin!\n", static_cast<int>(field.size()),
+        field.data());
+  path.lineReady = 0;
+}
+
+void killRecord(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) {
+  const std::string_view none = v.weap[killWeapons(v)];
+  if (containsText(fields[3], none) || containsText(fields[5], none)) return;
+  path.lineReady = 1;
+  // A banned killer leaves the victim's number unread.
+  if (takePlayer(fields[2], 2, path.metaField[3], path))
+    takePlayer(fields[4], 2, path.metaField[2], path);
+  killWeapon(fields[3], v, path.metaField[6], path);
+  killWeapon(fields[5], v, path.metaField[5], path);
+}
+
+// A head shot is a second frag line for the same frag, with "Head Shot" as
+// the weapon of both players.
+void headShot(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) {
+  path.lineReady = 1;
+  if (takePlayer(fields[2], 3, path.metaField[3], path))
+    takePlayer(fields[3], 3, path.metaField[2], path);
+  const std::int32_t headShotWeapon = killWeapons(v) - 1;
+  vocabularyColumn(headShotWeapon, v.weap, path.weaponSeen, path.metaField[5], path);
+  path.metaField[6] = path.metaField[5];
+}
+
+void suicide(std::string_view line, const Fields& fields, const vor::Vocabulary& v,
+             ParseRun& path) {
+  path.lineReady = 1;
+  if (!takePlayer(fields[2], 4, path.metaField[2], path)) return;
+  path.metaField[3] = path.metaField[2];
+
+  std::int32_t index = 0;
+  if (containsText(fields[5], "Self")) {
+    // Killed himself with a weapon; a weapon not listed gives index 0.
+    for (std::size_t d = 0; d < v.suiweaps.size(); ++d) {
+      if (containsText(fields[3], v.suiweaps[d])) {
+        index = v.suiweapcorr[d];
+        break;
+      }
+    }
+  } else {
+    std::size_t i = 0;
+    while (i < v.envi.size() && !containsText(fields[4], v.envi[i])) ++i;
+    if (i == v.envi.size()) {
+      Print("Unreal-Enviro-Err: Unrecognised suicide <%.*s>!\n Email Tobrin!<%.*s>\n",
+            static_cast<int>(fields[4].size()), fields[4].data(), static_cast<int>(line.size()),
+            line.data());
+      path.lineReady = 0;
+      return;
+    }
+    index = v.envicorr[i];
+  }
+  vocabularyColumn(index, v.suis, path.damageSeen, path.metaField[4], path);
+}
+
+}  // namespace
+
+void ut_prepareFile(ParseRun& path) {
+  if (path.logDate[0] <= 0) return;  // no file date was read
+  path.logDate[0] += 1900;
+  path.logDate[1] += 1;
+}
+
+void ut_decodeInput(std::string& bytes, ParseRun&) { RipOutTheZeroBytes(bytes); }
+
+bool ut_prepareLine(std::string& line, ParseRun& path) {
+  // A 16-bit byte-order mark survives the narrowing as two bytes in front
+  // of the first record's time stamp.
+  if (path.logLineNo == 1 && line.size() >= 2 &&
+      (line.compare(0, 2, "\xFF\xFE") == 0 || line.compare(0, 2, "\xFE\xFF") == 0))
+    line.erase(0, 2);
+  cutLineEnd(line);
+  return true;
+}
+
+void ut_doMetaLine(const std::string& line, ParseRun& path) {
+  const vor::Vocabulary& v = vor::vocabulary(path.gameMode);
+  const Fields fields(line);
+  const RecordKind kind = recordKind(line, fields, v.item);
+  switch (kind) {
+    case kNoRecord:
+      return;
+    case kStartTime:
+      startTime(fields, path);
+      break;
+    case kMapTitle:
+      path.mapName.assign(fields[3]);
+      break;
+    case kConnect:
+      connect(line, fields, path);
+      break;
+    case kLogVersion:
+      logVersion(fields);
+      break;
+    case kKill:
+    case kTeamKill:
+      killRecord(fields, v, path);
+      break;
+    case kHeadShot:
+      headShot(fields, v, path);
+      break;
+    case kSuicide:
+      suicide(line, fields, v, path);
+      break;
+    case kMapName:
+    case kGameEnd:
+      break;
+  }
+  if (path.logDate[0] > 0) {
+    std::string time(fields[0]);
+    path.metaField[0] = calcCurrentLogTime(time, path.logDate);
+  }
+}
+
+std::int32_t ut_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+  ut_doMetaLine(line, path);
+  // Names are kept unfiltered in playerName; only the meta line is filtered.
+  vor::HTMLfilter(path.metaField[2]);
+  vor::HTMLfilter(path.metaField[3]);
+  return writeMetaLine(metaFile, path);
+}
+
+const FamilyOps ngStatsFamily{.name = "ngStats",
+                              .prepareFile = ut_prepareFile,
+                              .decodeInput = ut_decodeInput,
+                              .prepareLine = ut_prepareLine,
+                              .ripLogline = ut_ripLogline};
 
 }  // namespace vorprep

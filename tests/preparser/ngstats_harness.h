@@ -1,0 +1,95 @@
+// Test helpers of the ngStats family: 16-bit log bytes built from 8-bit
+// text, and a harness that feeds records of one game mode through the
+// family's line preparation and ripLogline into a meta log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "preparser/meta_writer.h"
+#include "preparser/ngstats_parser.h"
+#include "preparser/parse_run.h"
+#include "support/test_support.h"
+
+namespace ngtest {
+
+// The bytes of a UTF-16LE log: each byte of the Latin-1 `text` followed by
+// a zero byte, every "\n" written as CR LF, optionally after a byte-order
+// mark.
+inline std::string Utf16Log(const std::string& text, bool byteOrderMark = true) {
+  std::string bytes = byteOrderMark ? std::string("\xFF\xFE", 2) : std::string();
+  for (char c : text) {
+    if (c == '\n') bytes += std::string("\r\0", 2);
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+class NgStatsHarness {
+ public:
+  explicit NgStatsHarness(int gameMode, bool notes = false)
+      : path_(std::make_unique<vorprep::ParseRun>()) {
+    path_->gameMode = gameMode;
+    path_->notesMode = notes ? 1 : 0;
+    metaName_ = (dir_ / "test.mlg").string();
+    EXPECT_TRUE(meta_.open(metaName_, false));
+  }
+
+  vorprep::ParseRun& path() { return *path_; }
+  const vortest::TempDir& dir() const { return dir_; }
+
+  // One record (without line end; CR LF is added); returns what ripLogline
+  // returned.
+  int feed(const std::string& record) {
+    std::string line = record + "\r\n";
+    path_->logLineNo += 1;
+    if (!vorprep::ngStatsFamily.prepareLine(line, *path_)) return 0;
+    return vorprep::ngStatsFamily.ripLogline(line, meta_, *path_);
+  }
+
+  // Feeds the records and returns what they printed.
+  std::string feedCapturing(const std::vector<std::string>& records) {
+    testing::internal::CaptureStdout();
+    for (const std::string& record : records) feed(record);
+    return testing::internal::GetCapturedStdout();
+  }
+
+  // Closes the meta log and returns its lines (no header is written here).
+  std::vector<std::string> metaLines() {
+    meta_.close();
+    return vortest::SplitLines(vortest::ReadFile(metaName_));
+  }
+
+ private:
+  vortest::TempDir dir_;
+  std::unique_ptr<vorprep::ParseRun> path_;
+  vorprep::MetaFile meta_;
+  std::string metaName_;
+};
+
+// A meta line from its 13 columns.
+inline std::string MetaLine(const std::vector<std::string>& columns) {
+  EXPECT_EQ(columns.size(), 13u);
+  std::string line;
+  for (const std::string& column : columns) line += column + "\t";
+  return line;
+}
+
+// A frag line: time, map run, victim, killer, victim's weapon, killer's weapon.
+inline std::string Frag(const std::string& time, const std::string& map, const std::string& victim,
+                        const std::string& killer, const std::string& victimWeapon,
+                        const std::string& killerWeapon) {
+  return MetaLine(
+      {time, map, victim, killer, "", victimWeapon, killerWeapon, "", "", "", "", "", ""});
+}
+
+inline std::string Suicide(const std::string& time, const std::string& map,
+                           const std::string& player, const std::string& kind) {
+  return MetaLine({time, map, player, player, kind, "", "", "", "", "", "", "", ""});
+}
+
+}  // namespace ngtest

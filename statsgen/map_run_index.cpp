@@ -121,8 +121,9 @@ MapRunIndex& mapRunIndex(const StatsInfo& gInfo) {
   if (static_cast<std::int32_t>(gInfo.gleveloffset.size()) < runCount + 1) {
     runCount = std::max(static_cast<std::int32_t>(gInfo.gleveloffset.size()) - 1, 0);
   }
-  if (!gInfo.mapRunIndex) gInfo.mapRunIndex = std::make_shared<MapRunIndex>();
-  MapRunIndex& index = *gInfo.mapRunIndex;
+  std::shared_ptr<MapRunIndex>& held = gInfo.mapRunIndex.index;
+  if (!held) held = std::make_shared<MapRunIndex>();
+  MapRunIndex& index = *held;
   if (!isCurrent(index, gInfo, lineCount, runCount)) build(index, gInfo, std::max(lineCount, 0), runCount);
   return index;
 }

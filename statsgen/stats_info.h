@@ -41,6 +41,20 @@ enum FragSlot : int {
 
 struct MapRunIndex;
 
+// Holder of the map run index: a copy of the run record starts without one
+// (its frag lines are other lines), a moved record keeps it.
+struct MapRunIndexCache {
+  std::shared_ptr<MapRunIndex> index;
+  MapRunIndexCache() = default;
+  MapRunIndexCache(const MapRunIndexCache&) {}
+  MapRunIndexCache(MapRunIndexCache&&) = default;
+  MapRunIndexCache& operator=(const MapRunIndexCache&) {
+    index.reset();
+    return *this;
+  }
+  MapRunIndexCache& operator=(MapRunIndexCache&&) = default;
+};
+
 using FragLine = std::array<std::int32_t, kFragSlots>;
 using Counts = std::vector<std::int32_t>;
 using CountMatrix = std::vector<std::vector<std::int32_t>>;
@@ -184,7 +198,7 @@ struct StatsInfo {
   // --- Statistics work data ---------------------------------------------------
   // Index of the frag lines by player and map run, built on first use by the
   // per-player per-map queries (map_run_index.h); a cache, hence mutable.
-  mutable std::shared_ptr<MapRunIndex> mapRunIndex;
+  mutable MapRunIndexCache mapRunIndex;
 };
 
 // File names of one page: link (relative), output file and header template.

@@ -1,0 +1,180 @@
+#!/bin/bash
+# Times Vorprep and Vortally on synthetic logs of benchmark size and prints,
+# per workload, the median of several runs beside the time `wc -l` needs to
+# read the same file (the floor no log reader can beat).
+#
+#   bench/run_bench.sh [-r REPS] [-w "P1 P2 ..."] [-b BUILD_DIR] [-d DATA_DIR]
+#
+# Workloads: P1 Vorprep -cs, P2 Vorprep -q3a, P3 Vorprep -ut, T1 Vortally
+# (whole site, default settings), T2 Vortally with 1000 ranked players,
+# S P1 and T1 at a quarter, half and double size. Default: all of them.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+REPS=5
+WORKLOADS="P1 P2 P3 T1 T2 S"
+BUILD="$ROOT/build-bench"
+DATA=""
+while getopts "r:w:b:d:h" opt; do
+  case $opt in
+    r) REPS=$OPTARG ;;
+    w) WORKLOADS=$OPTARG ;;
+    b) BUILD=$OPTARG ;;
+    d) DATA=$OPTARG ;;
+    *) sed -n '2,11p' "$0"; exit 2 ;;
+  esac
+done
+DATA=${DATA:-$BUILD/data}
+BIN="$BUILD/bin"
+LOGGEN="$BUILD/tools/loggen"
+
+# GNU time gives the peak memory; install it when it is missing (Debian).
+if [ ! -x /usr/bin/time ]; then
+  echo "Installing GNU time..."
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq time >/dev/null
+fi
+
+echo "Building Release programs in $BUILD ..."
+mkdir -p "$BUILD"
+{
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVOR_TESTS=OFF &&
+    cmake --build "$BUILD" -j "$(nproc)" --target Vorprep Vortally &&
+    cmake -S "$ROOT/bench" -B "$BUILD/tools" -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$BUILD/tools"
+} >"$BUILD/bench-build.txt" 2>&1 || { cat "$BUILD/bench-build.txt"; exit 1; }
+mkdir -p "$DATA"
+
+# Pin to one core when possible, so that the figures are per core.
+PIN=()
+if command -v taskset >/dev/null 2>&1; then PIN=(taskset -c 0); fi
+export TZ=UTC
+
+# make_log KIND LINES PLAYERS MAPS NAME: generates DATA/NAME once. Logs get a
+# fixed modification time, as Vorprep dates some meta lines from it.
+make_log() {
+  local file="$DATA/$5"
+  if [ ! -s "$file" ]; then
+    echo "Generating $5 ($2 lines, $3 players, $4 map runs) ..."
+    "$LOGGEN" "$1" --lines "$2" --players "$3" --maps "$4" --seed 7 -o "$file.tmp"
+    mv "$file.tmp" "$file"
+  fi
+  touch -d '2013-08-05 20:50:00' "$file"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+now() { echo "${EPOCHREALTIME/,/.}"; }
+
+# time_runs DIR COMMAND...: runs the command REPS times inside DIR, its output
+# to DIR/out.txt; sets RUN_MEDIAN (seconds) and RUN_PEAK (MB).
+time_runs() {
+  local dir=$1
+  shift
+  local times=() peak=0 t0 t1 kb
+  for ((i = 0; i < REPS; i++)); do
+    t0=$(now)
+    (cd "$dir" && /usr/bin/time -f "%M" -o "$dir/time.txt" "${PIN[@]}" "$@" >"$dir/out.txt") || {
+      echo "FAILED: $* (see $dir/out.txt)"; exit 1; }
+    t1=$(now)
+    times+=("$(echo "$t1 - $t0" | bc -l)")
+    kb=$(tail -1 "$dir/time.txt")
+    [ "$kb" -gt "$peak" ] && peak=$kb
+  done
+  RUN_MEDIAN=$(printf '%s\n' "${times[@]}" | median)
+  RUN_PEAK=$(echo "scale=1; $peak / 1024" | bc -l)
+}
+
+# floor FILE: median time of `wc -l` over the same file.
+floor() {
+  local times=() t0 t1
+  for ((i = 0; i < REPS; i++)); do
+    t0=$(now)
+    "${PIN[@]}" wc -l <"$1" >/dev/null
+    t1=$(now)
+    times+=("$(echo "$t1 - $t0" | bc -l)")
+  done
+  printf '%s\n' "${times[@]}" | median
+}
+
+header_printed=0
+report() {  # NAME FILE LINES
+  local name=$1 file=$2 lines=$3 mb wc
+  mb=$(echo "scale=2; $(stat -c %s "$file") / 1048576" | bc -l)
+  wc=$(floor "$file")
+  if [ $header_printed = 0 ]; then
+    printf '\n%-10s %10s %8s %9s %12s %8s %9s %9s %8s\n' workload lines MB median_s \
+      lines/s MB/s peak_MB wc_l_s run/wc
+    header_printed=1
+  fi
+  printf '%-10s %10d %8.2f %9.3f %12.0f %8.1f %9.1f %9.4f %8.1f\n' "$name" "$lines" "$mb" \
+    "$RUN_MEDIAN" "$(echo "$lines / $RUN_MEDIAN" | bc -l)" "$(echo "$mb / $RUN_MEDIAN" | bc -l)" \
+    "$RUN_PEAK" "$wc" "$(echo "$RUN_MEDIAN / $wc" | bc -l)"
+  RESULT_TIME[$name]=$RUN_MEDIAN
+}
+declare -A RESULT_TIME
+
+# vorprep NAME SWITCH LOGFILE: Vorprep on a link to the log in a fresh
+# directory, so that the meta log is written there.
+vorprep() {
+  local dir="$BUILD/run/$1"
+  rm -rf "$dir" && mkdir -p "$dir"
+  ln -s "$DATA/$3" "$dir/$3"
+  time_runs "$dir" "$BIN/Vorprep" "$2" "$3"
+  report "$1" "$DATA/$3" "$(wc -l <"$DATA/$3")"
+}
+
+# vortally NAME META [CONFIG_LINES]: Vortally over a meta log into a site
+# made with --init-site, with the given configuration lines.
+vortally() {
+  local dir="$BUILD/run/$1"
+  rm -rf "$dir" && mkdir -p "$dir"
+  printf '%s\n' "Path=./stats/" "${@:3}" >"$dir/Vortally.cfg"
+  (cd "$dir" && "$BIN/Vortally" --init-site >/dev/null)
+  time_runs "$dir" "$BIN/Vortally" "$DATA/$2"
+  report "$1" "$DATA/$2" "$(($(wc -l <"$DATA/$2") - 2))"
+}
+
+want() { [[ " $WORKLOADS " == *" $1 "* ]]; }
+
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); $REPS runs per workload"
+
+if want P1 || want S; then make_log cs 1000000 200 500 p1_cs.log; fi
+if want P2; then make_log q3a 1000000 200 500 p2_q3a.log; fi
+if want P3; then make_log ngstats 500000 200 250 p3_ut.log; fi
+if want T1 || want T2 || want S; then make_log meta 1000000 5000 2000 t1_meta.mlg; fi
+if want S; then
+  make_log cs 250000 200 125 s_cs_q.log
+  make_log cs 500000 200 250 s_cs_h.log
+  make_log cs 2000000 200 1000 s_cs_d.log
+  make_log meta 250000 5000 500 s_meta_q.mlg
+  make_log meta 500000 5000 1000 s_meta_h.mlg
+  make_log meta 2000000 5000 4000 s_meta_d.mlg
+fi
+
+if want P1; then vorprep P1 -cs p1_cs.log; fi
+if want P2; then vorprep P2 -q3a p2_q3a.log; fi
+if want P3; then vorprep P3 -ut p3_ut.log; fi
+if want T1; then vortally T1 t1_meta.mlg; fi
+if want T2; then vortally T2 t1_meta.mlg "RankedPlayers=1000"; fi
+if want S; then
+  vorprep P1/4 -cs s_cs_q.log
+  vorprep P1/2 -cs s_cs_h.log
+  [ -n "${RESULT_TIME[P1]:-}" ] || vorprep P1 -cs p1_cs.log
+  vorprep P1x2 -cs s_cs_d.log
+  vortally T1/4 s_meta_q.mlg
+  vortally T1/2 s_meta_h.mlg
+  [ -n "${RESULT_TIME[T1]:-}" ] || vortally T1 t1_meta.mlg
+  vortally T1x2 s_meta_d.mlg
+  echo
+  echo "Growth per doubling of the input (target <= 2.2):"
+  for w in P1 T1; do
+    printf '  %-3s' "$w"
+    prev=""
+    for s in "$w/4" "$w/2" "$w" "${w}x2"; do
+      t=${RESULT_TIME[$s]}
+      [ -n "$prev" ] && printf '  %s: %.2f' "$s" "$(echo "$t / $prev" | bc -l)"
+      prev=$t
+    done
+    echo
+  done
+fi

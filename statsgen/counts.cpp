@@ -335,7 +335,8 @@ void FillweapFDMatrix(StatsInfo& gInfo) {
   const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
   for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
     const FragLine& line = gInfo.frags[i];
-    if (isEventLine(line)) continue;
+    // Game mode 0 has no events: its slots 11 and 12 hold items.
+    if (gInfo.gameMode != 0 && isEventLine(line)) continue;
     if (bothWeapons) {
       if (!isEnvironmentLine(line, v.weapons) && hasWeapon(line)) {
         bump(gInfo.weaponMatrix, line[kFragWeapon], line[kVictimWeapon]);

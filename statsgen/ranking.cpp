@@ -139,7 +139,8 @@ void FillMatrixWithPlayerData(StatsInfo& gInfo, std::span<PlInfo* const> players
       std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
   for (std::int32_t i = 0; i < lines; ++i) {
     const FragLine& line = gInfo.frags[i];
-    if (isEventLine(line)) continue;
+    // Game mode 0 has no events: its slots 11 and 12 hold items.
+    if (gInfo.gameMode != 0 && isEventLine(line)) continue;
     const std::int32_t v = positionOf(position, line[kVictim]);
     const std::int32_t k = positionOf(position, line[kKiller]);
     if (v < 0 || k < 0) continue;

@@ -208,13 +208,15 @@ TEST(StatsCounts, EnvironmentLineIsAFragGloballyButASuicideOfTheColumn3Player) {
   EXPECT_EQ(died.deathTotal, 0);
 }
 
-TEST(StatsCounts, UnrealFragFillsBothWeaponsAndTheAlternateCounts) {
+TEST(StatsCounts, UnrealFragWithItemsFillsBothWeaponsAndTheAlternateCounts) {
   FragLine frag = Blank(0, 0, 1);
   frag[kSuicideType] = 7;
   frag[kVictimWeapon] = 4;
   frag[kFragWeapon] = 6;
   frag[kAltVictim] = 1;
   frag[kAltKiller] = 0;
+  frag[kEventOne] = 0;  // items, as every Unreal record carries them
+  frag[kEventTwo] = 8;
   StatsInfo info = MakeInfo(0, {frag}, 2);
   CountAll(info);
   PlInfo& victim = *info.players[0];

@@ -107,15 +107,16 @@ TEST(StatsRanking, MatrixOfGameMode0ChargesTheEnvironmentToTheColumn3Player) {
     l[kFragWeapon] = 3;
     return l;
   };
-  // Weapon 10 is the environment. A line with an item (slot 11 or 12) is
-  // left out like an event line.
+  // Weapon 10 is the environment. Slots 11 and 12 hold items in this mode,
+  // and a line with items counts like any other.
   FragLine withItem = line(0, 1, 2);
+  withItem[kEventOne] = 0;
   withItem[kEventTwo] = 4;
   StatsInfo info = MakeInfo(0, {line(0, 1, 10), line(0, 1, 2), line(1, 1, 2), withItem}, 2);
   CreatePlayerRecords(info);
   info.rankedCount = 2;
   FillMatrixWithPlayerData(info, info.players);
-  EXPECT_EQ(info.rankMatrix, (CountMatrix{{0, 0}, {2, -2}}));
+  EXPECT_EQ(info.rankMatrix, (CountMatrix{{0, 0}, {3, -2}}));
 }
 
 TEST(StatsRanking, ThreeToOneGivesSeventyFiveAndTwentyFive) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/text.h"
@@ -36,12 +37,20 @@ struct UpperNames {
     }
   }
 
-  // The first index whose name the field contains, or -1.
+  // The first index whose name the field contains, or -1. A log repeats
+  // the same few field texts, so each answer is kept for the next time.
   std::int32_t find(const std::string& field) const {
-    for (std::size_t i = 0; i < upper.size(); ++i)
-      if (field.find(upper[i]) != std::string::npos) return static_cast<std::int32_t>(i);
-    return -1;
+    const auto known = answers.find(field);
+    if (known != answers.end()) return known->second;
+    std::int32_t index = -1;
+    for (std::size_t i = 0; i < upper.size() && index < 0; ++i)
+      if (field.find(upper[i]) != std::string::npos) index = static_cast<std::int32_t>(i);
+    answers.emplace(field, index);
+    return index;
   }
+
+ private:
+  mutable std::unordered_map<std::string, std::int32_t> answers;
 };
 
 const UpperNames& weapons() {

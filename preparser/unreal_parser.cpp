@@ -23,6 +23,7 @@ constexpr std::string_view kRecordMarker = "ScriptLog: F/";
 constexpr std::int32_t kRecordSlashes = 14;
 constexpr std::int32_t kNoWeapon = 10;     // "None" in a weapon field ...
 constexpr std::int32_t kNoneCountsAs = 1;  // ... counts as this weapon
+constexpr std::size_t kMaxAnswers = 4096;  // remembered lookups per table
 
 // A vocabulary table with its names upper-cased once, for the containment
 // test against upper-cased record fields.
@@ -38,14 +39,15 @@ struct UpperNames {
   }
 
   // The first index whose name the field contains, or -1. A log repeats
-  // the same few field texts, so each answer is kept for the next time.
+  // the same few field texts, so answers are kept for the next time (up to
+  // a bound, so a log full of odd texts cannot grow the memory without end).
   std::int32_t find(const std::string& field) const {
     const auto known = answers.find(field);
     if (known != answers.end()) return known->second;
     std::int32_t index = -1;
     for (std::size_t i = 0; i < upper.size() && index < 0; ++i)
       if (field.find(upper[i]) != std::string::npos) index = static_cast<std::int32_t>(i);
-    answers.emplace(field, index);
+    if (answers.size() < kMaxAnswers) answers.emplace(field, index);
     return index;
   }
 

@@ -3,6 +3,9 @@
 // pattern down with the suicide acceptance rule.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,9 +26,13 @@ struct Parsed {
   std::unique_ptr<ParseRun> run;
 };
 
+// 21 October 2001, 00:00:00 (year from 1900, month 0..11).
+constexpr std::array<std::int32_t, 6> kLogDate = {101, 9, 21, 0, 0, 0};
+
 // Feeds `lines` through the family as one log file of game mode `mode`
-// dated 21 October 2001, 00:00:00.
-Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false) {
+// dated `logDate`.
+Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false,
+             const std::array<std::int32_t, 6>& logDate = kLogDate) {
   Parsed result;
   result.run = std::make_unique<ParseRun>();
   ParseRun& path = *result.run;
@@ -34,7 +41,7 @@ Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false
   path.notesMode = notes ? 1 : 0;
   path.logFileNo = 1;
   path.logFileCount = 1;
-  path.logDate = {101, 9, 21, 0, 0, 0};  // year from 1900, month 0..11
+  path.logDate = logDate;
 
   vortest::TempDir dir;
   const std::string metaName = (dir / "out.mlg").string();
@@ -162,6 +169,27 @@ TEST(Quake3Clock, ClockBackAtZeroBanksTheTimeReached) {
                          }));
   EXPECT_EQ(parsed.run->q3aTimeOffset, 1500);
   EXPECT_EQ(parsed.run->q3aLastTime, 1);
+}
+
+TEST(Quake3Clock, DateIsTheSameInEveryTimeZone) {
+  // 25 March 2001, 01:59:00 plus one minute: in central Europe summer time
+  // began at 02:00 that night, but the date of a frag is plain arithmetic.
+  const std::string kill = "  1:00 Kill: 2 5 10: Bob killed Al by MOD_RAILGUN";
+  const std::string old = std::getenv("TZ") ? std::getenv("TZ") : "";
+  for (const char* zone : {"UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M4.1.0,M10.5.0"}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    const Parsed parsed = Parse(16, {kill}, false, {101, 2, 25, 1, 59, 0});
+    EXPECT_EQ(parsed.meta,
+              std::vector<std::string>{Frag("20010325020000", "0@Unknown", "Al", "Bob", "9")})
+        << zone;
+  }
+  if (old.empty()) {
+    unsetenv("TZ");
+  } else {
+    setenv("TZ", old.c_str(), 1);
+  }
+  tzset();
 }
 
 TEST(Quake3InitGame, CountsAMapAndTakesItsName) {

@@ -1,6 +1,7 @@
 // Notes mode: the players, weapons, maps, items and damage-types lists made
 // from a meta log read back and from the marks of the parser families, and
 // the ends of the run when the meta log or a list name is unusable.
+#include "ngstats_harness.h"
 #include "preparser/notes_lists.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,20 @@ TEST(NotesLists, PlayersSortedByByteValueWithAnEmptyNameFirst) {
                 "    Writing Extra Meta Log File... <" +
                 notes.dir.str() + "/x.mdt>\n");
   EXPECT_EQ(notes.list("mpl"), "\nAl\nBob\nZed\nal\n\xC9mile\n");
+}
+
+// A whole run: a kill by a player number that never connected has an empty
+// killer, which the players file lists first, as an empty line.
+TEST(NotesLists, RunWithAnUnnamedPlayer) {
+  TempDir dir;
+  WriteFile(dir / "u.log", ngtest::Utf16Log("0.00\tinfo\tAbsolute_Time\t2001.10.21.20.30.00\n"
+                                            "0.00\tmap\tTitle\tDeck16\n"
+                                            "2.10\tplayer\tConnect\tBob\t3\tFalse\n"
+                                            "12.50\tkill\t9\tFlak Cannon\t3\tEnforcer\n"));
+  const auto result = RunProgram(VORPREP_BIN, {"-notes", "-ut", "u.log"}, dir.path());
+  EXPECT_EQ(result.exitCode, 0) << result.out;
+  EXPECT_EQ(ReadFile(dir / "u.mpl"), "\nBob\n");
+  EXPECT_EQ(ReadFile(dir / "u.mmp"), "1@Deck16\n");
 }
 
 TEST(NotesLists, MapsInLogOrderWithDirectRepeatsRemoved) {

@@ -62,6 +62,7 @@ void build(MapRunIndex& index, const StatsInfo& gInfo, std::int32_t lineCount,
       while (stop < end && runOfLine[index.lines[stop]] == run) ++stop;
       if (run >= 0) {
         MapRunIndex::Entry entry;
+        entry.run = run;
         entry.player = p;
         entry.begin = k;
         entry.end = stop;
@@ -76,17 +77,46 @@ void build(MapRunIndex& index, const StatsInfo& gInfo, std::int32_t lineCount,
   }
   index.entries.reserve(index.entryStart[runCount]);
   for (auto& run : perRun) index.entries.insert(index.entries.end(), run.begin(), run.end());
+
+  index.playerEntryStart.assign(players + 1, 0);
+  for (const MapRunIndex::Entry& entry : index.entries) ++index.playerEntryStart[entry.player + 1];
+  for (std::int32_t p = 0; p < players; ++p) {
+    index.playerEntryStart[p + 1] += index.playerEntryStart[p];
+  }
+  index.playerEntries.resize(index.entries.size());
+  index.playerRuns.resize(index.entries.size());
+  std::vector<std::int32_t> next(index.playerEntryStart.begin(), index.playerEntryStart.end() - 1);
+  for (std::size_t e = 0; e < index.entries.size(); ++e) {
+    const std::int32_t k = next[index.entries[e].player]++;
+    index.playerEntries[k] = static_cast<std::int32_t>(e);
+    index.playerRuns[k] = index.entries[e].run;
+  }
+  index.cursor = std::vector<std::int32_t>(index.playerEntryStart.begin(),
+                                           index.playerEntryStart.end() - 1);
 }
 
 }  // namespace
 
 MapRunIndex::Entry* MapRunIndex::find(std::int32_t mapRun, std::int32_t player) {
-  if (mapRun < 0 || mapRun >= runCount) return nullptr;
-  auto first = entries.begin() + entryStart[mapRun];
-  auto last = entries.begin() + entryStart[mapRun + 1];
-  auto it = std::lower_bound(first, last, player,
-                             [](const Entry& e, std::int32_t p) { return e.player < p; });
-  return it != last && it->player == player ? &*it : nullptr;
+  if (mapRun < 0 || mapRun >= runCount || player < 0 || player >= playerCount) return nullptr;
+  const std::int32_t first = playerEntryStart[player];
+  const std::int32_t end = playerEntryStart[player + 1];
+  std::int32_t k = cursor[player];
+  // A few steps forward from the last lookup; otherwise a binary search.
+  constexpr int kSteps = 4;
+  int steps = 0;
+  if (k > first && playerRuns[k - 1] >= mapRun) k = first - 1;
+  while (k >= first && k < end && playerRuns[k] < mapRun && steps < kSteps) {
+    ++k;
+    ++steps;
+  }
+  if (k < first || (k < end && playerRuns[k] < mapRun)) {
+    k = static_cast<std::int32_t>(
+        std::lower_bound(playerRuns.begin() + first, playerRuns.begin() + end, mapRun) -
+        playerRuns.begin());
+  }
+  cursor[player] = k;
+  return k < end && playerRuns[k] == mapRun ? &entries[playerEntries[k]] : nullptr;
 }
 
 std::span<MapRunIndex::Entry> MapRunIndex::entriesOf(std::int32_t mapRun) {

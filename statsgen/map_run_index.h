@@ -28,6 +28,7 @@ struct MapRunIndex {
   // lines[begin .. end). Entries of map run r are
   // entries[entryStart[r] .. entryStart[r+1]), by ascending player number.
   struct Entry {
+    std::int32_t run = 0;
     std::int32_t player = 0;
     std::int32_t begin = 0;
     std::int32_t end = 0;
@@ -36,6 +37,16 @@ struct MapRunIndex {
   };
   std::vector<std::int32_t> entryStart;
   std::vector<Entry> entries;
+
+  // The same entries by player: those of player p, by ascending map run, are
+  // entries[playerEntries[k]] for k in playerEntryStart[p] .. [p+1), and
+  // playerRuns[k] is their map run. cursor[p] remembers where the last
+  // lookup for p ended, so that a table walking the map runs in order finds
+  // each in a step.
+  std::vector<std::int32_t> playerEntryStart;
+  std::vector<std::int32_t> playerEntries;
+  std::vector<std::int32_t> playerRuns;
+  std::vector<std::int32_t> cursor;
 
   // Position in the player array of each player number, as last seen; each
   // use checks it against the array and rebuilds it when the array was

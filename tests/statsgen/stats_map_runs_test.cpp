@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,38 @@ TEST(StatsMapRuns, EventsOnlyPlayerHasNoPlace) {
   EXPECT_EQ(getplMapsWon(info, info.players, 2, 0), 0);
   EXPECT_EQ(getplMapsWon(info, info.players, 1, 0), 1);
   EXPECT_EQ(getplMapsWon(info, info.players, 0, 0), 2);
+}
+
+TEST(StatsMapRuns, TimeInMapRunAgreesWithAScanOfItsLines) {
+  // Random lines of 9 players over 12 map runs, one second apart; queries in
+  // a scrambled order against the first and last line found by a scan.
+  std::mt19937 random(7);
+  std::vector<FragLine> lines;
+  for (int i = 0; i < 600; ++i) {
+    const int map = i / 50;
+    const int victim = static_cast<int>(random() % 9);
+    const int killer = random() % 4 == 0 ? victim : static_cast<int>(random() % 9);
+    lines.push_back(At(Frag(map, victim, killer, 1), kDay, 100000 + (i / 60) * 100 + i % 60));
+  }
+  StatsInfo info = MakeInfo(1, lines, 9);
+  Prepare(info);
+  std::vector<std::pair<int, int>> queries;
+  for (int p = 0; p < 9; ++p) {
+    for (int m = 0; m < 12; ++m) queries.emplace_back(p, m);
+  }
+  std::shuffle(queries.begin(), queries.end(), random);
+  for (auto [p, m] : queries) {
+    int first = -1;
+    int last = -1;
+    for (int i = m * 50; i < m * 50 + 50; ++i) {
+      if (lines[i][kVictim] == p || lines[i][kKiller] == p) {
+        if (first < 0) first = i;
+        last = i;
+      }
+    }
+    const int expected = first >= 0 ? last - first : 0;  // one second per line
+    EXPECT_EQ(getplTimeInMaps(info, info.players, p, m), expected) << p << " " << m;
+  }
 }
 
 }  // namespace

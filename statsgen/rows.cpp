@@ -4,6 +4,7 @@
 #include "statsgen/rows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "statsgen/counts.h"
 #include "statsgen/map_run_index.h"
@@ -109,14 +110,24 @@ void plFDSWinRow(StatsInfo& gInfo, std::span<PlInfo* const> players) {
       std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
   const auto runs = std::min<std::int32_t>(std::max(gInfo.uniqueMaps, 0),
                                            static_cast<std::int32_t>(gInfo.gleveloffset.size()) - 1);
+  // Only the players of a map run can have a row open at its end, so only
+  // those are closed there (closing a 0 counter changes nothing).
+  std::vector<std::int32_t> seen;
   for (std::int32_t r = 0; r < runs; ++r) {
+    seen.clear();
     const std::int32_t end = std::min(gInfo.gleveloffset[r + 1], lines);
     for (std::int32_t i = std::max(gInfo.gleveloffset[r], 0); i < end; ++i) {
       const FragLine& line = gInfo.frags[i];
       if (!countsForRows(gInfo, line)) continue;
       plupdateRowCounts(gInfo, players, line[kVictim], line[kKiller], 0);
+      seen.push_back(line[kVictim]);
+      seen.push_back(line[kKiller]);
     }
-    plupdateRowCounts(gInfo, players, 0, 0, 1);
+    for (const std::int32_t p : seen) {
+      if (PlInfo* record = recordAt(players, p)) {
+        closeRow(record->rowCounter, record->fragRows, record->deathRows);
+      }
+    }
   }
 }
 

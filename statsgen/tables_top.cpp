@@ -100,15 +100,21 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
       variant == 2 ? static_cast<std::size_t>(gInfo.uniqueMaps > 0 ? gInfo.uniqueMaps : 0)
                    : PlayerCount(gInfo, players);
   WorkRows rows(count, 5);
+  if (variant == 2) {
+    // Player by player, so that each player's counts are read in one sweep.
+    for (const PlInfo* p : players.first(PlayerCount(gInfo, players))) {
+      for (std::size_t k = 0; k < count; ++k) {
+        const auto index = static_cast<std::int32_t>(k);
+        rows[k][1] += CountAt(p->mapFrags, index);
+        rows[k][2] += CountAt(p->mapSuicides, index);
+      }
+    }
+  }
   for (std::size_t k = 0; k < count; ++k) {
     std::int32_t* row = rows[k];
     const auto index = static_cast<std::int32_t>(k);
     row[0] = index;
     if (variant == 2) {
-      for (const PlInfo* p : players.first(PlayerCount(gInfo, players))) {
-        row[1] += CountAt(p->mapFrags, index);
-        row[2] += CountAt(p->mapSuicides, index);
-      }
       row[3] = row[1] + row[2];
       continue;
     }

@@ -9,6 +9,7 @@
 #include "statsgen/dates.h"
 #include "statsgen/helpers.h"
 #include "statsgen/html_writer.h"
+#include "statsgen/map_run_index.h"
 #include "statsgen/map_runs.h"
 #include "statsgen/table_vocabulary.h"
 #include "statsgen/tables.h"
@@ -48,10 +49,17 @@ std::string MapName(const StatsInfo& gInfo, std::int32_t run) {
   return Escaped(gInfo.mapNames[static_cast<std::size_t>(run)]);
 }
 
-// Seconds the player at `position` spent in all map runs.
+// Seconds the player at `position` spent in all map runs. Only the map runs
+// the player took part in can add time, so only those are asked.
 std::int64_t PlayingTime(const StatsInfo& gInfo, Players players, std::int32_t position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= players.size()) return 0;
+  const MapRunIndex& index = mapRunIndex(gInfo);
+  const std::int32_t player = players[static_cast<std::size_t>(position)]->plIndex;
+  if (player < 0 || player >= index.playerCount) return 0;
   std::int64_t seconds = 0;
-  for (std::int32_t run = 0; run < gInfo.levelChanges; ++run) {
+  for (std::int32_t k = index.playerEntryStart[player]; k < index.playerEntryStart[player + 1]; ++k) {
+    const std::int32_t run = index.playerRuns[k];
+    if (run >= gInfo.levelChanges) break;
     seconds += getplTimeInMaps(gInfo, players, position, run);
   }
   return seconds;

@@ -1,0 +1,318 @@
+// The whole chain on real server logs: Vorprep turns each log into a meta
+// log, Vortally turns that into a site, and both are checked against the
+// test's own plain reading of the raw log (acceptance/*_model.h): every
+// meta line in order, the totals on the overview page and every player's
+// frags, deaths, suicides and events on the player pages. A parser fault
+// therefore shows as a meta line that differs from the log line it names.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "acceptance/expected_meta.h"
+#include "acceptance/halflife_model.h"
+#include "acceptance/quake3_model.h"
+#include "acceptance/site_figures.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using acceptance::ExpectedLine;
+using acceptance::Figures;
+
+// Date given to every copied log: 21 October 2001, 18:08:01 UTC.
+constexpr std::time_t kLogDate = 1003687681;
+
+const fs::path kRealLogs = fs::path(VOR_FIXTURES) / "reallogs";
+
+enum class Family { kCounterStrike, kCounterStrikeEvents, kQuake3Arena, kUrbanTerror };
+
+struct RealLog {
+  const char* name;     // test name
+  const char* file;     // below tests/fixtures/reallogs
+  const char* option;   // Vorprep's game switch
+  const char* game;     // display name in the meta log header
+  const char* flags;    // header flag line
+  Family family;
+};
+
+constexpr const char* kHalfLifeFlags = "1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t";
+constexpr const char* kEventFlags = "1\t1\t1\t1\t1\t0\t1\t0\t0\t1\t1\t1\t1\t";
+
+const RealLog kLogs[] = {
+    {"cs_hlds", "cstrike/L0000000_steam_hlds_log_parser.log", "-cs", "Half-Life Counter-Strike",
+     kHalfLifeFlags, Family::kCounterStrike},
+    {"cse_hlds", "cstrike/L0000000_steam_hlds_log_parser.log", "-cse",
+     "Half-Life Counter-Strike (Enhanced)", kEventFlags, Family::kCounterStrikeEvents},
+    {"q3a_codeminer", "q3a/games_codeminer.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"q3a_q3bers", "q3a/q3bers_baseq3_games.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"q3a_tbq", "q3a/tbq_q3_132_games.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"q3a_escherspace", "q3a/escherspace_q3_132_games.log", "-q3a", "Quake III Arena",
+     kHalfLifeFlags, Family::kQuake3Arena},
+    {"q3a_telekinesis", "q3a/telekinesis_excerpt.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"q3a_vsp_baseq3", "q3a/vsp_baseq3.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"q3a_vsp_osp", "q3a/vsp_osp.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"q3a_cpma_idle", "q3a/cpma152_idle_games.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"openarena_games", "openarena/oa_games.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"openarena_insta", "openarena/oa_insta.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
+     Family::kQuake3Arena},
+    {"urb_leaderboard", "urt/ut_leaderboard_urt41_games.log", "-urb", "Urban Terror for Q3A",
+     kHalfLifeFlags, Family::kUrbanTerror},
+    {"urb_two_players", "urt/urbanterrorstats_spec_games.log", "-urb", "Urban Terror for Q3A",
+     kHalfLifeFlags, Family::kUrbanTerror},
+};
+
+std::vector<ExpectedLine> ModelOf(const RealLog& log, const std::string& text) {
+  switch (log.family) {
+    case Family::kCounterStrike: return acceptance::HalfLifeMetaLines(text, false);
+    case Family::kCounterStrikeEvents: return acceptance::HalfLifeMetaLines(text, true);
+    case Family::kQuake3Arena:
+      return acceptance::Quake3MetaLines(text, acceptance::kQuake3ArenaMeans, kLogDate);
+    case Family::kUrbanTerror:
+      return acceptance::Quake3MetaLines(text, acceptance::kUrbanTerrorMeans, kLogDate);
+  }
+  return {};
+}
+
+// Copies a log into `dir` and dates it kLogDate.
+fs::path CopyLog(const std::string& file, const fs::path& dir) {
+  const fs::path target = dir / fs::path(file).filename();
+  fs::copy_file(kRealLogs / file, target, fs::copy_options::overwrite_existing);
+  const timespec times[2] = {{kLogDate, 0}, {kLogDate, 0}};
+  EXPECT_EQ(utimensat(AT_FDCWD, target.c_str(), times, 0), 0);
+  return target;
+}
+
+// The data lines of a meta log, each cut into its 13 columns; the two
+// header lines go to `header`.
+std::vector<std::vector<std::string>> ReadMetaLog(const fs::path& file,
+                                                  std::vector<std::string>& header) {
+  std::vector<std::vector<std::string>> rows;
+  const auto lines = vortest::SplitLines(vortest::ReadFile(file));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i < 2) {
+      header.push_back(lines[i]);
+      continue;
+    }
+    std::vector<std::string> cols;
+    std::stringstream in(lines[i]);
+    for (std::string col; std::getline(in, col, '\t');) cols.push_back(col);
+    rows.push_back(cols);
+  }
+  return rows;
+}
+
+std::string Joined(const std::vector<std::string>& cols) {
+  std::string out;
+  for (const auto& c : cols) out += c + "|";
+  return out;
+}
+
+// Meta lines against the model, in order; lists the first differences with
+// the log line each expected line comes from.
+void ExpectSameMetaLines(const std::vector<ExpectedLine>& expected,
+                         const std::vector<std::vector<std::string>>& got, const std::string& log) {
+  int shown = 0;
+  const std::size_t n = std::min(expected.size(), got.size());
+  for (std::size_t i = 0; i < n && shown < 5; ++i) {
+    const std::vector<std::string> want(expected[i].cols.begin(), expected[i].cols.end());
+    if (got[i] != want) {
+      ADD_FAILURE() << log << " line " << expected[i].logLine << ", meta line " << i + 1
+                    << "\n  expected " << Joined(want) << "\n  got      " << Joined(got[i]);
+      ++shown;
+    }
+  }
+  EXPECT_EQ(got.size(), expected.size()) << log << ": number of meta lines";
+  if (got.size() != expected.size() && shown == 0) {
+    const std::size_t i = n;
+    if (i < expected.size()) {
+      ADD_FAILURE() << "first expected line without a meta line: " << log << " line "
+                    << expected[i].logLine;
+    } else {
+      ADD_FAILURE() << "first meta line beyond the expected ones: " << Joined(got[i]);
+    }
+  }
+}
+
+// Writes the default site with Vortally --init-site, marks the player page
+// template so that each page names its player, then builds the site from
+// the meta log. Returns Vortally's run.
+vortest::RunResult BuildSite(const fs::path& metaLog, const fs::path& dir) {
+  const fs::path site = dir / "site";
+  const fs::path cfg = dir / "acceptance.cfg";
+  vortest::WriteFile(cfg, "Path=" + site.string() + "/\nCssFile=vortally.css\n"
+                          "RankedPlayers=100000\nScoreFile=" + (dir / "none.cfg").string() + "\n");
+  const auto init = vortest::RunProgram(VORTALLY_BIN, {"-c", cfg.string(), "--init-site"}, dir);
+  EXPECT_EQ(init.exitCode, 0) << init.out;
+  const fs::path playerHead = site / "headers" / "VortallyPlayerHead.html";
+  const std::string head = vortest::ReadFile(playerHead);
+  EXPECT_FALSE(head.empty());
+  vortest::WriteFile(playerHead,
+                     acceptance::kPlayerNameMarker + "\n<!--#PlayerName -->\n-->\n" + head);
+  return vortest::RunProgram(VORTALLY_BIN, {"-c", cfg.string(), metaLog.string()}, dir);
+}
+
+class RealLogChain : public ::testing::TestWithParam<RealLog> {
+ protected:
+  static void SetUpTestSuite() {
+    // Dates are compared as UTC; the programs inherit the setting.
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+};
+
+TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
+  const RealLog& log = GetParam();
+  vortest::TempDir dir;
+  const fs::path copy = CopyLog(log.file, dir.path());
+  const auto expected = ModelOf(log, vortest::ReadFile(copy));
+
+  const auto prep = vortest::RunProgram(VORPREP_BIN, {log.option, copy.filename().string()}, dir.path());
+  ASSERT_EQ(prep.exitCode, 0) << prep.out;
+  EXPECT_TRUE(prep.err.empty()) << prep.err;
+  fs::path metaLog = copy;
+  metaLog.replace_extension(".mlg");
+  ASSERT_TRUE(fs::exists(metaLog)) << prep.out;
+
+  std::vector<std::string> header;
+  const auto rows = ReadMetaLog(metaLog, header);
+  ASSERT_EQ(header.size(), 2u);
+  EXPECT_EQ(header[0], log.game);
+  EXPECT_EQ(header[1], log.flags);
+  ExpectSameMetaLines(expected, rows, log.file);
+  EXPECT_NE(prep.out.find("    Parse: Frag Lines: " + std::string(7 - std::to_string(expected.size()).size(), ' ') +
+                          std::to_string(expected.size()) + " "),
+            std::string::npos)
+      << prep.out.substr(0, 2000);
+
+  acceptance::Totals totals;
+  const auto players = acceptance::TallyPlayers(expected, &totals);
+  std::printf("[ reallog ] %-16s %6zu meta lines: %5ld frags, %4ld suicides, %4ld events, %3zu players\n",
+              log.name, expected.size(), totals.frags, totals.suicides, totals.events,
+              expected.empty() ? 0 : players.size());
+
+  const auto stats = BuildSite(metaLog, dir.path());
+  if (expected.empty()) {
+    // An empty meta log ends Vortally with its explanation and status 1.
+    EXPECT_EQ(stats.exitCode, 1);
+    EXPECT_NE(stats.out.find("Sorry dude... The meta log file is empty... exiting!"), std::string::npos)
+        << stats.out;
+    return;
+  }
+  ASSERT_EQ(stats.exitCode, 0) << stats.out.substr(stats.out.size() > 3000 ? stats.out.size() - 3000 : 0);
+  const fs::path site = dir.path() / "site";
+
+  const std::string main = vortest::ReadFile(site / "VortallyMain.html");
+  EXPECT_EQ(acceptance::NumberBefore(main, "of lines processed"), static_cast<long>(expected.size()));
+  const auto inventory = main.find("class=title>Inventory<");
+  ASSERT_NE(inventory, std::string::npos);
+  EXPECT_EQ(acceptance::NumberBefore(main, ">Weapon related frags<", inventory), totals.frags);
+  EXPECT_EQ(acceptance::NumberBefore(main, "<td class=text>Suicides</td>", inventory), totals.suicides);
+  if (totals.events > 0) {
+    EXPECT_EQ(acceptance::NumberBefore(main, "<td class=text>Events</td>", inventory), totals.events);
+  }
+
+  // Every player is ranked (RankedPlayers is far above the player count),
+  // so every player has a page.
+  const bool eventsShown = log.family == Family::kCounterStrikeEvents;
+  std::map<std::string, Figures> seen;
+  for (std::size_t place = 0; fs::exists(site / "players" / ("VortallyPlayer" + std::to_string(place) + ".html"));
+       ++place) {
+    const std::string page =
+        vortest::ReadFile(site / "players" / ("VortallyPlayer" + std::to_string(place) + ".html"));
+    const auto name = acceptance::PlayerNameOf(page);
+    ASSERT_TRUE(name.has_value()) << "player page " << place;
+    seen[acceptance::Lower(*name)] = acceptance::PlayerFiguresOf(page);
+  }
+  EXPECT_EQ(seen.size(), players.size());
+  for (const auto& [name, want] : players) {
+    Figures shown = want;
+    if (!eventsShown) shown.events = -1;
+    const auto it = seen.find(name);
+    if (it == seen.end()) {
+      ADD_FAILURE() << "no player page for " << name;
+      continue;
+    }
+    EXPECT_EQ(it->second, shown) << name << ": frags/deaths/suicides/events expected " << shown.frags
+                                 << "/" << shown.deaths << "/" << shown.suicides << "/" << shown.events
+                                 << ", page shows " << it->second.frags << "/" << it->second.deaths << "/"
+                                 << it->second.suicides << "/" << it->second.events;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealLogs, RealLogChain, ::testing::ValuesIn(kLogs),
+                         [](const ::testing::TestParamInfo<RealLog>& info) { return std::string(info.param.name); });
+
+// Unreal Tournament ngStats logs (16-bit text, CR LF) of three short sessions
+// that hold connects, map and game records but no kill, head shot or suicide
+// record: the chain must see nothing to count and say so.
+TEST(RealLogChainNgStats, SessionsWithoutKillRecordsGiveAnEmptyMetaLog) {
+  vortest::TempDir dir;
+  const std::vector<std::string> files = {"Unreal.ngLog.2019.01.26.14.39.01.7777.log",
+                                          "Unreal.ngLog.2019.01.26.14.39.53.7777.log",
+                                          "Unreal.ngLog.2019.01.26.14.40.19.7777.log"};
+  std::vector<std::string> args = {"-ut"};
+  long records = 0, kills = 0;
+  for (const auto& f : files) {
+    const fs::path copy = CopyLog("ut99/" + f, dir.path());
+    args.push_back(copy.filename().string());
+    // The independent count: the record kind is the second tab field of the
+    // narrowed text; kills, team kills, head shots and suicides count.
+    std::string narrow;
+    for (char c : vortest::ReadFile(copy)) {
+      if (c != '\0') narrow += c;
+    }
+    for (const auto& line : acceptance::LogLines(narrow)) {
+      ++records;
+      std::stringstream in(line);
+      std::string time, kind;
+      in >> time >> kind;
+      if (kind == "kill" || kind == "teamkill" || kind == "headshot" || kind == "suicide") ++kills;
+    }
+  }
+  ASSERT_GT(records, 200);
+  ASSERT_EQ(kills, 0);
+
+  const auto prep = vortest::RunProgram(VORPREP_BIN, args, dir.path());
+  ASSERT_EQ(prep.exitCode, 0) << prep.out;
+  std::vector<std::string> header;
+  const auto rows = ReadMetaLog(dir / "ut.mlg", header);
+  ASSERT_EQ(header.size(), 2u);
+  EXPECT_EQ(header[0], "Unreal Tournament");
+  EXPECT_EQ(header[1], "1\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t");
+  EXPECT_TRUE(rows.empty());
+  EXPECT_NE(prep.out.find("\nTotal: Frag Lines:       0  Log lines:"), std::string::npos) << prep.out;
+  // These logs are of format version 0.4.2, which the parser reports once
+  // per file and reads all the same.
+  std::size_t warnings = 0;
+  for (auto at = prep.out.find("UT-Version-Err: ngStats Log Version 0.4.2 has changed, was 1.2!\n");
+       at != std::string::npos; at = prep.out.find("UT-Version-Err", at + 1)) {
+    ++warnings;
+  }
+  EXPECT_EQ(warnings, files.size());
+
+  const auto stats = BuildSite(dir / "ut.mlg", dir.path());
+  EXPECT_EQ(stats.exitCode, 1);
+  EXPECT_NE(stats.out.find("Sorry dude... The meta log file is empty... exiting!"), std::string::npos)
+      << stats.out;
+}
+
+}  // namespace

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "common/text.h"
+#include "statsgen/exchange_sort.h"
 
 namespace vortally {
 
@@ -95,14 +97,19 @@ auto MaxSort(Keys& keys, Values& values, std::int32_t n) {
 
 // Exchange sort of n row pointers by the count in `column`, largest first
 // (same scheme as MaxSort; the pointers move, not the rows). Returns n.
+// The order comes from exchangeSortOrder, which gives the scheme's result,
+// ties included, without its quadratic cost.
 template <class Rows>
 std::int32_t SortDataArray(std::int32_t column, Rows& rows, std::int32_t n) {
-  using std::swap;
-  for (std::int32_t p = 0; p < n; ++p) {
-    for (std::int32_t q = p + 1; q < n; ++q) {
-      if (rows[p][column] < rows[q][column]) swap(rows[p], rows[q]);
-    }
-  }
+  if (n <= 1) return n;
+  using Key = std::remove_cvref_t<decltype(rows[0][column])>;
+  using Row = std::remove_cvref_t<decltype(rows[0])>;
+  std::vector<Key> keys(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) keys[static_cast<std::size_t>(i)] = rows[i][column];
+  const std::vector<std::int32_t> order = exchangeSortOrder(keys);
+  std::vector<Row> sorted(static_cast<std::size_t>(n));
+  for (std::int32_t k = 0; k < n; ++k) sorted[static_cast<std::size_t>(k)] = rows[order[k]];
+  for (std::int32_t k = 0; k < n; ++k) rows[k] = sorted[static_cast<std::size_t>(k)];
   return n;
 }
 

@@ -207,7 +207,10 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
           line.c_str());
     return -1;
   }
-  const long long total = static_cast<long long>(minutes) * 60 + seconds;
+  // Minutes beyond any clock are held at the 32-bit range before they are
+  // multiplied, so the product cannot run over.
+  const long long total =
+      static_cast<long long>(std::clamp<long>(minutes, INT32_MIN, INT32_MAX)) * 60 + seconds;
   return static_cast<std::int32_t>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
 }
 
@@ -225,7 +228,10 @@ std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& pat
   const std::int32_t t = ripOutTimeInSeconds(line);
   if (t >= 0) {
     // A clock back at 0:00 starts a new game: bank the time reached so far.
-    if (t == 0 && path.q3aLastTime > 0) path.q3aTimeOffset += path.q3aLastTime;
+    // The banked time stops at the largest clock rather than running over.
+    if (t == 0 && path.q3aLastTime > 0)
+      path.q3aTimeOffset = static_cast<std::int32_t>(std::min<std::int64_t>(
+          std::int64_t{path.q3aTimeOffset} + path.q3aLastTime, INT32_MAX));
     path.q3aLastTime = t;
 
     if (contains(line, misc(kInitGame))) {

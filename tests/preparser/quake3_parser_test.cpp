@@ -171,6 +171,18 @@ TEST(Quake3Clock, ClockBackAtZeroBanksTheTimeReached) {
   EXPECT_EQ(parsed.run->q3aLastTime, 1);
 }
 
+// Clock values far beyond any game stay within the 32-bit clock instead of
+// running over into negative times: the minutes are held at the largest
+// clock, and the banked time of the run never turns negative.
+TEST(Quake3Clock, AbsurdClockValuesDoNotRunOver) {
+  EXPECT_EQ(vorprep::ripOutTimeInSeconds("9000000000000000000:00 x"), INT32_MAX);
+  EXPECT_EQ(vorprep::ripOutTimeInSeconds("99999999999999999999:00 x"), INT32_MAX);
+  const std::string huge = "35791394:07 ------";  // 2147483647 seconds
+  const Parsed parsed = Parse(16, {huge, "  0:00 ------", huge, "  0:00 ------"});
+  EXPECT_EQ(parsed.run->q3aLastTime, 0);
+  EXPECT_EQ(parsed.run->q3aTimeOffset, INT32_MAX);
+}
+
 TEST(Quake3Clock, DateIsTheSameInEveryTimeZone) {
   // 25 March 2001, 01:59:00 plus one minute: in central Europe summer time
   // began at 02:00 that night, but the date of a frag is plain arithmetic.

@@ -31,10 +31,15 @@ std::string threeTagName(const std::string& line, std::int32_t n) {
 
 void loadingMap(const std::string& line, std::size_t at, const HalfLifeMode& mode,
                 ParseRun& path) {
-  std::string map = line.substr(at + kLoadingMap.size());
-  stripQuotes(map);
-  if (map.empty()) map = "Unknown";
-  if (map[0] >= 'a' && map[0] <= 'z') map[0] = static_cast<char>(map[0] - 'a' + 'A');
+  // A line longer than the keyword names the map with what follows the
+  // keyword, even when that is nothing; only the bare keyword gives
+  // "Unknown".
+  std::string map = "Unknown";
+  if (line.size() > kLoadingMap.size()) {
+    map = line.substr(at + kLoadingMap.size());
+    stripQuotes(map);
+  }
+  if (!map.empty() && map[0] >= 'a' && map[0] <= 'z') map[0] = static_cast<char>(map[0] - 'a' + 'A');
   path.mapName = std::move(map);
   if (mode.shortKeywordSet) Print("%s\n", line.c_str());
 }

@@ -134,8 +134,9 @@ TEST(HalfLifeFrag, LoadingMapSetsTheMapAndIsEchoedByShortSetModes) {
 }
 
 // A keyword line produces no meta line even when it also holds a frag
-// phrase; a Loading map line with nothing after the keyword leaves the map
-// name "Unknown".
+// phrase. A Loading map line longer than the keyword names the map with
+// whatever follows the keyword, even nothing; only a line that is the bare
+// keyword gives "Unknown".
 TEST(HalfLifeFrag, KeywordLinesProduceNoMetaLine) {
   HalfLifeHarness run(1);
   run.path().mapName = "Crossfire";
@@ -145,6 +146,11 @@ TEST(HalfLifeFrag, KeywordLinesProduceNoMetaLine) {
   // The quotes at both ends go: two in front, one at the end.
   EXPECT_EQ(run.path().mapName, " \"Bob<1><2><3>\" killed \"Al<4><5><6>\" with \"crowbar");
   EXPECT_EQ(run.feed("L 10/21/2001 - 18:00:00: Loading map \"\""), 0);
+  EXPECT_EQ(run.path().mapName, "");
+  run.path().mapName = "Crossfire";
+  EXPECT_EQ(run.feed("L 10/21/2001 - 18:00:00: Loading map "), 0);
+  EXPECT_EQ(run.path().mapName, "");
+  EXPECT_EQ(run.feed("Loading map "), 0);
   EXPECT_EQ(run.path().mapName, "Unknown");
   EXPECT_TRUE(run.metaLines().empty());
 }

@@ -46,13 +46,15 @@ void allocateSlots(std::vector<std::string>& slots, std::size_t count, const cha
   }
 }
 
-// Handles one line of the meta log (without its "\n"), numbered from 1.
-void takeMetaLine(std::string_view line, std::int32_t lineNo, std::size_t& slot, ParseRun& path) {
+// Handles one line of the meta log (without its "\n"; `ended` tells whether
+// it had one), numbered from 1.
+void takeMetaLine(std::string_view line, bool ended, std::int32_t lineNo, std::size_t& slot,
+                  ParseRun& path) {
   if (lineNo <= 2) return;  // the header
   if (static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) != kMetaTabs) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    Print("TabErr: %ld %.*s\n", static_cast<long>(lineNo), static_cast<int>(line.size()),
-          line.data());
+    // The line as read, its line end included, then the report's own.
+    Print("TabErr: %ld %.*s%s\n", static_cast<long>(lineNo), static_cast<int>(line.size()),
+          line.data(), ended ? "\n" : "");
     return;
   }
   // More meta lines than the run wrote cannot come from this run's writer;
@@ -131,10 +133,10 @@ void FindListOfPlayersMaps(ParseRun& path) {
     for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
          start = end + 1) {
       if (pending.empty()) {
-        takeMetaLine(text.substr(start, end - start), ++lineNo, slot, path);
+        takeMetaLine(text.substr(start, end - start), true, ++lineNo, slot, path);
       } else {
         pending.append(text.substr(start, end - start));
-        takeMetaLine(pending, ++lineNo, slot, path);
+        takeMetaLine(pending, true, ++lineNo, slot, path);
         pending.clear();
       }
     }
@@ -144,7 +146,7 @@ void FindListOfPlayersMaps(ParseRun& path) {
     Print("Error during meta log read...\n");
     EndRun(1);
   }
-  if (!pending.empty()) takeMetaLine(pending, ++lineNo, slot, path);
+  if (!pending.empty()) takeMetaLine(pending, false, ++lineNo, slot, path);
   meta.close();
 
   std::sort(path.tmpPl.begin(), path.tmpPl.end(), qsortCompare);

@@ -131,10 +131,23 @@ TEST(NotesLists, LongLinesAreListedAndMalformedLinesReported) {
                      Meta("2@Face", "Bob", "Al"),
                  2);
   const std::string printed = notes.run();
-  EXPECT_NE(printed.find("TabErr: 4 a line\twithout 13 tabs\n"), std::string::npos) << printed;
+  // The report shows the line as read, its line end included, and then
+  // ends its own line: an empty line follows.
+  EXPECT_NE(printed.find("TabErr: 4 a line\twithout 13 tabs\n\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("TabErr: 3"), std::string::npos) << printed;
   EXPECT_EQ(notes.list("mmp"), longMap + "\n2@Face\n");
   EXPECT_EQ(notes.list("mpl"), "Al\nBob\n");
+}
+
+// A line of the wrong shape is shown as it was read: a carriage return
+// stays, and the file's last line, which has no line end, ends with the
+// report's own.
+TEST(NotesLists, MalformedLinesShownAsRead) {
+  NotesRun notes(14, std::string(kUtHeader) + "one\ttab\r\n" + Meta("2@Face", "Bob", "Al") + "last", 1);
+  const std::string printed = notes.run();
+  EXPECT_NE(printed.find("TabErr: 3 one\ttab\r\n\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("TabErr: 5 last\n    Writing"), std::string::npos) << printed;
+  EXPECT_EQ(notes.list("mmp"), "2@Face\n");
 }
 
 TEST(NotesLists, ItemsListedOnlyForUnreal) {

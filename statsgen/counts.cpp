@@ -30,6 +30,10 @@ void bump(Counts& counts, std::int32_t index) {
   if (index >= 0 && static_cast<std::size_t>(index) < counts.size()) ++counts[index];
 }
 
+void bump(MapRunCounts& counts, std::int32_t index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < counts.size()) ++counts[index];
+}
+
 void bump(CountMatrix& matrix, std::int32_t row, std::int32_t column) {
   if (row < 0 || static_cast<std::size_t>(row) >= matrix.size()) return;
   bump(matrix[row], column);
@@ -50,6 +54,8 @@ std::int32_t sumOf(const Counts& counts, std::int32_t n) {
 bool validRole(std::int32_t role, std::int32_t roles) { return role >= 0 && role < roles; }
 
 void sizeCounts(Counts& counts, std::int32_t n) { counts.assign(n > 0 ? n : 0, 0); }
+
+void sizeCounts(MapRunCounts& counts, std::int32_t n) { counts.assign(n > 0 ? n : 0, 0); }
 
 void sizeMatrix(CountMatrix& matrix, std::int32_t n) {
   matrix.assign(n > 0 ? n : 0, Counts(n > 0 ? n : 0, 0));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "statsgen/map_run_counts.h"
+
 namespace vortally {
 
 inline constexpr int kMetaFlags = 13;      // availability flags of a meta log
@@ -78,10 +80,10 @@ struct PlInfo {
   Counts altWeaponFrags;
   Counts altWeaponDeaths;
   Counts altSuicidesPerType;
-  Counts mapFrags;              // per map run
-  Counts mapDeaths;
-  Counts mapSuicides;
-  Counts mapEvents;
+  MapRunCounts mapFrags;              // per map run
+  MapRunCounts mapDeaths;
+  MapRunCounts mapSuicides;
+  MapRunCounts mapEvents;
   std::int32_t rowCounter = 0;
   std::array<std::int32_t, kRowLengths> fragRows{};
   std::array<std::int32_t, kRowLengths> deathRows{};

@@ -109,12 +109,13 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
                    : PlayerCount(gInfo, players);
   WorkRows rows(count, 5);
   if (variant == 2) {
-    // Player by player, so that each player's counts are read in one sweep.
+    // Player by player, over the map runs each player has counts in.
     for (const PlInfo* p : players.first(PlayerCount(gInfo, players))) {
-      for (std::size_t k = 0; k < count; ++k) {
-        const auto index = static_cast<std::int32_t>(k);
-        rows[k][1] += CountAt(p->mapFrags, index);
-        rows[k][2] += CountAt(p->mapSuicides, index);
+      for (const MapRunCounts::Entry& e : p->mapFrags.entries()) {
+        if (static_cast<std::size_t>(e.run) < count) rows[e.run][1] += e.count;
+      }
+      for (const MapRunCounts::Entry& e : p->mapSuicides.entries()) {
+        if (static_cast<std::size_t>(e.run) < count) rows[e.run][2] += e.count;
       }
     }
   }

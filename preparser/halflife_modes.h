@@ -12,11 +12,7 @@ namespace vorprep {
 
 struct HalfLifeMode {
   std::int32_t gameMode = -1;
-  // Cleans a quoted name with three tags: the tags cut, '<' and '>' turned into
-// '[' and ']', blanks trimmed, a leading "(...)" group removed.
-void cleanThreeTagName(std::string& name);
-
-// Marker keywords, tried in this order (first entries of the long set, or
+  // Marker keywords, tried in this order (first entries of the long set, or
   // the short set of log start and map change).
   std::span<const std::string_view> keywords{};
   bool shortKeywordSet = false;   // such modes echo "Loading map" lines

@@ -1,33 +1,55 @@
-# Front door for operators and developers. `make demo` runs the programs on the
-# bundled samples, `make test` builds and runs every test (plain and sanitized).
+# Front door for operators and developers.
+#   make demo     build, run the programs on the bundled samples, write a site
+#   make test     build and run every test (plain and sanitized builds),
+#                 the browser test of the demo site included
+#   make install  install the programs and the default site (PREFIX=/usr/local)
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+E2E        := tests/e2e
 
-.PHONY: all deps build demo test test-plain test-asan bench fuzz install clean
+.PHONY: all build-deps deps build demo test test-plain test-asan bench fuzz install clean
 
 all: build
 
-# Installs the build tools when one is missing (Debian, as root); silent otherwise.
-deps:
-	@if ! command -v cmake >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1 \
-	    || [ ! -f /usr/include/gtest/gtest.h ]; then \
-	  echo "Installing build dependencies (cmake, g++, googletest)..."; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-	    cmake g++ make libgtest-dev; \
+# Build tools (Debian, as root): installed when one is missing, silent otherwise.
+build-deps:
+	@missing=""; \
+	command -v cmake >/dev/null 2>&1 || missing="$$missing cmake"; \
+	command -v g++ >/dev/null 2>&1 || missing="$$missing g++"; \
+	[ -f /usr/include/gtest/gtest.h ] || missing="$$missing libgtest-dev"; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing build dependencies:$$missing"; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
-$(BUILD)/Makefile: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Everything the tests need: the build tools, Chromium, Node.js and npm for
+# the browser test, and playwright-core (pinned by tests/e2e/package-lock.json).
+deps: build-deps
+	@missing=""; \
+	[ -x /usr/bin/chromium ] || missing="$$missing chromium"; \
+	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
+	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing browser test dependencies:$$missing"; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+	@if [ ! -f $(E2E)/node_modules/playwright-core/package.json ]; then \
+	  echo "Installing playwright-core for the browser test..."; \
+	  cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error; \
+	fi
 
-build: deps
+build: build-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The whole chain on samples/: a meta log per game, then a site from the
+# Counter-Strike one in $(BUILD)/demo/site/.
 demo: build
 	@./samples/run_demo.sh $(BUILD)
 
-test-plain: build
+test-plain: deps build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
@@ -37,6 +59,16 @@ test-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 test: test-plain test-asan
+
+# Benchmarks and fuzzing: targets kept for the tools that will run them.
+bench:
+	@echo "make bench: not available yet"
+
+fuzz:
+	@echo "make fuzz: not available yet"
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Builds the demo site with the programs of one build directory and checks
+# it in headless Chromium (site_browser.mjs): every link from the front page,
+# the style sheet, console errors; screenshots go to <build>/screenshots/.
+# Argument: the build directory. Needs node, npm and Chromium ("make deps"
+# installs them); installs playwright-core from package-lock.json when it is
+# missing.
+set -e
+HERE="$(cd "$(dirname "$0")" && pwd)"
+ROOT="$(cd "$HERE/../.." && pwd)"
+BUILD="$(cd "${1:?build directory}" && pwd)"
+CHROMIUM="${CHROMIUM:-/usr/bin/chromium}"
+export CHROMIUM
+
+for tool in node npm; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "site browser test: $tool is missing; run 'make deps' first"
+    exit 1
+  fi
+done
+if [ ! -x "$CHROMIUM" ]; then
+  echo "site browser test: no Chromium at $CHROMIUM; run 'make deps' first"
+  exit 1
+fi
+if [ ! -f "$HERE/node_modules/playwright-core/package.json" ]; then
+  # One install at a time, also when tests run in parallel.
+  (
+    flock 9
+    if [ ! -f "$HERE/node_modules/playwright-core/package.json" ]; then
+      cd "$HERE" && npm ci --no-audit --no-fund
+    fi
+  ) 9>"${TMPDIR:-/tmp}/vorstats-e2e-npm.lock"
+fi
+
+"$ROOT/samples/run_demo.sh" "$BUILD" "$BUILD/e2e-demo"
+node "$HERE/site_browser.mjs" "$BUILD/e2e-demo/site" "$BUILD/screenshots"

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -65,6 +67,12 @@ void filedate2(const std::string& fileName, ParseRun& path) {
 
 namespace {
 
+// Dates read from a log can be anything: sums are taken in 64 bits and kept
+// within the range of a calendar field.
+int field(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 // `t` seconds after the broken-down date (year from 1900, month 0..11),
 // normalised by the calendar, as 14 digits.
 std::string dateTimeText(std::int32_t t, std::int32_t year, std::int32_t month, std::int32_t day,
@@ -79,16 +87,16 @@ std::string dateTimeText(std::int32_t t, std::int32_t year, std::int32_t month, 
   std::tm when{};
   when.tm_year = year;
   when.tm_mon = month;
-  when.tm_mday = day + days;
-  when.tm_hour = hour + hours;
-  when.tm_min = minute + minutes;
-  when.tm_sec = second + seconds;
+  when.tm_mday = field(std::int64_t{day} + days);
+  when.tm_hour = field(std::int64_t{hour} + hours);
+  when.tm_min = field(std::int64_t{minute} + minutes);
+  when.tm_sec = field(std::int64_t{second} + seconds);
   const std::time_t stamp = timegm(&when);
   std::tm norm{};
   gmtime_r(&stamp, &norm);
 
   char text[64];
-  std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", norm.tm_year + 1900, norm.tm_mon + 1,
+  std::snprintf(text, sizeof text, "%04lld%02d%02d%02d%02d%02d", norm.tm_year + 1900LL, norm.tm_mon + 1,
                 norm.tm_mday, norm.tm_hour, norm.tm_min, norm.tm_sec);
   return text;
 }
@@ -96,7 +104,7 @@ std::string dateTimeText(std::int32_t t, std::int32_t year, std::int32_t month, 
 }  // namespace
 
 std::string& calcCurrentQ3ALogTime(std::string& text, const ParseRun& path) {
-  const auto t = static_cast<std::int32_t>(std::int64_t{path.q3aLastTime} + path.q3aTimeOffset);
+  const std::int32_t t = field(std::int64_t{path.q3aLastTime} + path.q3aTimeOffset);
   const auto& d = path.logDate;
   text = dateTimeText(t, d[0], d[1], d[2], d[3], d[4], d[5]);
   return text;
@@ -105,8 +113,9 @@ std::string& calcCurrentQ3ALogTime(std::string& text, const ParseRun& path) {
 std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base) {
   const std::size_t dot = text.find('.');
   if (dot != std::string::npos) text.erase(dot);
-  const std::int32_t t = static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10));
-  text = dateTimeText(t, base[0] - 1900, base[1] - 1, base[2], base[3], base[4], base[5]);
+  const std::int32_t t = field(std::strtoll(text.c_str(), nullptr, 10));
+  text = dateTimeText(t, field(std::int64_t{base[0]} - 1900), field(std::int64_t{base[1]} - 1), base[2],
+                      base[3], base[4], base[5]);
   return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/game_catalogue.h"
 #include "preparser/console.h"
+#include "preparser/log_text.h"
 #include "preparser/output_names.h"
 #include "preparser/parser_family.h"
 
@@ -95,12 +96,18 @@ void readLOGparse(const FamilyOps& family, ParseRun& path) {
   std::string piece(kReadPiece, '\0');
   std::string pending;  // text of a line not yet ended by "\n"
   std::string line;
+  LogText text(family.decodeInput == nullptr);
   for (;;) {
     piece.resize(kReadPiece);
     const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.file);
-    if (got == 0) break;
-    piece.resize(got);
-    if (family.decodeInput != nullptr) family.decodeInput(piece, path);
+    if (got == 0) {
+      piece = text.finish();
+      if (piece.empty()) break;
+    } else {
+      piece.resize(got);
+      if (family.decodeInput != nullptr) family.decodeInput(piece, path);
+      text.clean(piece);
+    }
     std::size_t start = 0;
     for (std::size_t end; (end = piece.find('\n', start)) != std::string::npos; start = end + 1) {
       if (pending.empty()) {
@@ -123,6 +130,13 @@ void readLOGparse(const FamilyOps& family, ParseRun& path) {
     line = std::move(pending);
     path.logLineNo = ++logLines;
     fragLines += handleLine(family, line, metaFile, path);
+  }
+
+  if (text.wide()) {
+    Print("    Warning: <%s> is 16-bit text; it was read as 8-bit text.\n", path.logFileName.c_str());
+  } else if (text.firstNulLine() > 0) {
+    Print("    Warning: <%s> line %ld: NUL bytes are no text; they were dropped.\n",
+          path.logFileName.c_str(), static_cast<long>(text.firstNulLine()));
   }
 
   if (!metaFile.close()) {

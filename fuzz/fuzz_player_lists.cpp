@@ -1,0 +1,49 @@
+// Fuzz target of the alias and ban lists: the first input byte says which
+// list the rest of the input is (even: alias list, odd: ban list); the list
+// is read, then every line of the input and a few fixed names go through
+// the alias list and the ban filter, alone and in pairs.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "preparser/parse_run.h"
+#include "preparser/player_lists.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  vorfuzz::MuteStdout();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  auto path = std::make_unique<vorprep::ParseRun>();
+  vorprep::InitializePathVars(*path);
+  const std::string file = vorfuzz::WriteScratch("fuzz-list.txt", data + 1, size - 1);
+
+  std::vector<std::string> names = {"", "Player", "player", "A", std::string(40, 'x'), "\"q\""};
+  std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  for (std::size_t begin = 0; begin < text.size() && names.size() < 70;) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    names.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  try {
+    if ((data[0] & 1) == 0) {
+      vorprep::readAliasListFrom(file, *path);
+    } else {
+      vorprep::readBanListFrom(file, *path);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      std::string one = names[i];
+      vorprep::namesInAliasList(one, *path);
+      vorprep::namesInBanList(one, "", *path);
+      vorprep::namesInBanList(one, names[(i + 1) % names.size()], *path);
+      if (path->lineReady != 0 && path->lineReady != 1) __builtin_trap();
+    }
+  } catch (const vorfuzz::EndRunCalled&) {
+  }
+  return 0;
+}

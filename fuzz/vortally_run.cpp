@@ -1,0 +1,63 @@
+// Vortally's run order for the fuzz targets.
+#include "vortally_run.h"
+
+#include <cstdlib>
+
+#include "fuzz_support.h"
+#include "statsgen/config.h"
+#include "statsgen/meta_reader.h"
+#include "statsgen/run_abort.h"
+#include "statsgen/run_statistics.h"
+#include "statsgen/score_file.h"
+#include "statsgen/templates.h"
+
+namespace vorfuzz {
+
+void ConfigureDefaults(VortallyRun& run) {
+  run.paths.cfgFile = ScratchDir() + "/no-such.cfg";
+  vortally::readCFGfile(run.paths, *run.gInfo);
+  vortally::setHTMLpaths(run.paths, *run.gInfo);
+  run.paths.scoreFile = ScratchDir() + "/no-such-score.cfg";
+  run.gInfo->rankShown = run.gInfo->matrix;
+}
+
+void ReadAndCount(VortallyRun& run, const std::string& metaLog, bool ladder) {
+  run.paths.metaLogFile = metaLog;
+  run.gInfo->ladderRanking = ladder ? 1 : 0;
+  run.gInfo->gameMode = vortally::readMetaData(run.paths, *run.gInfo);
+  vortally::readScorefile(run.paths, *run.gInfo);
+  vortally::readLOGparse(run.paths, *run.gInfo);
+  if (vortally::RunStatistics(*run.gInfo) != 0) throw vortally::RunAbort{1};
+}
+
+const std::string& AllKeysTemplate() {
+  static const std::string text = [] {
+    std::string t = "<html>\n";
+    for (const char* key : vortally::keylist) t += std::string(vortally::keyline) + key + " -->\n";
+    return t + "</html>\n";
+  }();
+  return text;
+}
+
+std::FILE* Sink() {
+  static std::FILE* sink = std::fopen("/dev/null", "wb");
+  if (sink == nullptr) std::abort();
+  return sink;
+}
+
+void ExpandTemplate(VortallyRun& run, const std::string& templateFile, int playerPages) {
+  vortally::StatsInfo& g = *run.gInfo;
+  const vortally::Players players(g.players);
+  g.curPage = 0;
+  g.playerPageMode = 0;
+  vortally::ReadHeaderInsertData(templateFile, Sink(), run.paths, g, players);
+  g.curPage = vortally::kPlayerPage;
+  g.playerPageMode = 1;
+  for (std::int32_t j = 0; j < g.rankedCount && j < playerPages; ++j) {
+    g.curPlayer = j;
+    vortally::ReadHeaderInsertData(templateFile, Sink(), run.paths, g, players);
+  }
+  g.playerPageMode = 0;
+}
+
+}  // namespace vorfuzz

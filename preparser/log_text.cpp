@@ -1,0 +1,54 @@
+// Cleaning of raw log bytes before they are split into lines.
+#include "preparser/log_text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vorprep {
+
+void LogText::clean(std::string& piece) {
+  if (eightBit_) {
+    if (!started_ && piece.size() >= 2 &&
+        (piece.compare(0, 2, "\xFF\xFE") == 0 || piece.compare(0, 2, "\xFE\xFF") == 0)) {
+      piece.erase(0, 2);
+      wide_ = true;
+    }
+    const std::size_t nul = piece.find('\0');
+    if (nul != std::string::npos) {
+      if (firstNulLine_ == 0) {
+        const std::int64_t line = lineEnds_ + 1 + std::count(piece.begin(), piece.begin() + nul, '\n');
+        firstNulLine_ = static_cast<std::int32_t>(std::min<std::int64_t>(line, std::numeric_limits<std::int32_t>::max()));
+      }
+      piece.erase(std::remove(piece.begin() + nul, piece.end(), '\0'), piece.end());
+    }
+  }
+  started_ = true;
+
+  if (heldCR_) {
+    piece.insert(piece.begin(), '\r');
+    heldCR_ = false;
+  }
+  std::size_t cr = piece.find('\r');
+  if (cr != std::string::npos) {
+    const std::size_t size = piece.size();
+    for (; cr < size; ++cr) {
+      if (piece[cr] != '\r') continue;
+      if (cr + 1 == size) {
+        piece.pop_back();
+        heldCR_ = true;
+      } else if (piece[cr + 1] != '\n') {
+        piece[cr] = '\n';
+      }
+    }
+  }
+  lineEnds_ += std::count(piece.begin(), piece.end(), '\n');
+}
+
+std::string LogText::finish() {
+  if (!heldCR_) return {};
+  heldCR_ = false;
+  ++lineEnds_;
+  return "\n";
+}
+
+}  // namespace vorprep

@@ -3,7 +3,10 @@
 # per workload, the median of several runs beside the time `wc -l` needs to
 # read the same file (the floor no log reader can beat).
 #
-#   bench/run_bench.sh [-r REPS] [-w "P1 P2 ..."] [-b BUILD_DIR] [-d DATA_DIR]
+#   bench/run_bench.sh [-r REPS] [-w "P1 P2 ..."] [-b BUILD_DIR] [-d DATA_DIR] [-p]
+#
+# -p pins every run to core 0. Rates are from the median wall time; cpu_s is
+# the median user + system time, steadier on a machine shared with others.
 #
 # Workloads: P1 Vorprep -cs, P2 Vorprep -q3a, P3 Vorprep -ut, T1 Vortally
 # (whole site, default settings), T2 Vortally with 1000 ranked players,
@@ -15,13 +18,15 @@ REPS=5
 WORKLOADS="P1 P2 P3 T1 T2 S"
 BUILD="$ROOT/build-bench"
 DATA=""
-while getopts "r:w:b:d:h" opt; do
+PIN=()
+while getopts "r:w:b:d:ph" opt; do
   case $opt in
     r) REPS=$OPTARG ;;
     w) WORKLOADS=$OPTARG ;;
     b) BUILD=$OPTARG ;;
     d) DATA=$OPTARG ;;
-    *) sed -n '2,11p' "$0"; exit 2 ;;
+    p) PIN=(taskset -c 0) ;;
+    *) sed -n '2,14p' "$0"; exit 2 ;;
   esac
 done
 DATA=${DATA:-$BUILD/data}
@@ -44,9 +49,6 @@ mkdir -p "$BUILD"
 } >"$BUILD/bench-build.txt" 2>&1 || { cat "$BUILD/bench-build.txt"; exit 1; }
 mkdir -p "$DATA"
 
-# Pin to one core when possible, so that the figures are per core.
-PIN=()
-if command -v taskset >/dev/null 2>&1; then PIN=(taskset -c 0); fi
 export TZ=UTC
 
 # make_log KIND LINES PLAYERS MAPS NAME: generates DATA/NAME once. Logs get a
@@ -66,21 +68,24 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 now() { echo "${EPOCHREALTIME/,/.}"; }
 
 # time_runs DIR COMMAND...: runs the command REPS times inside DIR, its output
-# to DIR/out.txt; sets RUN_MEDIAN (seconds) and RUN_PEAK (MB).
+# to DIR/out.txt; sets RUN_MEDIAN (wall seconds), RUN_CPU (user + system
+# seconds) and RUN_PEAK (MB).
 time_runs() {
   local dir=$1
   shift
-  local times=() peak=0 t0 t1 kb
+  local times=() cpus=() peak=0 t0 t1 kb user sys
   for ((i = 0; i < REPS; i++)); do
     t0=$(now)
-    (cd "$dir" && /usr/bin/time -f "%M" -o "$dir/time.txt" "${PIN[@]}" "$@" >"$dir/out.txt") || {
+    (cd "$dir" && /usr/bin/time -f "%M %U %S" -o "$dir/time.txt" "${PIN[@]}" "$@" >"$dir/out.txt") || {
       echo "FAILED: $* (see $dir/out.txt)"; exit 1; }
     t1=$(now)
     times+=("$(echo "$t1 - $t0" | bc -l)")
-    kb=$(tail -1 "$dir/time.txt")
+    read -r kb user sys < <(tail -1 "$dir/time.txt")
+    cpus+=("$(echo "$user + $sys" | bc -l)")
     [ "$kb" -gt "$peak" ] && peak=$kb
   done
   RUN_MEDIAN=$(printf '%s\n' "${times[@]}" | median)
+  RUN_CPU=$(printf '%s\n' "${cpus[@]}" | median)
   RUN_PEAK=$(echo "scale=1; $peak / 1024" | bc -l)
 }
 
@@ -102,13 +107,13 @@ report() {  # NAME FILE LINES
   mb=$(echo "scale=2; $(stat -c %s "$file") / 1048576" | bc -l)
   wc=$(floor "$file")
   if [ $header_printed = 0 ]; then
-    printf '\n%-10s %10s %8s %9s %12s %8s %9s %9s %8s\n' workload lines MB median_s \
+    printf '\n%-10s %10s %8s %9s %8s %12s %8s %9s %9s %8s\n' workload lines MB median_s cpu_s \
       lines/s MB/s peak_MB wc_l_s run/wc
     header_printed=1
   fi
-  printf '%-10s %10d %8.2f %9.3f %12.0f %8.1f %9.1f %9.4f %8.1f\n' "$name" "$lines" "$mb" \
-    "$RUN_MEDIAN" "$(echo "$lines / $RUN_MEDIAN" | bc -l)" "$(echo "$mb / $RUN_MEDIAN" | bc -l)" \
-    "$RUN_PEAK" "$wc" "$(echo "$RUN_MEDIAN / $wc" | bc -l)"
+  printf '%-10s %10d %8.2f %9.3f %8.2f %12.0f %8.1f %9.1f %9.4f %8.1f\n' "$name" "$lines" "$mb" \
+    "$RUN_MEDIAN" "$RUN_CPU" "$(echo "$lines / $RUN_MEDIAN" | bc -l)" \
+    "$(echo "$mb / $RUN_MEDIAN" | bc -l)" "$RUN_PEAK" "$wc" "$(echo "$RUN_MEDIAN / $wc" | bc -l)"
   RESULT_TIME[$name]=$RUN_MEDIAN
 }
 declare -A RESULT_TIME
@@ -136,7 +141,7 @@ vortally() {
 
 want() { [[ " $WORKLOADS " == *" $1 "* ]]; }
 
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); $REPS runs per workload"
+echo "Machine: $(nproc) cores, $(grep -m1 "model name" /proc/cpuinfo | cut -d: -f2 | sed "s/^ //"); load average $(cut -d" " -f1-3 /proc/loadavg); $REPS runs per workload"
 
 if want P1 || want S; then make_log cs 1000000 200 500 p1_cs.log; fi
 if want P2; then make_log q3a 1000000 200 500 p2_q3a.log; fi

@@ -18,6 +18,23 @@ namespace {
 // Column 0 from the line's prefix "L mm/dd/yyyy - hh:mm:ss: ". A line that
 // does not begin with a whole date prefix leaves column 0 empty.
 void writeDate(const std::string& line, ParseRun& path) {
+  // Nearly every line has the server's own layout "L 10/21/2001 - 18:08:01";
+  // its digits are copied straight into place. Any other shape is read the
+  // general way below.
+  static constexpr char kShape[] = "L 00/00/0000 - 00:00:00";
+  constexpr std::size_t kShapeLength = sizeof kShape - 1;
+  bool canonical = line.size() >= kShapeLength &&
+                   (line.size() == kShapeLength || line[kShapeLength] < '0' || line[kShapeLength] > '9') &&
+                   line[8] != '0';  // a year below 1000 would be printed with blanks
+  for (std::size_t i = 0; canonical && i < kShapeLength; ++i) {
+    canonical = kShape[i] == '0' ? line[i] >= '0' && line[i] <= '9' : line[i] == kShape[i];
+  }
+  if (canonical) {
+    const char date[14] = {line[8],  line[9],  line[10], line[11], line[2],  line[3],  line[5],
+                           line[6],  line[15], line[16], line[18], line[19], line[21], line[22]};
+    path.metaField[0].assign(date, sizeof date);
+    return;
+  }
   long month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
   if (std::sscanf(line.c_str(), "L %ld/%ld/%ld - %ld:%ld:%ld: ", &month, &day, &year, &hour,
                   &minute, &second) != 6) {

@@ -32,8 +32,9 @@ if [ "$found" = 0 ]; then
   exit 1
 fi
 
-# The site: the sample configuration with the output directory set last
-# (a later line wins).
+# The site: the sample configuration with a demo server name, weapon top
+# lists from 3 uses on (the samples are short) and the output directory, all
+# appended (a later line wins).
 mlg=""
 for candidate in "$DEMO"/cs/*.mlg "$DEMO"/*/*.mlg; do
   if [ -f "$candidate" ] && [ "$(wc -l < "$candidate")" -gt 2 ]; then
@@ -48,6 +49,7 @@ fi
 cp "$ROOT/site/vortally-sample.cfg" "$DEMO/demo.cfg"
 {
   echo "ServerName=Vorstats demo server"
+  echo "TopWeaponMinUse=3"
   echo "Path=$DEMO/site/"
 } >> "$DEMO/demo.cfg"
 (cd "$DEMO" && "$BIN/Vortally" -c demo.cfg --init-site > vortally-init.txt) || {

@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 
 #include "statsgen/stats_info.h"
 
@@ -192,7 +194,10 @@ std::int32_t timediff(const StatsInfo& gInfo, std::int32_t from, std::int32_t to
     }
     std::printf("Diffsecs:%f\n", static_cast<double>(diff));
   }
-  const std::int32_t seconds = static_cast<std::int32_t>(diff);
+  // Dates of a damaged meta log may lie millennia apart: such spans are
+  // kept at the limits of a long.
+  const auto seconds = static_cast<std::int32_t>(
+      std::clamp<long long>(diff, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
   secs2chardate(seconds, text);
   return seconds;
 }

@@ -107,7 +107,7 @@ void plMapUptime(StatsInfo& gInfo) {
   std::printf("        Map uptimes\n");
   const std::int32_t maps = std::max(gInfo.uniqueMaps, 0);
   gInfo.mapUptime.assign(maps, 0);
-  std::int32_t total = 0;
+  std::int64_t total = 0;  // a sum of spans of a damaged meta log may pass the range of a long
   std::string text;
   for (std::int32_t m = 0; m < maps; ++m) {
     const auto [first, end] = runLines(gInfo, m);
@@ -116,7 +116,9 @@ void plMapUptime(StatsInfo& gInfo) {
     }
     total += gInfo.mapUptime[m];
   }
-  secs2chardate(total, gInfo.mapTime);
+  secs2chardate(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                    total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())),
+                gInfo.mapTime);
 }
 
 std::int32_t getplTimeInMaps(const StatsInfo& gInfo, std::span<PlInfo* const> players,

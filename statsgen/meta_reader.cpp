@@ -19,10 +19,20 @@ constexpr std::int32_t kMetaTabs = 13;
 
 // Reads the next line with its line end as it stands in the file ("\n" is
 // absent only on a last line without one). False at the end of the file.
-bool readLine(std::istream& in, std::string& line) {
+// NUL bytes are no text (Vorprep writes none) and are dropped, so that they
+// cannot reach a page; `hadNul` tells whether the line held any.
+bool readLine(std::istream& in, std::string& line, bool& hadNul) {
   if (!std::getline(in, line)) return false;
+  const std::size_t nul = line.find('\0');
+  hadNul = nul != std::string::npos;
+  if (hadNul) line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(nul), line.end(), '\0'), line.end());
   if (!in.eof()) line += '\n';
   return true;
+}
+
+bool readLine(std::istream& in, std::string& line) {
+  bool hadNul = false;
+  return readLine(in, line, hadNul);
 }
 
 std::int32_t countTabs(std::string_view line) {
@@ -149,8 +159,12 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
   {
     std::ifstream file = openMetaLog(paths, "log");
     std::int64_t lineNo = 0;
-    while (readLine(file, line)) {
-      if (++lineNo <= 2) continue;
+    std::int64_t firstNulLine = 0;
+    bool hadNul = false;
+    while (readLine(file, line, hadNul)) {
+      ++lineNo;
+      if (hadNul && firstNulLine == 0) firstNulLine = lineNo;
+      if (lineNo <= 2) continue;
       const std::int32_t tabs = countTabs(line);
       remove_CRLF(line);
       if (isFlagLine(line)) {
@@ -164,6 +178,10 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
     if (file.bad()) {
       std::printf("Error during log <%s> read...", paths.metaLogFile.c_str());
       AbortRun(1);
+    }
+    if (firstNulLine > 0) {
+      std::printf("Warning: <%s> line %lld: NUL bytes are no text; they were dropped.\n",
+                  paths.metaLogFile.c_str(), static_cast<long long>(firstNulLine));
     }
   }
   gInfo.linesProcessed = count;

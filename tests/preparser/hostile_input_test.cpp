@@ -226,6 +226,20 @@ std::string NgStatsLog(const std::vector<std::string>& records) {
   return Utf16(text, false, true);
 }
 
+TEST(HostileLog, AliasOrBanListThatCannotBeReadEndsTheRun) {
+  for (const char* list : {"alias.txt", "banlist.txt"}) {
+    SCOPED_TRACE(list);
+    TempDir dir;
+    WriteFile(dir / "a.log", std::string(kKill) + "\n");
+    std::filesystem::create_directory(dir / list);
+    const RunResult run = RunProgram(VORPREP_BIN, {"-hl", "a.log"}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find(std::string(list) == "alias.txt" ? "Error during ALIAS read...\n" : "Error during BAN read...\n"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.mlg"));
+  }
+}
+
 TEST(HostileLog, NgStatsStartYearAtTheLimitOfALong) {
   // The year is taken as it stands; 12.5 seconds after 20:30:00 is 20:30:12.
   TempDir dir;
@@ -247,6 +261,16 @@ TEST(HostileLog, FailedRunKeepsTheMetaLinesWrittenBeforeTheFailure) {
     const RunResult run = RunProgram(VORPREP_BIN, {"-hl", "a.log", "missing.log"}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("Can't open >>read<< your log file...\n  <missing.log>\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "hl.mlg"), Header(1) + kKillMeta);
+  }
+  {
+    SCOPED_TRACE("second log file is a directory");
+    TempDir dir;
+    WriteFile(dir / "a.log", std::string(kKill) + "\n");
+    std::filesystem::create_directory(dir / "d.log");
+    const RunResult run = RunProgram(VORPREP_BIN, {"-hl", "a.log", "d.log"}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("Error during log read...\n"), std::string::npos);
     EXPECT_EQ(ReadFile(dir / "hl.mlg"), Header(1) + kKillMeta);
   }
   {

@@ -18,14 +18,16 @@ std::int32_t PieceScanner::pieceId(const std::string& text) {
   return static_cast<std::int32_t>(pieces_.size() - 1);
 }
 
-void PieceScanner::build(const ParseRun& path, std::int32_t count) {
+void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) {
   count = std::clamp<std::int32_t>(count, 0, kMaxPatterns);
   pieces_.clear();
   prefixPiece_.assign(count, -1);
   suffixPiece_.assign(count, -1);
+  quotedPiece_.assign(count, -1);
   for (std::int32_t i = 0; i < count; ++i) {
     prefixPiece_[i] = pieceId(path.obitPrefix[i]);
     suffixPiece_[i] = pieceId(path.obitSuffix[i]);
+    if (quoted) quotedPiece_[i] = pieceId(path.obitSuffixQuoted[i]);
   }
 
   // The trie of all pieces; state 0 is the root.
@@ -83,10 +85,40 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count) {
   }
   outputStart_[states] = static_cast<std::int32_t>(outputs_.size());
 
+  // The compact table: one column per byte class instead of per byte.
+  std::fill(std::begin(classOf_), std::end(classOf_), 0);
+  std::vector<unsigned char> representative(1, 0);
+  for (const std::string& piece : pieces_) {
+    for (const char c : piece) {
+      const auto b = static_cast<unsigned char>(c);
+      if (classOf_[b] != 0) continue;
+      classOf_[b] = static_cast<std::uint16_t>(representative.size());
+      representative.push_back(b);
+    }
+  }
+  // A byte outside every piece: its column (all roots) stands for class 0.
+  for (std::size_t b = 0; b < kBytes; ++b) {
+    if (classOf_[b] == 0) {
+      representative[0] = static_cast<unsigned char>(b);
+      break;
+    }
+  }
+  classes_ = static_cast<std::int32_t>(representative.size());
+  std::vector<std::int32_t> compact(states * classes_);
+  for (std::size_t s = 0; s < states; ++s) {
+    for (std::int32_t c = 0; c < classes_; ++c) {
+      const std::int32_t to = next_[s * kBytes + representative[c]];
+      const std::int32_t row = to * classes_;
+      compact[s * classes_ + c] = outputStart_[to] < outputStart_[to + 1] ? ~row : row;
+    }
+  }
+  next_ = std::move(compact);
+
   seen_.assign(pieces_.size(), 0);
   stamp_ = 0;
   gameMode_ = path.gameMode;
   count_ = count;
+  quoted_ = quoted;
   built_ = true;
 }
 
@@ -95,11 +127,16 @@ void PieceScanner::scan(std::string_view line) {
     std::fill(seen_.begin(), seen_.end(), 0);
     stamp_ = 1;
   }
-  std::int32_t state = 0;
+  const std::int32_t* const next = next_.data();
+  std::int32_t row = 0;
   for (const char c : line) {
-    state = next_[state * kBytes + static_cast<unsigned char>(c)];
-    for (std::int32_t o = outputStart_[state]; o < outputStart_[state + 1]; ++o)
-      seen_[outputs_[o]] = stamp_;
+    row = next[row + classOf_[static_cast<unsigned char>(c)]];
+    if (row < 0) {  // pieces end here
+      row = ~row;
+      const std::int32_t state = row / classes_;
+      for (std::int32_t o = outputStart_[state]; o < outputStart_[state + 1]; ++o)
+        seen_[outputs_[o]] = stamp_;
+    }
   }
 }
 

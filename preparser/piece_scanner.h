@@ -15,12 +15,14 @@ namespace vorprep {
 class PieceScanner {
  public:
   // Takes the prefixes and suffixes of patterns 0..count-1 (an empty piece
-  // is found in every line) and `gameMode`, the mode they belong to.
-  void build(const ParseRun& path, std::int32_t count);
+  // is found in every line) and `gameMode`, the mode they belong to. With
+  // `quoted`, the quoted suffixes are looked for as well.
+  void build(const ParseRun& path, std::int32_t count, bool quoted = false);
 
-  // True when build() was last called for this mode and pattern count.
-  bool builtFor(std::int32_t gameMode, std::int32_t count) const {
-    return built_ && gameMode_ == gameMode && count_ == count;
+  // True when build() was last called for this mode, pattern count and
+  // choice of quoted suffixes.
+  bool builtFor(std::int32_t gameMode, std::int32_t count, bool quoted = false) const {
+    return built_ && gameMode_ == gameMode && count_ == count && quoted_ == quoted;
   }
 
   // Scans `line`; afterwards matches(i) tells whether the line contains both
@@ -28,6 +30,13 @@ class PieceScanner {
   void scan(std::string_view line);
   bool matches(std::int32_t pattern) const {
     return found(prefixPiece_[pattern]) && found(suffixPiece_[pattern]);
+  }
+  // Whether the line contains the prefix, and whether it contains the
+  // quoted suffix of pattern i (never when that is empty; needs `quoted`).
+  bool prefixFound(std::int32_t pattern) const { return found(prefixPiece_[pattern]); }
+  bool suffixFound(std::int32_t pattern) const { return found(suffixPiece_[pattern]); }
+  bool quotedSuffixFound(std::int32_t pattern) const {
+    return quotedPiece_[pattern] >= 0 && found(quotedPiece_[pattern]);
   }
 
  private:
@@ -37,14 +46,21 @@ class PieceScanner {
   bool built_ = false;
   std::int32_t gameMode_ = -1;
   std::int32_t count_ = 0;
+  bool quoted_ = false;
 
   std::vector<std::string> pieces_;             // distinct non-empty pieces
   std::vector<std::int32_t> prefixPiece_;       // per pattern: piece id, -1 when empty
   std::vector<std::int32_t> suffixPiece_;
+  std::vector<std::int32_t> quotedPiece_;       // -1 when empty or not wanted
 
-  // Aho-Corasick automaton with every transition filled in: state s on byte
-  // b goes to next_[s * 256 + b]. The pieces that end in state s are
+  // Aho-Corasick automaton with every transition filled in. Bytes that no
+  // piece holds all lead back to the root, so they share class 0; every other
+  // byte has a class of its own (classOf_). State s on a byte of class c goes
+  // to next_[s * classes_ + c], stored as the target's row s' * classes_, or
+  // as ~row when pieces end in s'. The pieces that end in state s are
   // outputs_[outputStart_[s] .. outputStart_[s + 1]).
+  std::uint16_t classOf_[256] = {};
+  std::int32_t classes_ = 1;
   std::vector<std::int32_t> next_;
   std::vector<std::int32_t> outputStart_;
   std::vector<std::int32_t> outputs_;

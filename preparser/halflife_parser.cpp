@@ -11,6 +11,7 @@
 #include "preparser/console.h"
 #include "preparser/halflife_modes.h"
 #include "preparser/obituaries.h"
+#include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
@@ -135,19 +136,25 @@ class PieceFinder {
   std::size_t leadAt_[kKeptPlaces] = {};
 };
 
+// Prefixes, suffixes and quoted suffixes of the mode's obituary patterns,
+// found in one pass over each line; built for every log file.
+PieceScanner obituaryScanner;
+
+std::int32_t obituaryPatterns(const ParseRun& path) {
+  return std::min<std::int32_t>(vor::vocabulary(path.gameMode).patternsUsed, kMaxPatterns);
+}
+
 // Tries the obituary patterns from the highest index down; the first match
 // is handed to hl_doMetaLine.
 void matchObituary(std::string& line, ParseRun& path) {
-  const std::int32_t patterns =
-      std::min<std::int32_t>(vor::vocabulary(path.gameMode).patternsUsed, kMaxPatterns);
-  PieceFinder prefixes(line);
-  PieceFinder suffixes(line);
-  PieceFinder quotedSuffixes(line);
+  const std::int32_t patterns = obituaryPatterns(path);
+  if (!obituaryScanner.builtFor(path.gameMode, patterns, true))
+    obituaryScanner.build(path, patterns, true);
+  obituaryScanner.scan(line);
   for (std::int32_t i = patterns - 1; i >= 0; --i) {
-    if (!prefixes.contains(path.obitPrefix[i])) continue;
-    const std::string& quoted = path.obitSuffixQuoted[i];
-    const bool quotedFound = !quoted.empty() && quotedSuffixes.contains(quoted);
-    if (!quotedFound && !suffixes.contains(path.obitSuffix[i])) continue;
+    if (!obituaryScanner.prefixFound(i)) continue;
+    const bool quotedFound = obituaryScanner.quotedSuffixFound(i);
+    if (!quotedFound && !obituaryScanner.suffixFound(i)) continue;
     if (quotedFound) removeQuotesFromLastWord(line);
     hl_doMetaLine(line, i, path);
     return;
@@ -185,6 +192,7 @@ bool hl_prepareLine(std::string& line, ParseRun&) {
 void hl_prepareFile(ParseRun& path) {
   SnipObituaries(path);
   SnipEventObits(path);
+  obituaryScanner.build(path, obituaryPatterns(path), true);
 }
 
 std::int32_t hl_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {

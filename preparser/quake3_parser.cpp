@@ -3,8 +3,6 @@
 // patterns from the highest index down.
 #include "preparser/quake3_parser.h"
 
-#include <string.h>  // memmem
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -19,6 +17,7 @@
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "preparser/text_search.h"
 
 namespace vorprep {
 
@@ -34,16 +33,7 @@ std::string_view misc(Misc which) { return vor::vocabulary(16).misc[which]; }
 // The mode's split patterns, searched in one pass per line.
 PieceScanner scanner;
 
-std::size_t findText(const std::string& line, std::string_view text, std::size_t from = 0) {
-  if (from > line.size()) return std::string::npos;
-  const void* at = memmem(line.data() + from, line.size() - from, text.data(), text.size());
-  return at == nullptr ? std::string::npos
-                       : static_cast<std::size_t>(static_cast<const char*>(at) - line.data());
-}
-
-bool contains(const std::string& line, std::string_view text) {
-  return findText(line, text) != std::string::npos;
-}
+bool contains(const std::string& line, std::string_view text) { return containsText(line, text); }
 
 // Reads a decimal number (leading blanks skipped) as strtol does; false when
 // there is none.

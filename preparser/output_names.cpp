@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -73,10 +74,28 @@ int field(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
+std::string computeDateTimeText(std::int32_t t, std::int32_t year, std::int32_t month,
+                                std::int32_t day, std::int32_t hour, std::int32_t minute,
+                                std::int32_t second);
+
 // `t` seconds after the broken-down date (year from 1900, month 0..11),
-// normalised by the calendar, as 14 digits.
+// normalised by the calendar, as 14 digits. Lines of one game second follow
+// each other, so the last result is kept and reused for the same arguments.
 std::string dateTimeText(std::int32_t t, std::int32_t year, std::int32_t month, std::int32_t day,
                          std::int32_t hour, std::int32_t minute, std::int32_t second) {
+  static std::array<std::int32_t, 7> lastArguments{};
+  static std::string lastText;
+  const std::array<std::int32_t, 7> arguments{t, year, month, day, hour, minute, second};
+  if (lastText.empty() || arguments != lastArguments) {
+    lastText = computeDateTimeText(t, year, month, day, hour, minute, second);
+    lastArguments = arguments;
+  }
+  return lastText;
+}
+
+std::string computeDateTimeText(std::int32_t t, std::int32_t year, std::int32_t month,
+                                std::int32_t day, std::int32_t hour, std::int32_t minute,
+                                std::int32_t second) {
   const std::int32_t days = t / 86400;
   std::int32_t rest = t % 86400;
   const std::int32_t hours = rest / 3600;

@@ -2,6 +2,7 @@
 // header, reading the log line by line (whole lines, whatever their length),
 // and the per-file summary.
 #include <cstdio>
+#include <cstring>
 
 #include "common/game_catalogue.h"
 #include "preparser/console.h"
@@ -33,26 +34,24 @@ std::int32_t handleLine(const FamilyOps& family, std::string& line, MetaFile& me
 }  // namespace
 
 void blankTabsAndCutLineEnd(std::string& line) {
+  cutLineEnd(line);
+  char* const begin = line.data();
   const std::size_t size = line.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = line[i];
-    if (c == '\r' || c == '\n') {
-      line.resize(i);
-      return;
-    }
-    if (c == '\t') line[i] = ' ';
+  for (char* tab = static_cast<char*>(std::memchr(begin, '\t', size)); tab != nullptr;
+       tab = static_cast<char*>(std::memchr(tab + 1, '\t', size - (tab + 1 - begin)))) {
+    *tab = ' ';
   }
 }
 
 void cutLineEnd(std::string& line) {
-  // A plain scan: find_first_of would search the two-byte set per byte.
-  const std::size_t size = line.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    if (line[i] == '\r' || line[i] == '\n') {
-      line.resize(i);
-      return;
-    }
-  }
+  // Two byte searches (each vectorised) rather than one test of every byte
+  // for both ends: the first LF, then the first CR before it.
+  std::size_t size = line.size();
+  if (const void* lf = std::memchr(line.data(), '\n', size); lf != nullptr)
+    size = static_cast<std::size_t>(static_cast<const char*>(lf) - line.data());
+  if (const void* cr = std::memchr(line.data(), '\r', size); cr != nullptr)
+    size = static_cast<std::size_t>(static_cast<const char*>(cr) - line.data());
+  line.resize(size);
 }
 
 void readLOGparse(const FamilyOps& family, ParseRun& path) {

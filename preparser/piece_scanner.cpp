@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "preparser/text_search.h"
+
 namespace vorprep {
 
 namespace {
 constexpr std::size_t kBytes = 256;
+constexpr std::size_t kGateLength = 8;
 }  // namespace
 
 std::int32_t PieceScanner::pieceId(const std::string& text) {
@@ -114,12 +117,41 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
   }
   next_ = std::move(compact);
 
+  // Gates: the first bytes of every prefix; a gate that holds another is
+  // implied by it and dropped.
+  gates_.clear();
+  gated_ = count > 0;
+  for (std::int32_t i = 0; i < count && gated_; ++i) {
+    if (prefixPiece_[i] < 0) gated_ = false;
+  }
+  if (gated_) {
+    std::vector<std::string> leads;
+    for (std::int32_t i = 0; i < count; ++i)
+      leads.push_back(pieces_[prefixPiece_[i]].substr(0, kGateLength));
+    std::sort(leads.begin(), leads.end(), [](const std::string& a, const std::string& b) {
+      return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+    for (const std::string& lead : leads) {
+      const bool implied = std::any_of(gates_.begin(), gates_.end(), [&](const std::string& g) {
+        return lead.find(g) != std::string::npos;
+      });
+      if (!implied) gates_.push_back(lead);
+    }
+  }
+
   seen_.assign(pieces_.size(), 0);
   stamp_ = 0;
   gameMode_ = path.gameMode;
   count_ = count;
   quoted_ = quoted;
   built_ = true;
+}
+
+bool PieceScanner::mayMatch(std::string_view line) const {
+  if (!gated_) return true;
+  return std::any_of(gates_.begin(), gates_.end(),
+                     [&](const std::string& gate) { return containsText(line, gate); });
 }
 
 void PieceScanner::scan(std::string_view line) {

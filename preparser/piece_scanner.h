@@ -25,6 +25,11 @@ class PieceScanner {
     return built_ && gameMode_ == gameMode && count_ == count && quoted_ == quoted;
   }
 
+  // False when the line cannot match any pattern: every pattern needs its
+  // prefix, and the line holds not even the first bytes of any prefix. A few
+  // byte searches, far cheaper than scan(); true when a prefix is empty.
+  bool mayMatch(std::string_view line) const;
+
   // Scans `line`; afterwards matches(i) tells whether the line contains both
   // pieces of pattern i, anywhere and in any order.
   void scan(std::string_view line);
@@ -52,6 +57,12 @@ class PieceScanner {
   std::vector<std::int32_t> prefixPiece_;       // per pattern: piece id, -1 when empty
   std::vector<std::int32_t> suffixPiece_;
   std::vector<std::int32_t> quotedPiece_;       // -1 when empty or not wanted
+
+  // The leading bytes of the prefixes, none holding another; some of them
+  // stands in every line that holds a prefix. `gated_` is false when a
+  // pattern has an empty prefix.
+  std::vector<std::string> gates_;
+  bool gated_ = false;
 
   // Aho-Corasick automaton with every transition filled in. Bytes that no
   // piece holds all lead back to the root, so they share class 0; every other

@@ -150,6 +150,7 @@ void matchObituary(std::string& line, ParseRun& path) {
   const std::int32_t patterns = obituaryPatterns(path);
   if (!obituaryScanner.builtFor(path.gameMode, patterns, true))
     obituaryScanner.build(path, patterns, true);
+  if (!obituaryScanner.mayMatch(line)) return;
   obituaryScanner.scan(line);
   for (std::int32_t i = patterns - 1; i >= 0; --i) {
     if (!obituaryScanner.prefixFound(i)) continue;

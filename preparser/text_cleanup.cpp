@@ -47,7 +47,17 @@ char* RipOutTheZeroBytes(char* buffer, std::size_t count) {
 }
 
 std::string& RipOutTheZeroBytes(std::string& bytes) {
-  bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+  // Without a branch per byte: the zero bytes of 16-bit text alternate with
+  // the others, which no branch predictor could follow.
+  char* const data = bytes.data();
+  const std::size_t size = bytes.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    data[kept] = c;
+    kept += c != '\0' ? 1 : 0;
+  }
+  bytes.resize(kept);
   return bytes;
 }
 

@@ -28,18 +28,15 @@ void LogText::clean(std::string& piece) {
     piece.insert(piece.begin(), '\r');
     heldCR_ = false;
   }
-  std::size_t cr = piece.find('\r');
-  if (cr != std::string::npos) {
-    const std::size_t size = piece.size();
-    for (; cr < size; ++cr) {
-      if (piece[cr] != '\r') continue;
-      if (cr + 1 == size) {
-        piece.pop_back();
-        heldCR_ = true;
-      } else if (piece[cr + 1] != '\n') {
-        piece[cr] = '\n';
-      }
+  // From carriage return to carriage return by byte search: in CR LF text
+  // they stand once a line.
+  for (std::size_t cr = piece.find('\r'); cr != std::string::npos; cr = piece.find('\r', cr + 1)) {
+    if (cr + 1 == piece.size()) {
+      piece.pop_back();
+      heldCR_ = true;
+      break;
     }
+    if (piece[cr + 1] != '\n') piece[cr] = '\n';
   }
   lineEnds_ += std::count(piece.begin(), piece.end(), '\n');
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,18 @@ std::vector<std::int32_t> MapWindow(const StatsInfo& gInfo, const PlInfo* player
     }
     return runs;
   }
-  for (std::int32_t m = gInfo.uniqueMaps - 1; m >= 0 && std::ssize(runs) < shown; --m) {
+  // Only a map run with a count can have been played: those are looked at,
+  // newest first, instead of every map run of the server.
+  std::vector<std::int32_t> counted;
+  for (const MapRunCounts* counts : {&player->mapFrags, &player->mapDeaths, &player->mapSuicides}) {
+    for (const MapRunCounts::Entry& e : counts->entries()) {
+      if (e.run < gInfo.uniqueMaps) counted.push_back(e.run);
+    }
+  }
+  std::sort(counted.begin(), counted.end(), std::greater<>());
+  counted.erase(std::unique(counted.begin(), counted.end()), counted.end());
+  for (const std::int32_t m : counted) {
+    if (std::ssize(runs) >= shown) break;
     if (Played(*player, m)) runs.push_back(m);
   }
   std::reverse(runs.begin(), runs.end());

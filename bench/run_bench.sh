@@ -114,7 +114,7 @@ report() {  # NAME FILE LINES
   printf '%-10s %10d %8.2f %9.3f %8.2f %12.0f %8.1f %9.1f %9.4f %8.1f\n' "$name" "$lines" "$mb" \
     "$RUN_MEDIAN" "$RUN_CPU" "$(echo "$lines / $RUN_MEDIAN" | bc -l)" \
     "$(echo "$mb / $RUN_MEDIAN" | bc -l)" "$RUN_PEAK" "$wc" "$(echo "$RUN_MEDIAN / $wc" | bc -l)"
-  RESULT_TIME[$name]=$RUN_MEDIAN
+  RESULT_TIME[$name]=$RUN_CPU
 }
 declare -A RESULT_TIME
 
@@ -171,7 +171,7 @@ if want S; then
   [ -n "${RESULT_TIME[T1]:-}" ] || vortally T1 t1_meta.mlg
   vortally T1x2 s_meta_d.mlg
   echo
-  echo "Growth per doubling of the input (target <= 2.2):"
+  echo "Growth of the median user + system time per doubling of the input (target <= 2.2):"
   for w in P1 T1; do
     printf '  %-3s' "$w"
     prev=""

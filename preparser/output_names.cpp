@@ -79,18 +79,50 @@ std::string computeDateTimeText(std::int32_t t, std::int32_t year, std::int32_t 
                                 std::int32_t second);
 
 // `t` seconds after the broken-down date (year from 1900, month 0..11),
-// normalised by the calendar, as 14 digits. Lines of one game second follow
-// each other, so the last result is kept and reused for the same arguments.
+// normalised by the calendar, as 14 digits.
+//
+// In UTC the result moves one second per second of `t`, so a later line of
+// the same base date and the same day only needs the new time of day: the
+// last text is kept and its last six digits rewritten. Anything else (a new
+// base, another day, dates far outside the calendar) is computed in full.
 std::string dateTimeText(std::int32_t t, std::int32_t year, std::int32_t month, std::int32_t day,
                          std::int32_t hour, std::int32_t minute, std::int32_t second) {
-  static std::array<std::int32_t, 7> lastArguments{};
-  static std::string lastText;
-  const std::array<std::int32_t, 7> arguments{t, year, month, day, hour, minute, second};
-  if (lastText.empty() || arguments != lastArguments) {
-    lastText = computeDateTimeText(t, year, month, day, hour, minute, second);
-    lastArguments = arguments;
+  static bool kept = false;
+  static std::array<std::int32_t, 6> keptBase{};
+  static std::int32_t keptT = 0;
+  static std::int64_t keptTimeOfDay = 0;
+  static std::string keptText;
+
+  const std::array<std::int32_t, 6> base{year, month, day, hour, minute, second};
+  // Base fields this small cannot reach the clamping of `field`.
+  constexpr std::int32_t kSane = 1000000;
+  const bool sane =
+      std::all_of(base.begin(), base.end(), [](std::int32_t v) { return v >= -kSane && v <= kSane; });
+  if (kept && sane && base == keptBase) {
+    const std::int64_t timeOfDay = keptTimeOfDay + (std::int64_t{t} - keptT);
+    if (timeOfDay >= 0 && timeOfDay < 86400) {
+      const auto hh = static_cast<int>(timeOfDay / 3600);
+      const auto mm = static_cast<int>(timeOfDay / 60 % 60);
+      const auto ss = static_cast<int>(timeOfDay % 60);
+      const char clock[6] = {static_cast<char>('0' + hh / 10), static_cast<char>('0' + hh % 10),
+                             static_cast<char>('0' + mm / 10), static_cast<char>('0' + mm % 10),
+                             static_cast<char>('0' + ss / 10), static_cast<char>('0' + ss % 10)};
+      keptText.replace(8, 6, clock, 6);
+      keptT = t;
+      keptTimeOfDay = timeOfDay;
+      return keptText;
+    }
   }
-  return lastText;
+  keptText = computeDateTimeText(t, year, month, day, hour, minute, second);
+  kept = sane && keptText.size() == 14 &&
+         std::all_of(keptText.begin(), keptText.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (kept) {
+    keptBase = base;
+    keptT = t;
+    auto two = [&](std::size_t at) { return (keptText[at] - '0') * 10 + (keptText[at + 1] - '0'); };
+    keptTimeOfDay = std::int64_t{two(8)} * 3600 + two(10) * 60 + two(12);
+  }
+  return keptText;
 }
 
 std::string computeDateTimeText(std::int32_t t, std::int32_t year, std::int32_t month,

@@ -109,8 +109,17 @@ unsigned char plainQ1Char(unsigned char v) {
 
 }  // namespace
 
+// plainQ1Char of every byte value, looked up instead of worked out per byte.
+struct PlainQ1Table {
+  unsigned char plain[256];
+  PlainQ1Table() {
+    for (int v = 0; v < 256; ++v) plain[v] = plainQ1Char(static_cast<unsigned char>(v));
+  }
+};
+
 std::string& removeq1ColorNames(std::string& text) {
-  for (char& c : text) c = static_cast<char>(plainQ1Char(static_cast<unsigned char>(c)));
+  static const PlainQ1Table table;
+  for (char& c : text) c = static_cast<char>(table.plain[static_cast<unsigned char>(c)]);
   return text;
 }
 

@@ -63,6 +63,9 @@ make_log() {
   touch -d '2013-08-05 20:50:00' "$file"
 }
 
+# calc EXPRESSION: floating-point arithmetic (awk, so that no calculator is needed).
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 now() { echo "${EPOCHREALTIME/,/.}"; }
@@ -79,14 +82,14 @@ time_runs() {
     (cd "$dir" && /usr/bin/time -f "%M %U %S" -o "$dir/time.txt" "${PIN[@]}" "$@" >"$dir/out.txt") || {
       echo "FAILED: $* (see $dir/out.txt)"; exit 1; }
     t1=$(now)
-    times+=("$(echo "$t1 - $t0" | bc -l)")
+    times+=("$(calc "$t1 - $t0")")
     read -r kb user sys < <(tail -1 "$dir/time.txt")
-    cpus+=("$(echo "$user + $sys" | bc -l)")
+    cpus+=("$(calc "$user + $sys")")
     [ "$kb" -gt "$peak" ] && peak=$kb
   done
   RUN_MEDIAN=$(printf '%s\n' "${times[@]}" | median)
   RUN_CPU=$(printf '%s\n' "${cpus[@]}" | median)
-  RUN_PEAK=$(echo "scale=1; $peak / 1024" | bc -l)
+  RUN_PEAK=$(calc "$peak / 1024")
 }
 
 # floor FILE: median time of `wc -l` over the same file.
@@ -96,7 +99,7 @@ floor() {
     t0=$(now)
     "${PIN[@]}" wc -l <"$1" >/dev/null
     t1=$(now)
-    times+=("$(echo "$t1 - $t0" | bc -l)")
+    times+=("$(calc "$t1 - $t0")")
   done
   printf '%s\n' "${times[@]}" | median
 }
@@ -104,7 +107,7 @@ floor() {
 header_printed=0
 report() {  # NAME FILE LINES
   local name=$1 file=$2 lines=$3 mb wc
-  mb=$(echo "scale=2; $(stat -c %s "$file") / 1048576" | bc -l)
+  mb=$(calc "$(stat -c %s "$file") / 1048576")
   wc=$(floor "$file")
   if [ $header_printed = 0 ]; then
     printf '\n%-10s %10s %8s %9s %8s %12s %8s %9s %9s %8s\n' workload lines MB median_s cpu_s \
@@ -112,8 +115,8 @@ report() {  # NAME FILE LINES
     header_printed=1
   fi
   printf '%-10s %10d %8.2f %9.3f %8.2f %12.0f %8.1f %9.1f %9.4f %8.1f\n' "$name" "$lines" "$mb" \
-    "$RUN_MEDIAN" "$RUN_CPU" "$(echo "$lines / $RUN_MEDIAN" | bc -l)" \
-    "$(echo "$mb / $RUN_MEDIAN" | bc -l)" "$RUN_PEAK" "$wc" "$(echo "$RUN_MEDIAN / $wc" | bc -l)"
+    "$RUN_MEDIAN" "$RUN_CPU" "$(calc "$lines / $RUN_MEDIAN")" \
+    "$(calc "$mb / $RUN_MEDIAN")" "$RUN_PEAK" "$wc" "$(calc "$RUN_MEDIAN / $wc")"
   RESULT_TIME[$name]=$RUN_CPU
 }
 declare -A RESULT_TIME
@@ -177,7 +180,7 @@ if want S; then
     prev=""
     for s in "$w/4" "$w/2" "$w" "${w}x2"; do
       t=${RESULT_TIME[$s]}
-      [ -n "$prev" ] && printf '  %s: %.2f' "$s" "$(echo "$t / $prev" | bc -l)"
+      [ -n "$prev" ] && printf '  %s: %.2f' "$s" "$(calc "$t / $prev")"
       prev=$t
     done
     echo

@@ -29,7 +29,8 @@ while getopts "r:w:b:d:ph" opt; do
     *) sed -n '2,14p' "$0"; exit 2 ;;
   esac
 done
-DATA=${DATA:-$BUILD/data}
+BUILD=$(realpath -m "$BUILD")
+DATA=$(realpath -m "${DATA:-$BUILD/data}")
 BIN="$BUILD/bin"
 LOGGEN="$BUILD/tools/loggen"
 

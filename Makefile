@@ -60,9 +60,12 @@ test-asan: deps
 
 test: test-plain test-asan
 
-# Benchmarks and fuzzing: targets kept for the tools that will run them.
-bench:
-	@echo "make bench: not available yet"
+# Whole-run benchmarks on generated logs (not part of `make test`); see
+# bench/RESULTS.md. REPS and WORKLOADS narrow a run: make bench WORKLOADS="P1 T1".
+BENCH_BUILD ?= build-bench
+
+bench: deps
+	@./bench/run_bench.sh -b $(BENCH_BUILD) $(if $(REPS),-r $(REPS)) $(if $(WORKLOADS),-w "$(WORKLOADS)")
 
 fuzz:
 	@echo "make fuzz: not available yet"

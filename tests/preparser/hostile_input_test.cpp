@@ -240,6 +240,16 @@ TEST(HostileLog, AliasOrBanListThatCannotBeReadEndsTheRun) {
   }
 }
 
+TEST(HostileLog, FullDiskEndsTheRunWithAMessage) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempDir dir;
+  WriteFile(dir / "a.log", std::string(kKill) + "\n");
+  std::filesystem::create_symlink("/dev/full", dir / "a.mlg");
+  const RunResult run = RunProgram(VORPREP_BIN, {"-hl", "a.log"}, dir.path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("Error during Meta Log write...\n  <a.mlg>\n"), std::string::npos);
+}
+
 TEST(HostileLog, NgStatsStartYearAtTheLimitOfALong) {
   // The year is taken as it stands; 12.5 seconds after 20:30:00 is 20:30:12.
   TempDir dir;

@@ -251,6 +251,22 @@ TEST(HostileSite, UnreadableTemplateEndsTheRunAndLeavesOldPagesWhole) {
   }
 }
 
+TEST(HostileSite, FullDiskLeavesTheOldPage) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Site site;
+  WriteFile(site / "x.mlg", Header(1) + kFrags);
+  ASSERT_EQ(site.run("x.mlg").exitCode, 0);
+  const std::string oldWeapons = ReadFile(site.page("Weapons"));
+  // The page's temporary file leads to a device that is always full.
+  fs::create_symlink("/dev/full", site.page("Weapons").string() + ".tmp");
+  WriteFile(site / "x.mlg", Header(1) + kFrags + "20011021190000\t2@Bounce\tZed\tGordon\t\t\t1\t\t\t\t\t\t\t\n");
+  const RunResult run = site.run("x.mlg");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("Error during HTML write...\n  <./stats/VortallyWeapons.html>\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(site.page("Weapons")), oldWeapons);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(site.page("Weapons").string() + ".tmp")));
+}
+
 TEST(HostileSite, ConfigurationOrScoreFileThatCannotBeReadEndsTheRun) {
   {
     SCOPED_TRACE("configuration file is a directory");

@@ -9,7 +9,7 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 E2E        := tests/e2e
 
-.PHONY: all build-deps deps build demo test test-plain test-asan bench fuzz install clean
+.PHONY: all build-deps deps build demo test test-plain test-asan test-fuzz bench fuzz install clean
 
 all: build
 
@@ -58,7 +58,7 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+test: test-plain test-asan test-fuzz
 
 # Whole-run benchmarks on generated logs (not part of `make test`); see
 # bench/RESULTS.md. REPS and WORKLOADS narrow a run: make bench WORKLOADS="P1 T1".
@@ -67,11 +67,18 @@ BENCH_BUILD ?= build-bench
 bench: deps
 	@./bench/run_bench.sh -b $(BENCH_BUILD) $(if $(REPS),-r $(REPS)) $(if $(WORKLOADS),-w "$(WORKLOADS)")
 
+# libFuzzer targets (clang, ASan + UBSan) for every parser family and every
+# Vortally input; see bench/FUZZING.md. `make test` runs each for a few seconds.
+FUZZ_SECONDS ?= 60
+
 fuzz:
-	@echo "make fuzz: not available yet"
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./fuzz/run_fuzz.sh
+
+test-fuzz:
+	@FUZZ_SECONDS=5 ./fuzz/run_fuzz.sh
 
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -1,7 +1,7 @@
 // Test harness for a parser family: feeds log lines through the family's
 // file preparation, line preparation and ripLogline into a meta log in a
 // temporary directory, and reads the meta lines back. Used by the tests of
-// the QuakeWorld, Tribes, Unreal and Heretic II families.
+// every parser family.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,18 +19,22 @@ namespace familytest {
 
 class FamilyHarness {
  public:
-  FamilyHarness(const vorprep::FamilyOps& family, int gameMode, bool notes = false)
+  // With `prepareFile` false the family's file preparation is left to the
+  // test (for families whose preparation reads fields the test sets first).
+  FamilyHarness(const vorprep::FamilyOps& family, int gameMode, bool notes = false,
+                bool prepareFile = true)
       : family_(family), path_(std::make_unique<vorprep::ParseRun>()) {
     path_->gameMode = gameMode;
     path_->notesMode = notes ? 1 : 0;
     path_->logFileNo = 1;
     path_->logFileCount = 1;
-    if (family_.prepareFile != nullptr) family_.prepareFile(*path_);
+    if (prepareFile && family_.prepareFile != nullptr) family_.prepareFile(*path_);
     metaName_ = (dir_ / "test.mlg").string();
     EXPECT_TRUE(meta_.open(metaName_, false));
   }
 
   vorprep::ParseRun& path() { return *path_; }
+  const vortest::TempDir& dir() const { return dir_; }
 
   // One log line as it stands in the file (give it its line end); returns
   // what ripLogline returned (0 for a line the preparation dropped).

@@ -5,54 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "family_harness.h"
 #include "preparser/halflife_parser.h"
-#include "preparser/meta_writer.h"
-#include "preparser/parse_run.h"
-#include "support/test_support.h"
 
 namespace hltest {
 
-class HalfLifeHarness {
+class HalfLifeHarness : public familytest::FamilyHarness {
  public:
   explicit HalfLifeHarness(int gameMode, bool notes = false)
-      : path_(std::make_unique<vorprep::ParseRun>()) {
-    path_->gameMode = gameMode;
-    path_->notesMode = notes ? 1 : 0;
-    vorprep::halfLifeFamily.prepareFile(*path_);
-    metaName_ = (dir_ / "test.mlg").string();
-    EXPECT_TRUE(meta_.open(metaName_, false));
-  }
-
-  vorprep::ParseRun& path() { return *path_; }
-
-  // One raw log line; returns what ripLogline returned.
-  int feed(std::string line) {
-    if (!vorprep::halfLifeFamily.prepareLine(line, *path_)) return 0;
-    return vorprep::halfLifeFamily.ripLogline(line, meta_, *path_);
-  }
-
-  // Feeds the lines and returns what they printed.
-  std::string feedCapturing(const std::vector<std::string>& lines) {
-    testing::internal::CaptureStdout();
-    for (const std::string& line : lines) feed(line);
-    return testing::internal::GetCapturedStdout();
-  }
-
-  // Closes the meta log and returns its lines (no header is written here).
-  std::vector<std::string> metaLines() {
-    meta_.close();
-    return vortest::SplitLines(vortest::ReadFile(metaName_));
-  }
-
- private:
-  vortest::TempDir dir_;
-  std::unique_ptr<vorprep::ParseRun> path_;
-  vorprep::MetaFile meta_;
-  std::string metaName_;
+      : FamilyHarness(vorprep::halfLifeFamily, gameMode, notes) {}
 };
 
 // The 13 columns of a meta line; fails the test unless the line holds

@@ -5,14 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "preparser/meta_writer.h"
+#include "family_harness.h"
 #include "preparser/ngstats_parser.h"
-#include "preparser/parse_run.h"
-#include "support/test_support.h"
 
 namespace ngtest {
 
@@ -29,27 +26,14 @@ inline std::string Utf16Log(const std::string& text, bool byteOrderMark = true) 
   return bytes;
 }
 
-class NgStatsHarness {
+class NgStatsHarness : public familytest::FamilyHarness {
  public:
   explicit NgStatsHarness(int gameMode, bool notes = false)
-      : path_(std::make_unique<vorprep::ParseRun>()) {
-    path_->gameMode = gameMode;
-    path_->notesMode = notes ? 1 : 0;
-    metaName_ = (dir_ / "test.mlg").string();
-    EXPECT_TRUE(meta_.open(metaName_, false));
-  }
-
-  vorprep::ParseRun& path() { return *path_; }
-  const vortest::TempDir& dir() const { return dir_; }
+      : FamilyHarness(vorprep::ngStatsFamily, gameMode, notes, /*prepareFile=*/false) {}
 
   // One record (without line end; CR LF is added); returns what ripLogline
   // returned.
-  int feed(const std::string& record) {
-    std::string line = record + "\r\n";
-    path_->logLineNo += 1;
-    if (!vorprep::ngStatsFamily.prepareLine(line, *path_)) return 0;
-    return vorprep::ngStatsFamily.ripLogline(line, meta_, *path_);
-  }
+  int feed(const std::string& record) { return FamilyHarness::feed(record + "\r\n"); }
 
   // Feeds the records and returns what they printed.
   std::string feedCapturing(const std::vector<std::string>& records) {
@@ -57,18 +41,6 @@ class NgStatsHarness {
     for (const std::string& record : records) feed(record);
     return testing::internal::GetCapturedStdout();
   }
-
-  // Closes the meta log and returns its lines (no header is written here).
-  std::vector<std::string> metaLines() {
-    meta_.close();
-    return vortest::SplitLines(vortest::ReadFile(metaName_));
-  }
-
- private:
-  vortest::TempDir dir_;
-  std::unique_ptr<vorprep::ParseRun> path_;
-  vorprep::MetaFile meta_;
-  std::string metaName_;
 };
 
 // A meta line from its 13 columns.

@@ -79,6 +79,24 @@ prep real-cs -cs "$REAL"/cstrike/*.log
 prep real-cse -cse "$REAL"/cstrike/*.log
 prep real-q3a -q3a "$REAL"/q3a/*.log
 prep real-ut -ut "$REAL"/ut99/*.log
+prep real-ns -hl "$REAL"/ns/*.log
+prep real-oa -q3a "$REAL"/openarena/*.log
+prep real-urt -urb "$REAL"/urt/*.log
+for log in "$REAL"/q3a/*.log; do  # each Quake III log on its own as well
+  prep "real-q3a-$(basename "$log" .log)" -q3a "$log"
+done
+
+# The bundled samples (one run per game directory) and the test fixtures.
+for dir in "$ROOT"/samples/*/; do
+  stem=$(basename "$dir")
+  ls "$dir"*.log >/dev/null 2>&1 || continue
+  prep "sample-$stem" "-$stem" "$dir"*.log
+done
+prep fixture-hl -cs "$ROOT"/tests/fixtures/halflife/*.log
+prep fixture-hl-cse -cse "$ROOT"/tests/fixtures/halflife/*.log
+prep fixture-ut -ut "$ROOT"/tests/fixtures/ngstats/*.log
+prep fixture-q2 -q2 "$ROOT"/tests/fixtures/quake2/*.log
+prep fixture-q3 -q3a "$ROOT"/tests/fixtures/quake3/*.log
 
 tally t1 "$DATA/t1_meta.mlg"
 tally t2 "$DATA/t1_meta.mlg" "RankedPlayers=1000"
@@ -88,4 +106,11 @@ tally p2 "$OUT/prep-p2-plain/p2_q3a.mlg"
 tally p3 "$OUT/prep-p3-plain/p3_ut.mlg"
 tally real-cse "$(ls "$OUT"/prep-real-cse-plain/*.mlg)"
 tally real-q3a "$(ls "$OUT"/prep-real-q3a-plain/*.mlg)"
+tally real-urt "$(ls "$OUT"/prep-real-urt-plain/*.mlg)"
+for dir in "$OUT"/prep-sample-*-plain/; do
+  name=$(basename "$dir" -plain)
+  for mlg in "$dir"*.mlg; do
+    [ -f "$mlg" ] && tally "${name#prep-}" "$mlg"
+  done
+done
 echo "Snapshot of $BUILD in $OUT: $(find "$OUT" -type f | wc -l) files"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "statsgen/map_run_counts.h"
+#include "statsgen/stats/map_run_counts.h"
 
 namespace vortally {
 

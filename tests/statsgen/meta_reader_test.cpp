@@ -1,6 +1,6 @@
 // The meta log reader: header checks, line shapes, field ripping, and the
 // names and incident times it leaves in the run record.
-#include "statsgen/meta_reader.h"
+#include "statsgen/input/meta_reader.h"
 
 #include <gtest/gtest.h>
 

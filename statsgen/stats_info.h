@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common/game_catalogue.h"
+#include "common/meta_line.h"
 #include "statsgen/stats/map_run_counts.h"
 
 namespace vortally {
 
-inline constexpr int kMetaFlags = 13;      // availability flags of a meta log
-inline constexpr int kFragSlots = 14;      // slots of a frag line
+inline constexpr int kFragSlots = vor::kMetaColumns + 1;  // slots of a frag line
 inline constexpr int kMaxBuddies = 20;
 inline constexpr int kMaxEvents = 54;      // event types per game mode, at most
 inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
@@ -24,21 +25,22 @@ inline constexpr int kNameLimit = 31;      // longest player name or map text ke
 
 // Slots of a frag line. Every slot but 1..3 holds -1 when its column was empty
 // (slots 0 and 13 also when the meta log carries no date).
+// Slots 0..12 hold the meta column of the same number (vor::MetaColumn).
 enum FragSlot : int {
-  kDate = 0,         // YYYYMMDD
-  kMapRun = 1,       // map run number
-  kVictim = 2,       // player number of the column-2 player
-  kKiller = 3,       // player number of the column-3 player
-  kSuicideType = 4,  // suicide / death type index
-  kVictimWeapon = 5, // second weapon index
-  kFragWeapon = 6,   // weapon index of the frag
-  kAltVictim = 7,    // alternate-mode flag of slot 5's weapon
-  kAltKiller = 8,    // alternate-mode flag of slot 6's weapon
-  kVictimRole = 9,   // role code: 100 * team + role + 101
-  kKillerRole = 10,
-  kEventOne = 11,    // one-player event (item in game mode 0)
-  kEventTwo = 12,    // two-player event (item in game mode 0)
-  kTime = 13,        // hhmmss
+  kDate = vor::kColDate,                   // YYYYMMDD
+  kMapRun = vor::kColMapRun,               // map run number
+  kVictim = vor::kColVictim,               // player number of the column-2 player
+  kKiller = vor::kColKiller,               // player number of the column-3 player
+  kSuicideType = vor::kColSuicide,         // suicide / death type index
+  kVictimWeapon = vor::kColVictimWeapon,   // second weapon index
+  kFragWeapon = vor::kColFragWeapon,       // weapon index of the frag
+  kAltVictim = vor::kColVictimWeaponAlt,   // alternate-mode flag of slot 5's weapon
+  kAltKiller = vor::kColFragWeaponAlt,     // alternate-mode flag of slot 6's weapon
+  kVictimRole = vor::kColVictimRole,       // role code: 100 * team + role + 101
+  kKillerRole = vor::kColKillerRole,
+  kEventOne = vor::kColEventOne,           // one-player event (item in Unreal)
+  kEventTwo = vor::kColEventTwo,           // two-player event (item in Unreal)
+  kTime = vor::kMetaColumns,               // hhmmss, cut from the date column
 };
 
 struct MapRunIndex;
@@ -58,6 +60,8 @@ struct MapRunIndexCache {
 };
 
 using FragLine = std::array<std::int32_t, kFragSlots>;
+// The availability flags of a meta log, one per column (vor::MetaColumn).
+using MetaFlags = std::array<std::int32_t, vor::kMetaColumns>;
 using Counts = std::vector<std::int32_t>;
 using CountMatrix = std::vector<std::vector<std::int32_t>>;
 
@@ -184,8 +188,19 @@ struct StatsInfo {
   std::array<std::int32_t, kRowLengths> fragRowHist{};
   std::array<std::int32_t, kRowLengths> deathRowHist{};
 
-  // The 13 availability flags of this meta log (flag k: column k carries data).
-  std::array<std::int32_t, kMetaFlags> metadata{};
+  // The availability flags of this meta log (flag k: column k carries data).
+  MetaFlags metadata{};
+
+  // Whether column `column` of this meta log carries data.
+  bool carries(vor::MetaColumn column) const { return metadata[column] != 0; }
+  // Event data: an event column carries data and is no item column (Unreal).
+  bool hasEventData() const {
+    return !vor::hasItemColumns(gameMode) && (carries(vor::kColEventOne) || carries(vor::kColEventTwo));
+  }
+  // Role data: a role column carries data, in any game mode but Unreal.
+  bool hasRoleData() const {
+    return !vor::hasItemColumns(gameMode) && (carries(vor::kColVictimRole) || carries(vor::kColKillerRole));
+  }
 
   // Command line: 1 ranks players by the ladder rating instead of the matrix
   // rank score.

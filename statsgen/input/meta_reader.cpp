@@ -8,14 +8,13 @@
 #include <fstream>
 
 #include "common/game_catalogue.h"
+#include "common/meta_line.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/input/helpers.h"
 #include "statsgen/run_abort.h"
 
 namespace vortally {
 namespace {
-
-constexpr std::int32_t kMetaTabs = 13;
 
 // Reads the next line with its line end as it stands in the file ("\n" is
 // absent only on a last line without one). False at the end of the file.
@@ -33,10 +32,6 @@ bool readLine(std::istream& in, std::string& line, bool& hadNul) {
 bool readLine(std::istream& in, std::string& line) {
   bool hadNul = false;
   return readLine(in, line, hadNul);
-}
-
-std::int32_t countTabs(std::string_view line) {
-  return static_cast<std::int32_t>(std::count(line.begin(), line.end(), '\t'));
 }
 
 // A header flag line of a meta log appended to this one.
@@ -85,19 +80,18 @@ std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo) {
     }
     if (readLine(file, line)) {
       remove_CRLF(line);
-      const std::int32_t tabs = countTabs(line);
-      if (tabs != kMetaTabs) {
+      const std::int32_t tabs = vor::countTabs(line);
+      if (tabs != vor::kMetaColumns) {
         std::printf("Err-readMetaData: Not enough Meta Log entries! %ld!=%ld\n", static_cast<long>(tabs),
-                    static_cast<long>(kMetaTabs));
+                    static_cast<long>(vor::kMetaColumns));
         AbortRun(1);
       }
-      size_t start = 0;
-      for (int k = 0; k < kMetaFlags; ++k) {
-        const size_t tab = line.find('\t', start);
-        const std::int32_t flag = leadingLong(std::string_view(line).substr(start, tab - start));
+      vor::MetaFields flags;
+      vor::splitMetaLine(line, flags);  // holds: the tab count was checked
+      for (int k = 0; k < vor::kMetaColumns; ++k) {
+        const std::int32_t flag = leadingLong(flags[static_cast<size_t>(k)]);
         gInfo.metadata[static_cast<size_t>(k)] = flag;
         if (flag < 0 || flag > 1) std::printf("Err-readMetaData: Value out of range [0,1] : %ld!\n", static_cast<long>(flag));
-        start = tab + 1;
       }
     }
   }
@@ -112,17 +106,16 @@ std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo) {
   return mode;
 }
 
-void ripLogline(const std::string& line, const std::array<std::int32_t, kMetaFlags>& metadata, FragLine& frag,
-                TmpNames& tmpPl, std::int32_t index) {
-  size_t start = 0;
-  for (int k = 0; k < kMetaTabs; ++k) {
-    const size_t tab = line.find('\t', start);
-    const std::string_view field =
-        std::string_view(line).substr(start, tab == std::string::npos ? std::string::npos : tab - start);
-    start = tab == std::string::npos ? line.size() : tab + 1;
-    switch (k) {
-      case 0:
-        if (metadata[0] != 0) {
+void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag, TmpNames& tmpPl,
+                std::int32_t index) {
+  vor::MetaFields fields;
+  if (!vor::splitMetaLine(line, fields)) return;
+  for (int k = 0; k < vor::kMetaColumns; ++k) {
+    const auto column = static_cast<vor::MetaColumn>(k);
+    const std::string_view field = fields[static_cast<size_t>(k)];
+    switch (column) {
+      case vor::kColDate:
+        if (metadata[vor::kColDate] != 0) {
           frag[kTime] = field.size() > 8 ? leadingLong(field.substr(8)) : 0;
           frag[kDate] = leadingLong(field.substr(0, 8));
         } else {
@@ -130,22 +123,25 @@ void ripLogline(const std::string& line, const std::array<std::int32_t, kMetaFla
           frag[kTime] = -1;
         }
         break;
-      case 1: case 2: case 3:
-        tmpPl.set(index, static_cast<TmpNames::Entry>(k - 1), cutName(field));
+      case vor::kColMapRun: case vor::kColVictim: case vor::kColKiller:
+        tmpPl.set(index, static_cast<TmpNames::Entry>(k - vor::kColMapRun), cutName(field));
         break;
-      case 4: case 5: case 6: case 11: case 12:
+      case vor::kColSuicide: case vor::kColVictimWeapon: case vor::kColFragWeapon:
+      case vor::kColEventOne: case vor::kColEventTwo:
+        // Index columns: a text that is no number is reported.
         if (field.empty()) {
-          frag[static_cast<size_t>(k)] = -1;
+          frag[column] = -1;
         } else {
-          frag[static_cast<size_t>(k)] = leadingLong(field);
-          if (frag[static_cast<size_t>(k)] == -1) {
+          frag[column] = leadingLong(field);
+          if (frag[column] == -1) {
             std::printf("Rip-Weap/DT/Item-Err: Line: %ld Unrecognised <%.*s>\n", static_cast<long>(index),
                         static_cast<int>(field.size()), field.data());
           }
         }
         break;
-      default:  // 7..10
-        frag[static_cast<size_t>(k)] = field.empty() ? -1 : leadingLong(field);
+      case vor::kColVictimWeaponAlt: case vor::kColFragWeaponAlt:
+      case vor::kColVictimRole: case vor::kColKillerRole:
+        frag[column] = field.empty() ? -1 : leadingLong(field);
         break;
     }
   }
@@ -165,11 +161,11 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
       ++lineNo;
       if (hadNul && firstNulLine == 0) firstNulLine = lineNo;
       if (lineNo <= 2) continue;
-      const std::int32_t tabs = countTabs(line);
+      const std::int32_t tabs = vor::countTabs(line);
       remove_CRLF(line);
       if (isFlagLine(line)) {
         std::printf("Tab-Warning: This is a flag line - ignoring it!\n %s\n", line.c_str());
-      } else if (tabs == kMetaTabs) {
+      } else if (tabs == vor::kMetaColumns) {
         ++count;
       } else {
         std::printf("Tab-Warning: %s (line skipped)\n", line.c_str());
@@ -206,7 +202,7 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
     std::int32_t index = 0;
     while (readLine(file, line)) {
       if (++lineNo <= 2) continue;
-      if (countTabs(line) != kMetaTabs) {
+      if (vor::countTabs(line) != vor::kMetaColumns) {
         std::printf("Tab-Warning: %s\n", line.c_str());
       } else if (isFlagLine(line)) {
         std::printf("Tab-Warning: This is a flag line - ignoring it!\n   %s\n", line.c_str());
@@ -236,7 +232,7 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
   for (size_t m = 0; m < tmpPl.mapTexts.size(); ++m) {
     const std::string& text = tmpPl.mapTexts[m];
     gInfo.levelNumbers[m] = pregrablong(text, '@');
-    gInfo.mapNames[m] = gInfo.metadata[1] != 0 ? std::string(presnipstr(text, '@'))
+    gInfo.mapNames[m] = gInfo.carries(vor::kColMapRun) ? std::string(presnipstr(text, '@'))
                                                : std::to_string(gInfo.levelNumbers[m]);
   }
   std::printf("        ...map name copying...done\n");

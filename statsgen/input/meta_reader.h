@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "statsgen/input/player_numbering.h"
 #include "statsgen/stats_info.h"
@@ -22,10 +23,11 @@ std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo);
 // success; a file without data lines ends the run (RunAbort 1).
 void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo);
 
-// Splits one data line (13 tab-terminated fields, line end still attached)
-// into frag line `frag` and row `index` of `tmpPl`; `metadata` decides
-// whether column 0 carries a date.
-void ripLogline(const std::string& line, const std::array<std::int32_t, kMetaFlags>& metadata, FragLine& frag,
-                TmpNames& tmpPl, std::int32_t index);
+// Splits one data line (vor::kMetaColumns tab-terminated fields, line end
+// still attached) into frag line `frag` and row `index` of `tmpPl`;
+// `metadata` decides whether the date column carries a date. A line of
+// another tab count leaves both untouched (the reader passes none).
+void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag, TmpNames& tmpPl,
+                std::int32_t index);
 
 }  // namespace vortally

@@ -70,7 +70,7 @@ void printScores(const StatsInfo& gInfo, std::int32_t count) {
 }  // namespace
 
 void readScorefile(const HtmlPaths& paths, StatsInfo& gInfo) {
-  if (gInfo.metadata[11] == 0 && gInfo.metadata[12] == 0) return;
+  if (!gInfo.carries(vor::kColEventOne) && !gInfo.carries(vor::kColEventTwo)) return;
   const std::int32_t mode = gInfo.gameMode;
   if (mode < 0 || mode >= vor::kGameModes) return;
   const std::int32_t count = std::min<std::int32_t>(vor::evntNo()[static_cast<size_t>(mode)], kMaxEvents);

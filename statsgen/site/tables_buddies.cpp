@@ -19,7 +19,7 @@ namespace {
 // Events count as shown in the overview in every game mode but 0 that logs
 // one- or two-player events.
 bool OverviewShowsEvents(const StatsInfo& gInfo) {
-  return gInfo.gameMode != 0 && (gInfo.metadata[11] != 0 || gInfo.metadata[12] != 0);
+  return gInfo.hasEventData();
 }
 
 std::int32_t Sum(const Counts& values, std::int32_t n) {

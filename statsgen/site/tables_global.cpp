@@ -34,7 +34,7 @@ void TableGlobalMisc(std::FILE* out, const StatsInfo& gInfo) {
   std::fputs("    <tr><td nowrap class=sbg>&nbsp;Current date&nbsp;</td>\n", out);
   std::fprintf(out, "        <td nowrap class=text>%s&nbsp;</td></tr>\n",
                gInfo.currentDate.c_str());
-  if (gInfo.metadata[0] != 0) {
+  if (gInfo.carries(vor::kColDate)) {
     const std::array<std::pair<const char*, const std::string*>, 4> times = {{
         {"    <tr><td nowrap class=sbg>&nbsp;First frag&nbsp;</td>\n", &gInfo.firstIncident},
         {"    <tr><td class=sbg>&nbsp;Last frag</td>\n", &gInfo.lastIncident},
@@ -98,7 +98,7 @@ void TableOverview(std::FILE* out, const StatsInfo& gInfo, Players players, std:
   const PlInfo* player = CurrentPlayer(gInfo, players);
   if (variant == 1 && player == nullptr) return;
   const std::int32_t m = gInfo.gameMode;
-  const bool events = m != 0 && (gInfo.metadata[11] != 0 || gInfo.metadata[12] != 0);
+  const bool events = gInfo.hasEventData();
 
   std::array<std::int32_t, 4> values{};
   std::int32_t rows = 3;

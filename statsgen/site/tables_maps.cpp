@@ -76,7 +76,7 @@ std::vector<std::int32_t> MapWindow(const StatsInfo& gInfo, const PlInfo* player
 // The player of a player-page variant; nullptr when the log has no incident
 // times (such a table writes nothing) or no player is current.
 const PlInfo* TimedPlayer(const StatsInfo& gInfo, Players players) {
-  if (gInfo.metadata[0] == 0) return nullptr;
+  if (!gInfo.carries(vor::kColDate)) return nullptr;
   return CurrentPlayer(gInfo, players);
 }
 
@@ -203,9 +203,9 @@ void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players playe
     player = TimedPlayer(gInfo, players);
     if (player == nullptr) return;
   }
-  const bool names = gInfo.metadata[1] != 0;
-  const bool times = gInfo.metadata[0] != 0;
-  const bool events = !(gInfo.gameMode > 0 && gInfo.metadata[11] == 0 && gInfo.metadata[12] == 0);
+  const bool names = gInfo.carries(vor::kColMapRun);
+  const bool times = gInfo.carries(vor::kColDate);
+  const bool events = !(gInfo.gameMode > vor::kModeUnreal && !gInfo.carries(vor::kColEventOne) && !gInfo.carries(vor::kColEventTwo));
   std::vector<const char*> columns;
   if (variant == 0) {
     columns = {"Frags", "Suis"};

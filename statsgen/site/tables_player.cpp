@@ -48,7 +48,7 @@ std::vector<std::int32_t> ShownWeapons(const StatsInfo& gInfo, const PlayerFigur
 // The alternate variants need the alternate-mode columns; the normal ones
 // always have their data. Writes the notice when it is missing.
 bool ModeAvailable(std::FILE* out, const StatsInfo& gInfo, std::int32_t variant) {
-  if (variant == 1 && gInfo.metadata[7] == 0 && gInfo.metadata[8] == 0) {
+  if (variant == 1 && !gInfo.carries(vor::kColVictimWeaponAlt) && !gInfo.carries(vor::kColFragWeaponAlt)) {
     NotAvailable(out, gInfo);
     return false;
   }

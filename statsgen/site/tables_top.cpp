@@ -74,7 +74,7 @@ constexpr const char* kContainerClose = "</TD></TR></TABLE>\n";
 void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
                                  std::int32_t variant) {
   if (variant < 0 || variant > 3) return;
-  const bool timed = gInfo.metadata[0] != 0;
+  const bool timed = gInfo.carries(vor::kColDate);
   if (variant == 3 && !timed) {
     NotAvailable(out, gInfo);
     return;

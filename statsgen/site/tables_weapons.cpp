@@ -47,11 +47,11 @@ std::int32_t ValueAt(std::span<const std::int32_t> values, std::int32_t i) {
 }
 
 bool EventsAvailable(const StatsInfo& gInfo) {
-  return gInfo.gameMode != 0 && (gInfo.metadata[11] != 0 || gInfo.metadata[12] != 0);
+  return gInfo.hasEventData();
 }
 
 bool RolesAvailable(const StatsInfo& gInfo) {
-  return gInfo.gameMode != 0 && (gInfo.metadata[9] != 0 || gInfo.metadata[10] != 0);
+  return gInfo.hasRoleData();
 }
 
 const char* ItemName(std::int32_t variant, std::int32_t m, std::int32_t i) {
@@ -105,7 +105,7 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players player
   WeaponsFDData d;
   switch (variant) {
     case 0:
-      d = {WeaponCount(m), gInfo.weaponFrags, gInfo.victimWeaponFrags, gInfo.metadata[5] != 0, {}};
+      d = {WeaponCount(m), gInfo.weaponFrags, gInfo.victimWeaponFrags, gInfo.carries(vor::kColVictimWeapon), {}};
       break;
     case 1:
       d = {SuicideTypeCount(m),
@@ -273,8 +273,8 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, Players players,
   if (variant < 0 || variant > 2) return;
   const std::int32_t m = gInfo.gameMode;
   const bool available = variant == 0
-                             ? gInfo.metadata[5] == 1
-                             : m != 0 && (gInfo.metadata[9] != 0 || gInfo.metadata[10] != 0);
+                             ? gInfo.metadata[vor::kColVictimWeapon] == 1
+                             : gInfo.hasRoleData();
   if (!available) {
     NotAvailable(out, gInfo);
     return;

@@ -124,7 +124,7 @@ void FragsDeathsSuisEvents(StatsInfo& gInfo) {
     const FragLine& line = gInfo.frags[i];
     const bool samePlayer = line[kVictim] == line[kKiller];
 
-    if (gInfo.gameMode == 0) {
+    if (vor::hasItemColumns(gInfo.gameMode)) {
       const bool environment = isEnvironmentLine(line, v.weapons);
       if (samePlayer) {
         ++gInfo.totalSuicides;
@@ -157,7 +157,7 @@ void FragsDeathsSuisEvents(StatsInfo& gInfo) {
       case LineKind::kFrag:
         ++gInfo.totalFrags;
         bump(gInfo.weaponFrags, line[kFragWeapon]);
-        if (gInfo.metadata[5] != 0) bump(gInfo.victimWeaponFrags, line[kVictimWeapon]);
+        if (gInfo.carries(vor::kColVictimWeapon)) bump(gInfo.victimWeaponFrags, line[kVictimWeapon]);
         if (bothRolesPresent) {
           if (rV < 0 || rK < 0) {
             twoRoleError();
@@ -220,7 +220,7 @@ void plFragsDeathsSuisEvents(StatsInfo& gInfo, std::span<PlInfo* const> players)
     const std::int32_t map = line[kMapRun];
     const std::int32_t type = line[kSuicideType];
 
-    if (gInfo.gameMode == 0) {
+    if (vor::hasItemColumns(gInfo.gameMode)) {
       const bool environment = isEnvironmentLine(line, v.weapons);
       if (V != K && !environment) {
         if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
@@ -337,12 +337,12 @@ void plFragsDeathsSuisEvents(StatsInfo& gInfo, std::span<PlInfo* const> players)
 
 void FillweapFDMatrix(StatsInfo& gInfo) {
   const VocabSizes v = vocabSizes(gInfo.gameMode);
-  const bool bothWeapons = gInfo.metadata[5] == 1 && gInfo.metadata[6] == 1;
+  const bool bothWeapons = gInfo.metadata[vor::kColVictimWeapon] == 1 && gInfo.metadata[vor::kColFragWeapon] == 1;
   const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
   for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
     const FragLine& line = gInfo.frags[i];
     // Game mode 0 has no events: its slots 11 and 12 hold items.
-    if (gInfo.gameMode != 0 && isEventLine(line)) continue;
+    if (!vor::hasItemColumns(gInfo.gameMode) && isEventLine(line)) continue;
     if (bothWeapons) {
       if (!isEnvironmentLine(line, v.weapons) && hasWeapon(line)) {
         bump(gInfo.weaponMatrix, line[kFragWeapon], line[kVictimWeapon]);
@@ -353,7 +353,7 @@ void FillweapFDMatrix(StatsInfo& gInfo) {
       std::printf("Err-FillweapFDMatrix: Weapon of fragger does not exist line: %ld\n",
                   static_cast<long>(i));
     }
-    if (gInfo.gameMode != 0 && line[kVictimRole] >= 0 && line[kKillerRole] >= 0) {
+    if (!vor::hasItemColumns(gInfo.gameMode) && line[kVictimRole] >= 0 && line[kKillerRole] >= 0) {
       const std::int32_t rV = roleOfCode(line[kVictimRole]);
       const std::int32_t rK = roleOfCode(line[kKillerRole]);
       if (rV < 0 || rK < 0) {
@@ -367,7 +367,7 @@ void FillweapFDMatrix(StatsInfo& gInfo) {
 }
 
 void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  if (gInfo.gameMode == 0 || (gInfo.metadata[9] == 0 && gInfo.metadata[10] == 0)) return;
+  if (!gInfo.hasRoleData()) return;
   const VocabSizes v = vocabSizes(gInfo.gameMode);
   std::printf("        Filling Player Role Frags/Deaths Correlation Matrix...\n");
   const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
@@ -393,7 +393,7 @@ void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players) {
 void plNettoPercent(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   const VocabSizes v = vocabSizes(gInfo.gameMode);
   const bool countEvents =
-      gInfo.gameMode != 0 && gInfo.metadata[11] == 1 && gInfo.metadata[12] == 1;
+      !vor::hasItemColumns(gInfo.gameMode) && gInfo.metadata[vor::kColEventOne] == 1 && gInfo.metadata[vor::kColEventTwo] == 1;
   std::printf("        Netto Percent Calculation\n");
   gInfo.totalIncidents = 0;
   for (PlInfo* p : players) {
@@ -423,7 +423,7 @@ std::int32_t PerRangeCountFSE(const StatsInfo& gInfo, std::int32_t from, std::in
       std::min<std::int32_t>(to, static_cast<std::int32_t>(gInfo.frags.size()) - 1);
   for (std::int32_t i = from < 0 ? 0 : from; i <= last; ++i) {
     const FragLine& line = gInfo.frags[i];
-    if (gInfo.gameMode == 0) {
+    if (vor::hasItemColumns(gInfo.gameMode)) {
       ++counts[line[kVictim] == line[kKiller] ? 1 : 0];
       continue;
     }

@@ -111,7 +111,7 @@ void plMapUptime(StatsInfo& gInfo) {
   std::string text;
   for (std::int32_t m = 0; m < maps; ++m) {
     const auto [first, end] = runLines(gInfo, m);
-    if (gInfo.metadata[0] != 0 && end > first) {
+    if (gInfo.carries(vor::kColDate) && end > first) {
       gInfo.mapUptime[m] = timediff(gInfo, first, end - 1, 0, text);
     }
     total += gInfo.mapUptime[m];
@@ -123,7 +123,7 @@ void plMapUptime(StatsInfo& gInfo) {
 
 std::int32_t getplTimeInMaps(const StatsInfo& gInfo, std::span<PlInfo* const> players,
                              std::int32_t player, std::int32_t mapRun) {
-  if (gInfo.metadata[0] == 0) return 0;
+  if (!gInfo.carries(vor::kColDate)) return 0;
   if (player < 0 || static_cast<std::size_t>(player) >= players.size()) return 0;
   MapRunIndex& index = mapRunIndex(gInfo);
   MapRunIndex::Entry* entry = index.find(mapRun, players[player]->plIndex);
@@ -141,7 +141,7 @@ std::int32_t getplTimeInMaps(const StatsInfo& gInfo, std::span<PlInfo* const> pl
 
 std::int32_t getplFPH(const StatsInfo& gInfo, std::span<PlInfo* const> players,
                       std::int32_t player, std::int32_t mapRun) {
-  if (gInfo.metadata[0] == 0) return 0;
+  if (!gInfo.carries(vor::kColDate)) return 0;
   if (player < 0 || static_cast<std::size_t>(player) >= players.size()) return 0;
   const std::int32_t seconds = countAt(gInfo.mapUptime, mapRun);
   if (seconds <= 0 || seconds < gInfo.minMapTime) return 0;

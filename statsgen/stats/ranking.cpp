@@ -140,12 +140,12 @@ void FillMatrixWithPlayerData(StatsInfo& gInfo, std::span<PlInfo* const> players
   for (std::int32_t i = 0; i < lines; ++i) {
     const FragLine& line = gInfo.frags[i];
     // Game mode 0 has no events: its slots 11 and 12 hold items.
-    if (gInfo.gameMode != 0 && isEventLine(line)) continue;
+    if (!vor::hasItemColumns(gInfo.gameMode) && isEventLine(line)) continue;
     const std::int32_t v = positionOf(position, line[kVictim]);
     const std::int32_t k = positionOf(position, line[kKiller]);
     if (v < 0 || k < 0) continue;
     const bool samePlayer = line[kVictim] == line[kKiller];
-    if (gInfo.gameMode == 0) {
+    if (vor::hasItemColumns(gInfo.gameMode)) {
       if (samePlayer) {
         --M[v][v];
       } else {
@@ -388,7 +388,7 @@ void CalcLadderRanks(StatsInfo& gInfo, std::span<PlInfo* const> players) {
     const std::int32_t k = positionOf(position, line[kKiller]);
     if (v < 0 || k < 0) continue;
     const bool samePlayer = line[kVictim] == line[kKiller];
-    const bool loss = gInfo.gameMode == 0 ? !isEnvironmentLine(line, environment) && !samePlayer
+    const bool loss = vor::hasItemColumns(gInfo.gameMode) ? !isEnvironmentLine(line, environment) && !samePlayer
                                           : !isEventLine(line) && !samePlayer;
     LigaRating rating;
     rating.resultA = 0.0;

@@ -48,7 +48,7 @@ void closeRow(std::int32_t& counter, RowArray& fragRows, RowArray& deathRows) {
 
 // Events (outside game mode 0) neither extend nor break rows.
 bool countsForRows(const StatsInfo& gInfo, const FragLine& line) {
-  return gInfo.gameMode == 0 || !isEventLine(line);
+  return vor::hasItemColumns(gInfo.gameMode) || !isEventLine(line);
 }
 
 PlInfo* recordAt(std::span<PlInfo* const> players, std::int32_t pos) {

@@ -226,7 +226,7 @@ struct Ripped {
 };
 
 Ripped rip(const std::string& line, bool hasDate = true) {
-  std::array<std::int32_t, kMetaFlags> flags{};
+  MetaFlags flags{};
   flags[0] = hasDate ? 1 : 0;
   Ripped r;
   testing::internal::CaptureStdout();

@@ -20,7 +20,6 @@ inline constexpr int kMaxBuddies = 20;
 inline constexpr int kMaxEvents = 54;      // event types per game mode, at most
 inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
 inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
-inline constexpr int kPlayerPage = 3;      // page whose template the player pages use
 inline constexpr int kNameLimit = 31;      // longest player name or map text kept
 
 // Slots of a frag line. Every slot but 1..3 holds -1 when its column was empty
@@ -239,6 +238,15 @@ struct HtmlPaths {
   std::string playerFile;  // Path + PlDir + Core + "Player"
   std::array<PageNames, kPageCount> pages;
 };
+
+// The site pages, in `pagelist` order.
+enum Page : std::int32_t {
+  kPageMain = 0, kPageRanking = 1, kPageWeapons = 2, kPagePlayer = 3, kPageMaps = 4,
+  kPageTopLists = 5, kPageSuicides = 6, kPageEvents = 7, kPageRoles = 8, kPageBuddies = 9,
+  kPageMatrix = 10, kPagePlayers = 11, kPageLadder = 12,
+};
+// The page whose template every player page uses.
+inline constexpr Page kPlayerPage = kPagePlayer;
 
 // The 13 page stems; page kPlayerPage is the player page template.
 extern const char* const pagelist[kPageCount];

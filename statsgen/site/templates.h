@@ -10,32 +10,10 @@
 #include <string_view>
 
 #include "statsgen/stats_info.h"
+#include "statsgen/site/key_words.h"
 #include "statsgen/site/tables.h"
 
 namespace vortally {
-
-inline constexpr int kKeyCount = 97;
-
-// The key-line marker: an HTML comment opener, so that a template stays valid
-// HTML before it is processed ("<!--#PlayerName -->").
-extern const char* const keyline;
-
-// The key words; the index of a word selects its action. No entry is a prefix
-// of a later one, so every entry can be reached.
-extern const char* const keylist[kKeyCount];
-
-// The version text that key 70 writes.
-extern const char* const kTemplateVersionText;
-
-// Index of the first entry of `words` that `keyWord` begins with, or -1.
-// Without a list, the key words of keylist.
-int FindKeyWord(std::string_view keyWord, std::span<const char* const> words);
-int FindKeyWord(std::string_view keyWord);
-
-// The weapon sentence of keys 53 and 54: "a, b and c." with every name in an
-// emphasis span, or (links) as a link to the anchor "#Top<name>" of the
-// weapon's top list. A single name gives "and <name>."; no names, nothing.
-void WriteWeaponSentence(std::FILE* out, std::span<const std::string_view> names, bool links);
 
 // Copies the template `templatePath` to `out`, replacing each key line by its
 // output. Ends the run (RunAbort 1) when the template cannot be opened or

@@ -12,28 +12,7 @@
 
 namespace vortally {
 
-const std::string_view cfgKeyWords[kCfgKeyWords] = {
-    "Path=",            "Core=",            "Head=",           "SubDir=",          // 0..3
-    "NoOfDaysRanked=",  "PlDir=",           "RankedPlayers=",  "Matrix=",          // 4..7
-    "Width=",           "MapsShown=",       "Height=",         "Columns=",         // 8..11
-    "PlRankedCols=",    "Reserved13=",      "TopWeaponMinUse=", "TopWeaponCount=", // 12..15
-    "TopIncidentCount=", "TopFODCount=",    "TopConnectCount=", "TopMapCount=",    // 16..19
-    "TopPerHourCount=", "ShowRank=",        "IncidentBarrier=", "ExtraSettingA=",  // 20..23
-    "Reserved24=",      "Reserved25=",      "ExtraSettingB=",  "LadderFactor=",    // 24..27
-    "ServerName=",      "Email=",           "BodyAttributes=", "Reserved31=",      // 28..31
-    "Reserved32=",      "Reserved33=",      "Reserved34=",     "Reserved35=",      // 32..35
-    "TableAttributes=", "Reserved37=",      "Reserved38=",     "ScoreFile=",       // 36..39
-    "MinMapTime=",      "BuddyMode=",                                              // 40, 41
-    "Buddy1=",  "Buddy2=",  "Buddy3=",  "Buddy4=",  "Buddy5=",                     // 42..46
-    "Buddy6=",  "Buddy7=",  "Buddy8=",  "Buddy9=",  "Buddy10=",                    // 47..51
-    "Buddy11=", "Buddy12=", "Buddy13=", "Buddy14=", "Buddy15=",                    // 52..56
-    "Buddy16=", "Buddy17=", "Buddy18=", "Buddy19=", "Buddy20=",                    // 57..61
-    "CssFile=",                                                                    // 62
-};
-
 namespace {
-
-constexpr int kFirstBuddy = 42;
 
 void setDefaults(HtmlPaths& paths, StatsInfo& g) {
   paths.scoreFile = "./Vorscore.cfg";
@@ -69,55 +48,96 @@ void setDefaults(HtmlPaths& paths, StatsInfo& g) {
   g.cssFile = "./stats/vortally.css";
 }
 
-// The setting of keyword position `pos` receives `value`.
-void applySetting(int pos, const std::string& value, HtmlPaths& paths, StatsInfo& g) {
-  std::int32_t* number = nullptr;
-  std::string* text = nullptr;
-  switch (pos) {
-    case 0: text = &paths.Path; break;
-    case 1: text = &paths.Core; break;
-    case 2: text = &paths.Head; break;
-    case 3: text = &paths.SubDir; break;
-    case 4: number = &g.noOfDaysRanked; break;
-    case 5: text = &paths.PlDir; break;
-    case 6: number = &g.ranked; break;
-    case 7: number = &g.matrix; break;
-    case 8: number = &g.width; break;
-    case 9: number = &g.mapsShown; break;
-    case 10: number = &g.height; break;
-    case 11: number = &g.columns; break;
-    case 12: number = &g.plRankedCols; break;
-    case 14: number = &g.topWeaponMinUse; break;
-    case 15: number = &g.topWeaponCount; break;
-    case 16: number = &g.topIncidentCount; break;
-    case 17: number = &g.topFODCount; break;
-    case 18: number = &g.topConnectCount; break;
-    case 19: number = &g.topMapCount; break;
-    case 20: number = &g.topPerHourCount; break;
-    case 21: number = &g.showRank; break;
-    case 22: number = &g.incidentBarrier; break;
-    case 23: number = &g.extraSettingA; break;
-    case 26: number = &g.extraSettingB; break;
-    case 27: number = &g.ladderFactor; break;
-    case 28: text = &g.serverName; break;
-    case 29: text = &g.email; break;
-    case 30: text = &g.bodyAttributes; break;
-    case 36: text = &g.tableAttributes; break;
-    case 39: text = &paths.scoreFile; break;
-    case 40: number = &g.minMapTime; break;
-    case 41: number = &g.buddyMode; break;
-    case 62: text = &g.cssFile; break;
-    default:
-      if (pos >= kFirstBuddy && pos < kFirstBuddy + kMaxBuddies) {
-        std::string name = value;
-        ripStringinQuotes(name, 1);
-        if (name.size() > static_cast<size_t>(kNameLimit)) name.resize(kNameLimit);
-        g.buddyNames[static_cast<size_t>(pos - kFirstBuddy)] = std::move(name);
-      }
-      return;  // the reserved positions set nothing
-  }
-  if (text != nullptr) *text = value;
-  if (number != nullptr) *number = leadingLong(value);
+// What a keyword's value sets. Each setter writes one field of the file
+// names or of the run record.
+template <std::string HtmlPaths::*field>
+void PathText(const std::string& value, HtmlPaths& paths, StatsInfo&) {
+  paths.*field = value;
+}
+
+template <std::string StatsInfo::*field>
+void Text(const std::string& value, HtmlPaths&, StatsInfo& g) {
+  g.*field = value;
+}
+
+template <std::int32_t StatsInfo::*field>
+void Number(const std::string& value, HtmlPaths&, StatsInfo& g) {
+  g.*field = leadingLong(value);
+}
+
+// A buddy's name is quoted and cut to the longest name kept.
+template <int buddy>
+void Buddy(const std::string& value, HtmlPaths&, StatsInfo& g) {
+  static_assert(buddy >= 0 && buddy < kMaxBuddies);
+  std::string name = value;
+  ripStringinQuotes(name, 1);
+  if (name.size() > static_cast<size_t>(kNameLimit)) name.resize(kNameLimit);
+  g.buddyNames[buddy] = std::move(name);
+}
+
+// A reserved keyword keeps its place and sets nothing.
+void Reserved(const std::string&, HtmlPaths&, StatsInfo&) {}
+
+using G = StatsInfo;
+
+// The keywords in their fixed order, each with its setter.
+constexpr std::array<CfgKeyWord, kCfgKeyWords> kRows = {{
+    {"Path=", PathText<&HtmlPaths::Path>},                    // 0
+    {"Core=", PathText<&HtmlPaths::Core>},                    // 1
+    {"Head=", PathText<&HtmlPaths::Head>},                    // 2
+    {"SubDir=", PathText<&HtmlPaths::SubDir>},                // 3
+    {"NoOfDaysRanked=", Number<&G::noOfDaysRanked>},          // 4
+    {"PlDir=", PathText<&HtmlPaths::PlDir>},                  // 5
+    {"RankedPlayers=", Number<&G::ranked>},                   // 6
+    {"Matrix=", Number<&G::matrix>},                          // 7
+    {"Width=", Number<&G::width>},                            // 8
+    {"MapsShown=", Number<&G::mapsShown>},                    // 9
+    {"Height=", Number<&G::height>},                          // 10
+    {"Columns=", Number<&G::columns>},                        // 11
+    {"PlRankedCols=", Number<&G::plRankedCols>},              // 12
+    {"Reserved13=", Reserved},                                // 13
+    {"TopWeaponMinUse=", Number<&G::topWeaponMinUse>},        // 14
+    {"TopWeaponCount=", Number<&G::topWeaponCount>},          // 15
+    {"TopIncidentCount=", Number<&G::topIncidentCount>},      // 16
+    {"TopFODCount=", Number<&G::topFODCount>},                // 17
+    {"TopConnectCount=", Number<&G::topConnectCount>},        // 18
+    {"TopMapCount=", Number<&G::topMapCount>},                // 19
+    {"TopPerHourCount=", Number<&G::topPerHourCount>},        // 20
+    {"ShowRank=", Number<&G::showRank>},                      // 21
+    {"IncidentBarrier=", Number<&G::incidentBarrier>},        // 22
+    {"ExtraSettingA=", Number<&G::extraSettingA>},            // 23
+    {"Reserved24=", Reserved},                                // 24
+    {"Reserved25=", Reserved},                                // 25
+    {"ExtraSettingB=", Number<&G::extraSettingB>},            // 26
+    {"LadderFactor=", Number<&G::ladderFactor>},              // 27
+    {"ServerName=", Text<&G::serverName>},                    // 28
+    {"Email=", Text<&G::email>},                              // 29
+    {"BodyAttributes=", Text<&G::bodyAttributes>},            // 30
+    {"Reserved31=", Reserved},                                // 31
+    {"Reserved32=", Reserved},                                // 32
+    {"Reserved33=", Reserved},                                // 33
+    {"Reserved34=", Reserved},                                // 34
+    {"Reserved35=", Reserved},                                // 35
+    {"TableAttributes=", Text<&G::tableAttributes>},          // 36
+    {"Reserved37=", Reserved},                                // 37
+    {"Reserved38=", Reserved},                                // 38
+    {"ScoreFile=", PathText<&HtmlPaths::scoreFile>},          // 39
+    {"MinMapTime=", Number<&G::minMapTime>},                  // 40
+    {"BuddyMode=", Number<&G::buddyMode>},                    // 41
+    {"Buddy1=", Buddy<0>},   {"Buddy2=", Buddy<1>},   {"Buddy3=", Buddy<2>},     // 42..44
+    {"Buddy4=", Buddy<3>},   {"Buddy5=", Buddy<4>},   {"Buddy6=", Buddy<5>},     // 45..47
+    {"Buddy7=", Buddy<6>},   {"Buddy8=", Buddy<7>},   {"Buddy9=", Buddy<8>},     // 48..50
+    {"Buddy10=", Buddy<9>},  {"Buddy11=", Buddy<10>}, {"Buddy12=", Buddy<11>},   // 51..53
+    {"Buddy13=", Buddy<12>}, {"Buddy14=", Buddy<13>}, {"Buddy15=", Buddy<14>},   // 54..56
+    {"Buddy16=", Buddy<15>}, {"Buddy17=", Buddy<16>}, {"Buddy18=", Buddy<17>},   // 57..59
+    {"Buddy19=", Buddy<18>}, {"Buddy20=", Buddy<19>},                            // 60, 61
+    {"CssFile=", Text<&G::cssFile>},                          // 62
+}};
+
+constexpr std::array<std::string_view, kCfgKeyWords> NamesOf(const std::array<CfgKeyWord, kCfgKeyWords>& rows) {
+  std::array<std::string_view, kCfgKeyWords> names{};
+  for (std::size_t i = 0; i < rows.size(); ++i) names[i] = rows[i].name;
+  return names;
 }
 
 void clampSettings(StatsInfo& g) {
@@ -131,6 +151,9 @@ void clampSettings(StatsInfo& g) {
 
 }  // namespace
 
+const std::array<CfgKeyWord, kCfgKeyWords> cfgKeyWordTable = kRows;
+const std::array<std::string_view, kCfgKeyWords> cfgKeyWords = NamesOf(kRows);
+
 void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, StatsInfo& gInfo) {
   if (lineAsRead.empty() || lineAsRead[0] == '\n') return;
   if (lineAsRead.starts_with("//")) return;
@@ -141,13 +164,12 @@ void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, StatsInfo& gI
   const size_t equals = line.find('=');
   if (equals == std::string::npos) return;
   const std::string_view name = std::string_view(line).substr(0, equals + 1);
-  for (int pos = 0; pos < kCfgKeyWords; ++pos) {
-    const std::string_view keyword = cfgKeyWords[pos];
-    if (lineAsRead.size() <= keyword.size() || !name.ends_with(keyword)) continue;
+  for (const CfgKeyWord& keyword : cfgKeyWordTable) {
+    if (lineAsRead.size() <= keyword.name.size() || !name.ends_with(keyword.name)) continue;
     // The value is what follows the first k characters of the line, so a
     // keyword is expected at the start of its line.
-    const std::string value(stripspaces(std::string_view(line).substr(keyword.size())));
-    applySetting(pos, value, paths, gInfo);
+    const std::string value(stripspaces(std::string_view(line).substr(keyword.name.size())));
+    keyword.apply(value, paths, gInfo);
   }
 }
 

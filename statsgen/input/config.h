@@ -3,6 +3,8 @@
 // page and template derived from them.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "statsgen/stats_info.h"
@@ -11,9 +13,19 @@ namespace vortally {
 
 inline constexpr int kCfgKeyWords = 63;
 
-// The 63 keywords; the position of a keyword selects what its line sets.
-// Every keyword ends in "=", and none is the end of another.
-extern const std::string_view cfgKeyWords[kCfgKeyWords];
+// One configuration keyword: its name (ending in "=") and the setter that
+// its line's value goes to.
+struct CfgKeyWord {
+  std::string_view name;
+  void (*apply)(const std::string& value, HtmlPaths& paths, StatsInfo& gInfo);
+};
+
+// The 63 keywords in their fixed order, each with its setter. Every keyword
+// ends in "=", and none is the end of another.
+extern const std::array<CfgKeyWord, kCfgKeyWords> cfgKeyWordTable;
+
+// The names of cfgKeyWordTable, in the same order.
+extern const std::array<std::string_view, kCfgKeyWords> cfgKeyWords;
 
 // Puts every default in place, reads `paths.cfgFile` (a missing file is no
 // error: defaults and Path "./stats/"), clamps, prints two ".Cfg:" lines.

@@ -11,12 +11,12 @@
 
 #include "common/game_catalogue.h"
 #include "common/meta_line.h"
+#include "statsgen/settings.h"
 #include "statsgen/stats/map_run_counts.h"
 
 namespace vortally {
 
 inline constexpr int kFragSlots = vor::kMetaColumns + 1;  // slots of a frag line
-inline constexpr int kMaxBuddies = 20;
 inline constexpr int kMaxEvents = 54;      // event types per game mode, at most
 inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
 inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
@@ -107,9 +107,10 @@ struct PlInfo {
   double rankScore = 0.0;
 };
 
-// The run record. Field order and names follow the run's data model; text
-// buffers are std::string, owned arrays std::vector.
-struct StatsInfo {
+// The run record: the settings (read-only after the configuration), then
+// the meta log data, the statistics and the state of the page being written.
+// Text buffers are std::string, owned arrays std::vector.
+struct StatsInfo : Settings {
   std::string currentDate;       // date of the run (filedate style 0)
   std::string currentDateTime;   // date and time of the run (filedate style 2)
   std::string firstIncident;
@@ -118,12 +119,6 @@ struct StatsInfo {
   std::string mapTime;
   std::vector<std::string> playerNames;  // uniquePlayers entries, sorted
   std::vector<std::string> mapNames;     // uniqueMaps entries, one per map run
-  std::string serverName;
-  std::string email;
-  std::array<std::string, kMaxBuddies> buddyNames;
-  std::string cssFile;
-  std::string bodyAttributes;
-  std::string tableAttributes;
   std::int32_t gameMode = 0;
   std::int32_t totalFrags = 0;
   std::int32_t totalSuicides = 0;
@@ -159,31 +154,8 @@ struct StatsInfo {
   std::int32_t linesProcessed = 0;
   std::int32_t rankedCount = 0;
   std::int32_t rankShown = 0;
-  std::int32_t showRank = 0;
-  std::int32_t noOfDaysRanked = 0;
-  std::int32_t ranked = 0;
-  std::int32_t matrix = 0;
-  std::int32_t width = 0;
-  std::int32_t mapsShown = 0;
-  std::int32_t height = 0;
-  std::int32_t columns = 0;
-  std::int32_t plRankedCols = 0;
   std::int32_t curPage = 0;
-  std::int32_t topWeaponCount = 0;
-  std::int32_t topIncidentCount = 0;
-  std::int32_t topFODCount = 0;
-  std::int32_t topConnectCount = 0;
-  std::int32_t topMapCount = 0;
-  std::int32_t topPerHourCount = 0;
-  std::int32_t incidentBarrier = 0;
-  std::int32_t minMapTime = 0;
-  std::int32_t extraSettingA = 0;
-  std::int32_t showUnusedWeapons = 0;
-  std::int32_t topWeaponMinUse = 0;
-  std::int32_t extraSettingB = 0;
-  std::int32_t ladderFactor = 0;
   Counts levelNumbers;           // level number of each map run
-  std::int32_t buddyMode = 0;
   std::array<std::int32_t, kRowLengths> fragRowHist{};
   std::array<std::int32_t, kRowLengths> deathRowHist{};
 
@@ -200,10 +172,6 @@ struct StatsInfo {
   bool hasRoleData() const {
     return !vor::hasItemColumns(gameMode) && (carries(vor::kColVictimRole) || carries(vor::kColKillerRole));
   }
-
-  // Command line: 1 ranks players by the ladder rating instead of the matrix
-  // rank score.
-  std::int32_t ladderRanking = 0;
 
   // The player records, one per player number, and the player array that
   // every statistic and table reads. `players` holds pointers into

@@ -14,7 +14,7 @@ namespace vortally {
 
 namespace {
 
-void setDefaults(HtmlPaths& paths, StatsInfo& g) {
+void setDefaults(HtmlPaths& paths, Settings& g) {
   paths.scoreFile = "./Vorscore.cfg";
   paths.Core = "Vortally";
   paths.Head = "Vortally";
@@ -51,23 +51,23 @@ void setDefaults(HtmlPaths& paths, StatsInfo& g) {
 // What a keyword's value sets. Each setter writes one field of the file
 // names or of the run record.
 template <std::string HtmlPaths::*field>
-void PathText(const std::string& value, HtmlPaths& paths, StatsInfo&) {
+void PathText(const std::string& value, HtmlPaths& paths, Settings&) {
   paths.*field = value;
 }
 
-template <std::string StatsInfo::*field>
-void Text(const std::string& value, HtmlPaths&, StatsInfo& g) {
+template <std::string Settings::*field>
+void Text(const std::string& value, HtmlPaths&, Settings& g) {
   g.*field = value;
 }
 
-template <std::int32_t StatsInfo::*field>
-void Number(const std::string& value, HtmlPaths&, StatsInfo& g) {
+template <std::int32_t Settings::*field>
+void Number(const std::string& value, HtmlPaths&, Settings& g) {
   g.*field = leadingLong(value);
 }
 
 // A buddy's name is quoted and cut to the longest name kept.
 template <int buddy>
-void Buddy(const std::string& value, HtmlPaths&, StatsInfo& g) {
+void Buddy(const std::string& value, HtmlPaths&, Settings& g) {
   static_assert(buddy >= 0 && buddy < kMaxBuddies);
   std::string name = value;
   ripStringinQuotes(name, 1);
@@ -76,9 +76,9 @@ void Buddy(const std::string& value, HtmlPaths&, StatsInfo& g) {
 }
 
 // A reserved keyword keeps its place and sets nothing.
-void Reserved(const std::string&, HtmlPaths&, StatsInfo&) {}
+void Reserved(const std::string&, HtmlPaths&, Settings&) {}
 
-using G = StatsInfo;
+using G = Settings;
 
 // The keywords in their fixed order, each with its setter.
 constexpr std::array<CfgKeyWord, kCfgKeyWords> kRows = {{
@@ -140,7 +140,7 @@ constexpr std::array<std::string_view, kCfgKeyWords> NamesOf(const std::array<Cf
   return names;
 }
 
-void clampSettings(StatsInfo& g) {
+void clampSettings(Settings& g) {
   if (g.matrix > g.ranked) g.matrix = g.ranked;
   for (std::int32_t* count : {&g.topWeaponMinUse, &g.topWeaponCount, &g.topIncidentCount, &g.topFODCount,
                               &g.topConnectCount, &g.topMapCount, &g.topPerHourCount}) {
@@ -154,7 +154,7 @@ void clampSettings(StatsInfo& g) {
 const std::array<CfgKeyWord, kCfgKeyWords> cfgKeyWordTable = kRows;
 const std::array<std::string_view, kCfgKeyWords> cfgKeyWords = NamesOf(kRows);
 
-void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, StatsInfo& gInfo) {
+void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, Settings& gInfo) {
   if (lineAsRead.empty() || lineAsRead[0] == '\n') return;
   if (lineAsRead.starts_with("//")) return;
   std::string line = lineAsRead;
@@ -173,7 +173,7 @@ void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, StatsInfo& gI
   }
 }
 
-void readCFGfile(HtmlPaths& paths, StatsInfo& gInfo) {
+void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
   setDefaults(paths, gInfo);
   std::ifstream file(paths.cfgFile, std::ios::binary);
   if (!file.is_open()) {

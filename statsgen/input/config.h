@@ -17,7 +17,7 @@ inline constexpr int kCfgKeyWords = 63;
 // its line's value goes to.
 struct CfgKeyWord {
   std::string_view name;
-  void (*apply)(const std::string& value, HtmlPaths& paths, StatsInfo& gInfo);
+  void (*apply)(const std::string& value, HtmlPaths& paths, Settings& settings);
 };
 
 // The 63 keywords in their fixed order, each with its setter. Every keyword
@@ -30,10 +30,10 @@ extern const std::array<std::string_view, kCfgKeyWords> cfgKeyWords;
 // Puts every default in place, reads `paths.cfgFile` (a missing file is no
 // error: defaults and Path "./stats/"), clamps, prints two ".Cfg:" lines.
 // A read error ends the run (RunAbort 1).
-void readCFGfile(HtmlPaths& paths, StatsInfo& gInfo);
+void readCFGfile(HtmlPaths& paths, Settings& gInfo);
 
 // Applies one configuration line (line end still attached) to the settings.
-void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, StatsInfo& gInfo);
+void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, Settings& gInfo);
 
 // Builds playerLink, playerFile and the 13 page entries, prints two ".Cfg:"
 // lines and stamps currentDate and currentDateTime.

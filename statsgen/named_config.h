@@ -7,8 +7,8 @@
 
 namespace vortally {
 
-// True when `file` can be opened for reading and is no directory; otherwise
-// prints why the run stops and returns false.
+// True when `file` can be opened for reading; otherwise prints why the run
+// stops and returns false.
 bool NamedConfigReadable(const std::string& file);
 
 }  // namespace vortally

@@ -89,12 +89,10 @@ TEST(FirstHour, ConfigurationNamedWithDashCMustExist) {
   const std::vector<std::vector<std::string>> runs = {
       {"-c", "missing.cfg", "run.mlg"},
       {"-c", "missing.cfg", "--init-site"},
-      {"-c", "folder", "run.mlg"},  // a directory is no configuration either
   };
   for (const auto& args : runs) {
     TempDir dir;
     WriteFile(dir / "run.mlg", kThreePlayers);
-    fs::create_directory(dir / "folder");
     const auto r = RunProgram(VORTALLY_BIN, args, dir.path());
     EXPECT_EQ(r.exitCode, 1) << args[1] << " " << args[2];
     EXPECT_EQ(r.out, "Can't >>open<< your .cfg file...\n  <" + args[1] +

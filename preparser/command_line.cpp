@@ -72,6 +72,8 @@ constexpr UsageLine kUsageLines[] = {
     {"-wq2", "Weapons Factory Quake II.\n\n"},
 };
 
+int runParse(int argc, char** argv, ParseRun& path);
+
 void printInvalidSwitch() {
   Print("  You forgot to specify a valid switch that determines,\n");
   Print("  for what game the log file/s is/are. Valid switches are:\n");
@@ -121,7 +123,18 @@ int selectGameMode(const char* arg) {
   return selected;
 }
 
-int run(int argc, char** argv, ParseRun& path) {
+int run(int argc, char** argv, ParseRun& path, Console& console) {
+  const ConsoleScope scope(console);
+  try {
+    return runParse(argc, argv, path);
+  } catch (const RunEnded& ended) {
+    return ended.code;
+  }
+}
+
+namespace {
+
+int runParse(int argc, char** argv, ParseRun& path) {
   Print("\n");
   if (argc <= 2) {
     printUsage(argc > 0 ? argv[0] : "Vorprep");
@@ -177,5 +190,7 @@ int run(int argc, char** argv, ParseRun& path) {
   Print("\n");
   return 0;
 }
+
+}  // namespace
 
 }  // namespace vorprep

@@ -2,13 +2,15 @@
 // the run summaries.
 #pragma once
 
+#include "preparser/console.h"
 #include "preparser/parse_run.h"
 
 namespace vorprep {
 
-// Runs Vorprep on argv with the initialised record `path`; returns the exit
-// code (fatal errors end the program from where they occur).
-int run(int argc, char** argv, ParseRun& path);
+// Runs Vorprep on argv with the initialised record `path`, every message
+// going to `console`; returns the exit code. A fatal error anywhere in the
+// run (EndRun) ends up here as its exit code.
+int run(int argc, char** argv, ParseRun& path, Console& console);
 
 // The usage text, with `program` as the name invoked.
 void printUsage(const char* program);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "console_capture.h"
 #include "preparser/output_names.h"
 #include "preparser/parse_run.h"
 #include "support/test_support.h"
@@ -105,22 +106,23 @@ TEST(OutputNames, NotesFileNames) {
   EXPECT_EQ(path.notesFileName[4], "u.mdt");
 }
 
-// Runs `name` through MakeNotesFileNames in a child whose standard output is
-// its standard error, so the message can be matched.
-void NotesNameInChild(const std::string& name) {
-  std::fflush(stdout);
-  dup2(2, 1);
-  ParseRun path;
-  vorprep::MakeNotesFileNames(name, path);
-  std::exit(0);
-}
-
-TEST(OutputNamesDeathTest, NotesNamesNeedAMetaLogName) {
-  EXPECT_EXIT(NotesNameInChild("a.mlg.old"), testing::ExitedWithCode(1),
-              "    Error: MakeNotesFileNames -> no .mlg file name: a.mlg.old\n");
-  EXPECT_EXIT(NotesNameInChild("lg"), testing::ExitedWithCode(1),
-              "    Error: MakeNotesFileNames -> Too Short Name: lg\n");
-  EXPECT_EXIT(NotesNameInChild("xlg"), testing::ExitedWithCode(0), "");
+TEST(OutputNames, NotesNamesNeedAMetaLogName) {
+  const struct {
+    const char* name;
+    int endCode;
+    const char* message;
+  } cases[] = {
+      {"a.mlg.old", 1, "    Error: MakeNotesFileNames -> no .mlg file name: a.mlg.old\n"},
+      {"lg", 1, "    Error: MakeNotesFileNames -> Too Short Name: lg\n"},
+      {"xlg", -1, ""},
+  };
+  for (const auto& c : cases) {
+    ParseRun path;
+    const auto captured =
+        vorprep_test::CaptureRun([&] { vorprep::MakeNotesFileNames(c.name, path); });
+    EXPECT_EQ(captured.endCode, c.endCode) << c.name;
+    EXPECT_EQ(captured.text, c.message);
+  }
 }
 
 TEST(OutputNames, LogTimeAddsTheClockToTheStartDate) {

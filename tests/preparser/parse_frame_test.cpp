@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -241,43 +242,43 @@ TEST(ParseFrame, SharedLinePreparation) {
   }
 }
 
-// Runs the frame in a death-test child whose standard output is its
-// standard error, so the messages can be matched.
-void ParseInChild(const FamilyOps& family, const std::string& log) {
-  std::fflush(stdout);
-  dup2(2, 1);
+// Runs the frame on `log` with a console of the test's own.
+vorprep_test::Captured ParseCaptured(const FamilyOps& family, const std::string& log) {
   auto path = NewRun(1, 1);
   path->logFileNo = 1;
   path->logFileName = log;
   path->firstLogFileName = log;
-  vorprep::readLOGparse(family, *path);
-  std::exit(0);
+  return vorprep_test::CaptureRun([&] { vorprep::readLOGparse(family, *path); });
 }
 
-TEST(ParseFrameDeathTest, FamilyThatIsNotBuiltEndsTheRunWithoutMetaLog) {
+TEST(ParseFrame, FamilyThatIsNotBuiltEndsTheRunWithoutMetaLog) {
   TempDir dir;
   const std::string log = (dir / "a.log").string();
   WriteFile(log, "bob al\n");
   const FamilyOps missing{.name = "Missing"};
-  EXPECT_EXIT(ParseInChild(missing, log), testing::ExitedWithCode(1),
-              "the Missing log parser is not part of this build");
+  const auto captured = ParseCaptured(missing, log);
+  EXPECT_EQ(captured.endCode, 1);
+  EXPECT_NE(captured.text.find("the Missing log parser is not part of this build"),
+            std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.mlg"));
 }
 
-TEST(ParseFrameDeathTest, UnreadableLogOrMetaLogEndsTheRun) {
+TEST(ParseFrame, UnreadableLogOrMetaLogEndsTheRun) {
   TempDir dir;
   const std::string missing = (dir / "none.log").string();
-  EXPECT_EXIT(ParseInChild(kWords, missing), testing::ExitedWithCode(1),
-              "Can't open >>read<< your log file...\n  <" + missing + ">\n");
+  auto captured = ParseCaptured(kWords, missing);
+  EXPECT_EQ(captured.endCode, 1);
+  EXPECT_EQ(captured.text, "Can't open >>read<< your log file...\n  <" + missing + ">\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "none.mlg"));
 
   // The meta log's name is taken by a directory.
   const std::string log = (dir / "b.log").string();
   WriteFile(log, "bob al\n");
   std::filesystem::create_directory(dir / "b.mlg");
-  EXPECT_EXIT(ParseInChild(kWords, log), testing::ExitedWithCode(1),
-              "Can't open >>write<< write Meta Log file...\n  <" + (dir / "b.mlg").string() +
-                  ">\n");
+  captured = ParseCaptured(kWords, log);
+  EXPECT_EQ(captured.endCode, 1);
+  EXPECT_EQ(captured.text, "Can't open >>write<< write Meta Log file...\n  <" +
+                               (dir / "b.mlg").string() + ">\n");
 }
 
 }  // namespace

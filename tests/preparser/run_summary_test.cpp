@@ -64,9 +64,9 @@ std::string RunIn(const TempDir& dir, std::vector<std::string> args, int& exitCo
   for (std::string& arg : args) argv.push_back(arg.data());
   auto path = std::make_unique<ParseRun>();
   vorprep::InitializePathVars(*path);
-  testing::internal::CaptureStdout();
-  exitCode = vorprep::run(static_cast<int>(argv.size()), argv.data(), *path);
-  std::string out = testing::internal::GetCapturedStdout();
+  vorprep::Console console;
+  exitCode = vorprep::run(static_cast<int>(argv.size()), argv.data(), *path, console);
+  std::string out = console.take();
 
   vorprep::replaceFamily(vor::ParserFamily::kHalfLife, previous);
   if (oldTz != nullptr) setenv("TZ", savedTz.c_str(), 1);

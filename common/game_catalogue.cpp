@@ -209,4 +209,12 @@ const ParserFamily gameFamily[kGameModes] = {
     ParserFamily::kHalfLife,  // 47
 };
 
+ParserFamily parserFamilyOf(std::int32_t mode) { return gameFamily[mode]; }
+
+bool hasEvents(std::int32_t mode) { return mode == kModeTfcAzothoth || mode == kModeCounterStrikeEnhanced; }
+
+bool hasRoles(std::int32_t mode) { return hasEvents(mode); }
+
+bool hasItemColumns(std::int32_t mode) { return mode == kModeUnreal; }
+
 }  // namespace vor

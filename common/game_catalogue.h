@@ -4,10 +4,64 @@
 
 #include <cstdint>
 
+#include "common/meta_line.h"
+
 namespace vor {
 
 inline constexpr int kGameModes = 48;
-inline constexpr int kMetaFlags = 13;
+inline constexpr int kMetaFlags = kMetaColumns;  // one availability flag per meta column
+
+// The game modes by name; the value is the mode's index in the tables.
+enum GameMode : std::int32_t {
+  kModeUnreal = 0,
+  kModeHalfLife = 1,
+  kModeQuake2 = 2,
+  kModeRocketArena2 = 3,
+  kModeSin = 4,
+  kModeHeretic2 = 5,
+  kModeTeamFortressClassic = 6,
+  kModeQuake3Test = 7,
+  kModeCounterStrike = 8,
+  kModeOz = 9,
+  kModeQuakeTeamFortress = 10,
+  kModeKingpin = 11,
+  kModeActionQuake2 = 12,
+  kModeHexen2 = 13,
+  kModeUnrealTournament = 14,
+  kModeWarInEurope = 15,
+  kModeQuake3 = 16,
+  kModeOpposingForce = 17,
+  kModeDaikatana = 18,
+  kModeEliteForce = 19,
+  kModeWeaponsFactoryArena = 20,
+  kModeWeaponsFactoryQuake2 = 21,
+  kModeColdIce = 22,
+  kModeQuakeWorld = 23,
+  kModeTribes = 24,
+  kModeWasteland = 25,
+  kModeFirearms = 26,
+  kModeFrontLineForce = 27,
+  kModeDeathmatchClassic = 28,
+  kModeScienceAndIndustry = 29,
+  kModeUrbanTerror = 30,
+  kModeEternalArena = 31,
+  kModeTacticalOps = 32,
+  kModeInfiltration = 33,
+  kModeChaosUt = 34,
+  kModeGlobalWarfare = 35,
+  kModeTribes2 = 36,
+  kModeWeaponsOfDestruction = 37,
+  kModeStrikeForce = 38,
+  kModeRailArena = 39,
+  kModeSuperheroes = 40,
+  kModePainKeepArena = 41,
+  kModeHeadHunters3 = 42,
+  kModeTrueCombat = 43,
+  kModeActionQuake2Silly = 44,
+  kModeTfcAzothoth = 45,
+  kModeUnrealTournamentFrench = 46,
+  kModeCounterStrikeEnhanced = 47,
+};
 
 // Log dialects; each is handled by one parser family in Vorprep.
 enum class ParserFamily { kUnreal, kHalfLife, kQuake2, kQuake3, kNgStats, kQuakeWorld, kTribes, kHeretic2 };
@@ -16,5 +70,17 @@ extern const char* const gameopt[kGameModes];                  // "-hl", "-q3a",
 extern const char* const game[kGameModes];                     // display names
 extern const std::int32_t metadata[kGameModes][kMetaFlags];    // flag k: column k carries data
 extern const ParserFamily gameFamily[kGameModes];
+
+
+// The parser family that reads the logs of `mode`.
+ParserFamily parserFamilyOf(std::int32_t mode);
+
+// Event modes: Half-Life modes whose meta lines carry roles (columns 9, 10)
+// and scored events (columns 11, 12), with a team-kill event.
+bool hasEvents(std::int32_t mode);
+bool hasRoles(std::int32_t mode);
+
+// Unreal: columns 11 and 12 carry item indexes instead of events.
+bool hasItemColumns(std::int32_t mode);
 
 }  // namespace vor

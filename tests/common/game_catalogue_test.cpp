@@ -44,3 +44,33 @@ TEST(GameCatalogue, SpotChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameCatalogue, ModeNamesAndCapabilities) {
+  struct Case {
+    std::int32_t mode;
+    const char* option;
+    vor::ParserFamily family;
+    bool events;
+    bool items;
+  } cases[] = {
+      {vor::kModeUnreal, "-u", vor::ParserFamily::kUnreal, false, true},
+      {vor::kModeHalfLife, "-hl", vor::ParserFamily::kHalfLife, false, false},
+      {vor::kModeCounterStrike, "-cs", vor::ParserFamily::kHalfLife, false, false},
+      {vor::kModeUnrealTournament, "-ut", vor::ParserFamily::kNgStats, false, false},
+      {vor::kModeQuake3, "-q3a", vor::ParserFamily::kQuake3, false, false},
+      {vor::kModeTribes2, "-t2", vor::ParserFamily::kQuake2, false, false},
+      {vor::kModeTfcAzothoth, "-tfa", vor::ParserFamily::kHalfLife, true, false},
+      {vor::kModeCounterStrikeEnhanced, "-cse", vor::ParserFamily::kHalfLife, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(vor::gameopt[c.mode], c.option);
+    EXPECT_EQ(vor::parserFamilyOf(c.mode), c.family) << c.option;
+    EXPECT_EQ(vor::hasEvents(c.mode), c.events) << c.option;
+    EXPECT_EQ(vor::hasRoles(c.mode), c.events) << c.option;
+    EXPECT_EQ(vor::hasItemColumns(c.mode), c.items) << c.option;
+  }
+}
+
+}  // namespace

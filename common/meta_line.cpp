@@ -1,0 +1,61 @@
+// Formatting and splitting of meta lines and the meta log header.
+#include "common/meta_line.h"
+
+#include <algorithm>
+
+#include "common/game_catalogue.h"
+
+namespace vor {
+
+void MetaLine::clear() {
+  for (std::string& f : field) f.clear();
+}
+
+void appendMetaLine(const MetaLine& line, std::string& out) {
+  for (const std::string& f : line.field) {
+    out += f;
+    out += '\t';
+  }
+  out += '\n';
+}
+
+std::string formatMetaLine(const MetaLine& line) {
+  std::string out;
+  appendMetaLine(line, out);
+  return out;
+}
+
+void appendMetaHeader(std::int32_t gameMode, std::string& out) {
+  out += game[gameMode];
+  out += '\n';
+  for (std::int32_t flag : metadata[gameMode]) {
+    out += std::to_string(flag);
+    out += '\t';
+  }
+  out += '\n';
+}
+
+std::int32_t countTabs(std::string_view line) {
+  return static_cast<std::int32_t>(std::count(line.begin(), line.end(), '\t'));
+}
+
+bool splitMetaLine(std::string_view line, MetaFields& fields) {
+  std::size_t start = 0;
+  for (int c = 0; c < kMetaColumns; ++c) {
+    const std::size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos) return false;
+    fields[c] = line.substr(start, tab - start);
+    start = tab + 1;
+  }
+  return line.find('\t', start) == std::string_view::npos;
+}
+
+std::optional<MetaLine> parseMetaLine(std::string_view line) {
+  MetaFields fields;
+  if (!splitMetaLine(line, fields)) return std::nullopt;
+  MetaLine result;
+  for (int c = 0; c < kMetaColumns; ++c) result.field[c] = std::string(fields[c]);
+  return result;
+}
+
+}  // namespace vor

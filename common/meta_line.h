@@ -1,0 +1,70 @@
+// The meta line: the one record that Vorprep writes and Vortally reads. A
+// meta log is a header of two lines (the game's display name, then one
+// availability flag per column) followed by one meta line per frag, suicide
+// or event. A meta line is exactly kMetaColumns fields, each followed by a
+// tab, then the line end; a field never holds a tab, an empty field is just
+// its tab. Writer, reader, notes lists and tests all use this definition.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vor {
+
+inline constexpr int kMetaColumns = 13;
+
+// What each column holds (indexes are decimal numbers into the game mode's
+// vocabularies; role codes are team * 100 + role + 101).
+enum MetaColumn : int {
+  kColDate = 0,              // 14-digit date-time; empty where the log has no clock
+  kColMapRun = 1,            // "<map run number>@<map name>"
+  kColVictim = 2,            // who died; the player of a suicide or one-player event
+  kColKiller = 3,            // who killed; the same name on suicides and one-player events
+  kColSuicide = 4,           // suicide type index (suicide lines only)
+  kColVictimWeapon = 5,      // weapon index of the victim (ngStats, Unreal)
+  kColFragWeapon = 6,        // weapon index of the frag
+  kColVictimWeaponAlt = 7,   // alternate mark (0/1) of column 5's weapon (Unreal)
+  kColFragWeaponAlt = 8,     // alternate mark (0/1) of column 6's weapon (Unreal, Heretic II)
+  kColVictimRole = 9,        // role code of the column-2 player
+  kColKillerRole = 10,       // role code of the column-3 player
+  kColEventOne = 11,         // one-player event index; Unreal: first item
+  kColEventTwo = 12,         // two-player event index; Unreal: second item
+};
+
+// One meta line as texts, column by column.
+struct MetaLine {
+  std::array<std::string, kMetaColumns> field;
+
+  std::string& operator[](MetaColumn c) { return field[c]; }
+  const std::string& operator[](MetaColumn c) const { return field[c]; }
+  // Empties every field (keeps their storage for the next line).
+  void clear();
+};
+
+// Appends `line` to `out`: every field followed by a tab, then "\n".
+void appendMetaLine(const MetaLine& line, std::string& out);
+std::string formatMetaLine(const MetaLine& line);
+
+// Appends the two header lines of game mode `gameMode`: its display name and
+// its availability flags, each flag followed by a tab.
+void appendMetaHeader(std::int32_t gameMode, std::string& out);
+
+// The fields of a data line as views into it.
+using MetaFields = std::array<std::string_view, kMetaColumns>;
+
+// The number of tabs in `line`.
+std::int32_t countTabs(std::string_view line);
+
+// Splits a data line into its fields (the text before each tab). The line
+// end ("\n" or "\r\n") and anything after the last tab are ignored. False,
+// with `fields` unspecified, unless the line holds exactly kMetaColumns tabs.
+bool splitMetaLine(std::string_view line, MetaFields& fields);
+
+// The same, as an owned value; nullopt unless the line holds exactly
+// kMetaColumns tabs.
+std::optional<MetaLine> parseMetaLine(std::string_view line);
+
+}  // namespace vor

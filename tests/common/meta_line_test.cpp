@@ -1,0 +1,80 @@
+#include "common/meta_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/game_catalogue.h"
+
+namespace {
+
+using vor::MetaFields;
+using vor::MetaLine;
+
+// A Half-Life frag line as the writer builds it.
+MetaLine halfLifeFrag() {
+  MetaLine line;
+  line[vor::kColDate] = "20010805205000";
+  line[vor::kColMapRun] = "3@Crossfire";
+  line[vor::kColVictim] = "Bob";
+  line[vor::kColKiller] = "Alice";
+  line[vor::kColFragWeapon] = "7";
+  return line;
+}
+
+TEST(MetaLine, FormatsThirteenTabTerminatedFields) {
+  EXPECT_EQ(vor::formatMetaLine(halfLifeFrag()), "20010805205000\t3@Crossfire\tBob\tAlice\t\t\t7\t\t\t\t\t\t\t\n");
+  EXPECT_EQ(vor::formatMetaLine(MetaLine{}), std::string(13, '\t') + "\n");
+}
+
+TEST(MetaLine, WrittenLineReadsBackUnchanged) {
+  MetaLine unreal;
+  for (int c = 0; c < vor::kMetaColumns; ++c) unreal.field[c] = "f" + std::to_string(c);
+  for (const MetaLine& line : {halfLifeFrag(), unreal, MetaLine{}}) {
+    const std::string text = vor::formatMetaLine(line);
+    auto back = vor::parseMetaLine(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_EQ(back->field, line.field) << text;
+  }
+}
+
+TEST(MetaLine, SplitAcceptsLineEndsAndRejectsWrongTabCounts) {
+  const std::string twelve(12, '\t'), thirteen(13, '\t'), fourteen(14, '\t');
+  struct Case {
+    std::string text;
+    bool ok;
+  } cases[] = {
+      {vor::formatMetaLine(halfLifeFrag()), true},
+      {"20010805205000\t3@Crossfire\tBob\tAlice\t\t\t7\t\t\t\t\t\t\t\r\n", true},
+      {"20010805205000\t3@Crossfire\tBob\tAlice\t\t\t7\t\t\t\t\t\t\t", true},  // last line, no end
+      {thirteen, true},
+      {twelve + "\n", false},
+      {fourteen + "\n", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    MetaFields fields;
+    EXPECT_EQ(vor::splitMetaLine(c.text, fields), c.ok) << c.text;
+    EXPECT_EQ(vor::parseMetaLine(c.text).has_value(), c.ok) << c.text;
+  }
+  MetaFields fields;
+  ASSERT_TRUE(vor::splitMetaLine(cases[1].text, fields));
+  EXPECT_EQ(fields[vor::kColKiller], "Alice");
+  EXPECT_EQ(fields[vor::kColFragWeapon], "7");
+  EXPECT_EQ(fields[vor::kColEventTwo], "");
+}
+
+TEST(MetaLine, ClearEmptiesEveryField) {
+  MetaLine line = halfLifeFrag();
+  line.clear();
+  EXPECT_EQ(line.field, MetaLine{}.field);
+}
+
+TEST(MetaLine, HeaderNamesTheGameAndItsFlags) {
+  std::string out;
+  vor::appendMetaHeader(vor::kModeHalfLife, out);
+  EXPECT_EQ(out, "Half-Life\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n");
+  EXPECT_EQ(vor::countTabs(out), 13);
+}
+
+}  // namespace

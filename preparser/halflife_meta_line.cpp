@@ -32,19 +32,19 @@ void writeDate(const std::string& line, ParseRun& path) {
   if (canonical) {
     const char date[14] = {line[8],  line[9],  line[10], line[11], line[2],  line[3],  line[5],
                            line[6],  line[15], line[16], line[18], line[19], line[21], line[22]};
-    path.metaField[0].assign(date, sizeof date);
+    path.metaLine[vor::kColDate].assign(date, sizeof date);
     return;
   }
   long month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
   if (std::sscanf(line.c_str(), "L %ld/%ld/%ld - %ld:%ld:%ld: ", &month, &day, &year, &hour,
                   &minute, &second) != 6) {
-    path.metaField[0].clear();
+    path.metaLine[vor::kColDate].clear();
     return;
   }
   char date[96];
   std::snprintf(date, sizeof date, "%4ld%02ld%02ld%02ld%02ld%02ld", year, month, day, hour, minute,
                 second);
-  path.metaField[0] = date;
+  path.metaLine[vor::kColDate] = date;
 }
 
 // The n-th quoted part of the line (tags included).
@@ -102,9 +102,9 @@ void doFrag(const std::string& line, std::int32_t index,
   }
   if (namesInAliasList(victim, path) == 0) return;
   if (namesInAliasList(killer, path) == 0) return;
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   if (!mode.tracksRoles) {
     namesInBanList(victim, killer, path);
     return;
@@ -113,12 +113,12 @@ void doFrag(const std::string& line, std::int32_t index,
   const std::int32_t victimRole = roleOf(victim, victimTeam, path);
   const std::int32_t killerRole = roleOf(killer, killerTeam, path);
   if (victimRole == -1 || killerRole == -1) return;
-  path.metaField[9] = roleCode(victimTeam, victimRole);
-  path.metaField[10] = roleCode(killerTeam, killerRole);
+  path.metaLine[vor::kColVictimRole] = roleCode(victimTeam, victimRole);
+  path.metaLine[vor::kColKillerRole] = roleCode(killerTeam, killerRole);
   if (victimTeam == killerTeam) {
-    path.metaField[6].clear();
-    path.metaField[11].clear();
-    path.metaField[12] = decimal(teamKillEvent(path.gameMode));
+    path.metaLine[vor::kColFragWeapon].clear();
+    path.metaLine[vor::kColEventOne].clear();
+    path.metaLine[vor::kColEventTwo] = decimal(teamKillEvent(path.gameMode));
   }
   namesInBanList(victim, killer, path);
 }
@@ -147,17 +147,17 @@ void doSuicide(const std::string& line, std::int32_t index,
     return;
   }
   if (namesInAliasList(player, path) == 0) return;
-  path.metaField[2] = player;
-  path.metaField[3] = player;
-  path.metaField[4] = suicideText;
+  path.metaLine[vor::kColVictim] = player;
+  path.metaLine[vor::kColKiller] = player;
+  path.metaLine[vor::kColSuicide] = suicideText;
   if (!mode.tracksRoles) {
     namesInBanList(player, std::string(), path);
     return;
   }
   const std::int32_t role = roleOf(player, team, path);
   if (role == -1) return;
-  path.metaField[9] = roleCode(team, role);
-  path.metaField[10] = path.metaField[9];
+  path.metaLine[vor::kColVictimRole] = roleCode(team, role);
+  path.metaLine[vor::kColKillerRole] = path.metaLine[vor::kColVictimRole];
   namesInBanList(player, std::string(), path);
 }
 
@@ -189,12 +189,12 @@ void doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
   if (namesInAliasList(player, path) == 0) return;
   const std::int32_t role = roleOf(player, team, path);
   if (role == -1) return;
-  path.metaField[2] = player;
-  path.metaField[3] = player;
-  path.metaField[9] = roleCode(team, role);
-  path.metaField[10] = path.metaField[9];
-  path.metaField[11] = event;
-  path.metaField[12].clear();
+  path.metaLine[vor::kColVictim] = player;
+  path.metaLine[vor::kColKiller] = player;
+  path.metaLine[vor::kColVictimRole] = roleCode(team, role);
+  path.metaLine[vor::kColKillerRole] = path.metaLine[vor::kColVictimRole];
+  path.metaLine[vor::kColEventOne] = event;
+  path.metaLine[vor::kColEventTwo].clear();
   namesInBanList(player, std::string(), path);
 }
 
@@ -220,12 +220,12 @@ void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   const std::int32_t targetRole = roleOf(target, targetTeam, path);
   const std::int32_t actorRole = roleOf(actor, actorTeam, path);
   if (targetRole == -1 || actorRole == -1) return;
-  path.metaField[2] = target;
-  path.metaField[3] = actor;
-  path.metaField[9] = roleCode(targetTeam, targetRole);
-  path.metaField[10] = roleCode(actorTeam, actorRole);
-  path.metaField[11].clear();
-  path.metaField[12] = event;
+  path.metaLine[vor::kColVictim] = target;
+  path.metaLine[vor::kColKiller] = actor;
+  path.metaLine[vor::kColVictimRole] = roleCode(targetTeam, targetRole);
+  path.metaLine[vor::kColKillerRole] = roleCode(actorTeam, actorRole);
+  path.metaLine[vor::kColEventOne].clear();
+  path.metaLine[vor::kColEventTwo] = event;
   namesInBanList(target, actor, path);
 }
 

@@ -82,10 +82,10 @@ void hr2_doMetaLine(const std::string& line, ParseRun& path) {
   const std::size_t start = std::min(textStart(number), line.size());
   const std::string_view text = std::string_view(line).substr(start);
   if (number >= kFirstAlternate && number <= kLastAlternate) {
-    path.metaField[8] = "1";
+    path.metaLine[vor::kColFragWeaponAlt] = "1";
     number -= kAlternateOffset;
   } else {
-    path.metaField[8] = "0";
+    path.metaLine[vor::kColFragWeaponAlt] = "0";
   }
 
   const std::size_t joint = text.find(" and ");
@@ -106,13 +106,13 @@ void hr2_doMetaLine(const std::string& line, ParseRun& path) {
   }
   const std::int32_t index = vocabulary.hr2List[pair].index;
   if (pair < kFragPairs) {
-    path.metaField[2] = first;
-    path.metaField[3] = second;
-    path.metaField[6] = vocabularyText(index, vocabulary.weap, path.weaponSeen, path);
+    path.metaLine[vor::kColVictim] = first;
+    path.metaLine[vor::kColKiller] = second;
+    path.metaLine[vor::kColFragWeapon] = vocabularyText(index, vocabulary.weap, path.weaponSeen, path);
   } else {
-    path.metaField[2] = first;
-    path.metaField[3] = first;
-    path.metaField[4] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
+    path.metaLine[vor::kColVictim] = first;
+    path.metaLine[vor::kColKiller] = first;
+    path.metaLine[vor::kColSuicide] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
   }
 }
 

@@ -200,28 +200,28 @@ void killRecord(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) 
   if (containsText(fields[3], none) || containsText(fields[5], none)) return;
   path.lineReady = 1;
   // A banned killer leaves the victim's number unread.
-  if (takePlayer(fields[2], 2, path.metaField[3], path))
-    takePlayer(fields[4], 2, path.metaField[2], path);
-  killWeapon(fields[3], v, path.metaField[6], path);
-  killWeapon(fields[5], v, path.metaField[5], path);
+  if (takePlayer(fields[2], 2, path.metaLine[vor::kColKiller], path))
+    takePlayer(fields[4], 2, path.metaLine[vor::kColVictim], path);
+  killWeapon(fields[3], v, path.metaLine[vor::kColFragWeapon], path);
+  killWeapon(fields[5], v, path.metaLine[vor::kColVictimWeapon], path);
 }
 
 // A head shot is a second frag line for the same frag, with "Head Shot" as
 // the weapon of both players.
 void headShot(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) {
   path.lineReady = 1;
-  if (takePlayer(fields[2], 3, path.metaField[3], path))
-    takePlayer(fields[3], 3, path.metaField[2], path);
+  if (takePlayer(fields[2], 3, path.metaLine[vor::kColKiller], path))
+    takePlayer(fields[3], 3, path.metaLine[vor::kColVictim], path);
   const std::int32_t headShotWeapon = killWeapons(v) - 1;
-  vocabularyColumn(headShotWeapon, v.weap, path.weaponSeen, path.metaField[5], path);
-  path.metaField[6] = path.metaField[5];
+  vocabularyColumn(headShotWeapon, v.weap, path.weaponSeen, path.metaLine[vor::kColVictimWeapon], path);
+  path.metaLine[vor::kColFragWeapon] = path.metaLine[vor::kColVictimWeapon];
 }
 
 void suicide(std::string_view line, const Fields& fields, const vor::Vocabulary& v,
              ParseRun& path) {
   path.lineReady = 1;
-  if (!takePlayer(fields[2], 4, path.metaField[2], path)) return;
-  path.metaField[3] = path.metaField[2];
+  if (!takePlayer(fields[2], 4, path.metaLine[vor::kColVictim], path)) return;
+  path.metaLine[vor::kColKiller] = path.metaLine[vor::kColVictim];
 
   std::int32_t index = 0;
   if (containsText(fields[5], "Self")) {
@@ -244,7 +244,7 @@ void suicide(std::string_view line, const Fields& fields, const vor::Vocabulary&
     }
     index = v.envicorr[i];
   }
-  vocabularyColumn(index, v.suis, path.damageSeen, path.metaField[4], path);
+  vocabularyColumn(index, v.suis, path.damageSeen, path.metaLine[vor::kColSuicide], path);
 }
 
 }  // namespace
@@ -302,15 +302,15 @@ void ut_doMetaLine(const std::string& line, ParseRun& path) {
   }
   if (path.logDate[0] > 0) {
     std::string time(fields[0]);
-    path.metaField[0] = calcCurrentLogTime(time, path.logDate);
+    path.metaLine[vor::kColDate] = calcCurrentLogTime(time, path.logDate);
   }
 }
 
 std::int32_t ut_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
   ut_doMetaLine(line, path);
   // Names are kept unfiltered in playerName; only the meta line is filtered.
-  vor::HTMLfilter(path.metaField[2]);
-  vor::HTMLfilter(path.metaField[3]);
+  vor::HTMLfilter(path.metaLine[vor::kColVictim]);
+  vor::HTMLfilter(path.metaLine[vor::kColKiller]);
   return writeMetaLine(metaFile, path);
 }
 

@@ -27,7 +27,7 @@ void InitializePathVars(ParseRun& path) {
   path.tmpPl.clear();
   path.tmpMap.clear();
   path.mapName = "Unknown";
-  for (std::string& field : path.metaField) field.clear();
+  path.metaLine.clear();
   for (std::string& name : path.notesFileName) name.clear();
   for (std::string& name : path.playerName) name.clear();
   path.pendingName.clear();

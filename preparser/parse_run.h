@@ -8,10 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/meta_line.h"
+
 namespace vorprep {
 
 inline constexpr int kMaxPatterns = 140;        // obituary/event patterns, weapons, items, damage types
-inline constexpr int kMetaFields = 13;          // columns of a meta line
 inline constexpr int kNotesFiles = 5;           // players, weapons, maps, items, damage types
 inline constexpr int kMaxTrackedPlayers = 2048; // playerName / playerInfo / utBannedId slots
 
@@ -36,7 +37,7 @@ struct ParseRun {
   std::array<std::string, kMaxPatterns> eventSuffix;
   std::array<std::string, kMaxPatterns> obitSuffixQuoted;
 
-  std::array<std::string, kMetaFields> metaField;   // meta line under construction
+  vor::MetaLine metaLine;                           // meta line under construction
   std::string mapName = "Unknown";
 
   std::vector<std::string> banList;                 // banCount entries, upper-cased

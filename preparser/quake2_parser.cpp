@@ -203,9 +203,9 @@ void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocab
 
   if (namesInAliasList(leading, path) == 0 || namesInAliasList(trailing, path) == 0) return;
   const bool trailingIsVictim = mode == 18 || mode == 21;
-  path.metaField[2] = trailingIsVictim ? trailing : leading;
-  path.metaField[3] = trailingIsVictim ? leading : trailing;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = trailingIsVictim ? trailing : leading;
+  path.metaLine[vor::kColKiller] = trailingIsVictim ? leading : trailing;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   namesInBanList(leading, trailing, path);
 }
 
@@ -228,9 +228,9 @@ void suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vo
   }
 
   if (namesInAliasList(name, path) == 0) return;
-  path.metaField[2] = name;
-  path.metaField[3] = name;
-  path.metaField[4] = suicideText;
+  path.metaLine[vor::kColVictim] = name;
+  path.metaLine[vor::kColKiller] = name;
+  path.metaLine[vor::kColSuicide] = suicideText;
   namesInBanList(name, std::string(), path);
 }
 

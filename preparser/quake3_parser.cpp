@@ -136,9 +136,9 @@ void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
   if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   namesInBanList(victim, killer, path);
 }
 
@@ -148,9 +148,9 @@ void suicideLine(const std::string& line, std::int32_t index, const vor::Vocabul
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
   if (namesInAliasList(name, path) == 0) return;
-  path.metaField[2] = name;
-  path.metaField[3] = name;
-  path.metaField[4] = suicideText;
+  path.metaLine[vor::kColVictim] = name;
+  path.metaLine[vor::kColKiller] = name;
+  path.metaLine[vor::kColSuicide] = suicideText;
   namesInBanList(name, std::string(), path);
 }
 
@@ -163,7 +163,7 @@ void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
   removeq1ColorNames(text);
   removeq3aColorNames(text);
-  calcCurrentQ3ALogTime(path.metaField[0], path);
+  calcCurrentQ3ALogTime(path.metaLine[vor::kColDate], path);
 
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::int32_t patterns = patternCount(vocabulary);

@@ -55,12 +55,12 @@ void qw_doMetaLine(const std::string& line, ParseRun& path) {
   cleanName(victim);
   if (namesInAliasList(killer, path) == 0 || namesInAliasList(victim, path) == 0) return;
 
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
   if (killer == victim) {
-    path.metaField[4] = notes ? std::string(vocabulary.suis[0]) : "0";
+    path.metaLine[vor::kColSuicide] = notes ? std::string(vocabulary.suis[0]) : "0";
   } else {
-    path.metaField[6] = weaponText;
+    path.metaLine[vor::kColFragWeapon] = weaponText;
   }
   namesInBanList(killer, victim, path);
 }

@@ -164,9 +164,9 @@ void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
     }
     std::string name = *known;
     if (namesInAliasList(cleanName(name), path) == 0) return;
-    path.metaField[2] = name;
-    path.metaField[3] = name;
-    path.metaField[4] = suicideText;
+    path.metaLine[vor::kColVictim] = name;
+    path.metaLine[vor::kColKiller] = name;
+    path.metaLine[vor::kColSuicide] = suicideText;
     namesInBanList(name, std::string(), path);
     return;
   }
@@ -188,9 +188,9 @@ void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
   const std::int32_t weapon = vocabulary.weapcorr[row];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
   if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   namesInBanList(victim, killer, path);
 }
 

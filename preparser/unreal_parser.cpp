@@ -105,24 +105,26 @@ void u_doMetaLine(const std::string& line, ParseRun& path) {
     if (line[i] == '/') slash[found++] = i;
   if (found < slash.size()) return;
 
-  for (std::int32_t i = 0; i < kMetaFields; ++i) {
+  // Record field i is meta column i.
+  for (std::int32_t i = 0; i < vor::kMetaColumns; ++i) {
     std::string field = line.substr(slash[i] + 1, slash[i + 1] - slash[i] - 1);
-    std::string& column = path.metaField[i];
-    switch (i) {
-      case 1:
+    const auto col = static_cast<vor::MetaColumn>(i);
+    std::string& column = path.metaLine[col];
+    switch (col) {
+      case vor::kColMapRun:
         if (field != path.mapName) {
           ++path.mapCount;
           path.mapName = field;
         }
         column = std::move(field);
         break;
-      case 2:
-      case 3:
+      case vor::kColVictim:
+      case vor::kColKiller:
         if (namesInAliasList(field, path) == 0) return;
         column = std::move(field);
-        if (i == 3) namesInBanList(path.metaField[2], path.metaField[3], path);
+        if (col == vor::kColKiller) namesInBanList(path.metaLine[vor::kColVictim], path.metaLine[vor::kColKiller], path);
         break;
-      case 4: {
+      case vor::kColSuicide: {
         vor::UPPER(field);
         const std::int32_t b = damageTypes().find(field);
         if (b < 0) {
@@ -132,8 +134,8 @@ void u_doMetaLine(const std::string& line, ParseRun& path) {
         }
         break;
       }
-      case 5:
-      case 6: {
+      case vor::kColVictimWeapon:
+      case vor::kColFragWeapon: {
         keepLastPart(vor::UPPER(field));
         std::int32_t b = weapons().find(field);
         if (b == kNoWeapon) b = kNoneCountsAs;
@@ -145,8 +147,8 @@ void u_doMetaLine(const std::string& line, ParseRun& path) {
         }
         break;
       }
-      case 11:
-      case 12: {
+      case vor::kColEventOne:  // Unreal's item columns
+      case vor::kColEventTwo: {
         keepLastPart(vor::UPPER(field));
         const std::int32_t b = items().find(field);
         if (b < 0) {
@@ -157,7 +159,7 @@ void u_doMetaLine(const std::string& line, ParseRun& path) {
         }
         break;
       }
-      default:  // 0 and 7 to 10
+      default:  // date, alternate marks and roles as they stand
         column = std::move(field);
         break;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/meta_line.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -74,12 +75,23 @@ class FamilyHarness {
   int lineNo_ = 0;
 };
 
-// A meta line from its 13 columns (missing trailing columns are empty).
-inline std::string MetaLine(std::vector<std::string> columns) {
-  columns.resize(13);
-  std::string line;
-  for (const std::string& column : columns) line += column + "\t";
-  return line;
+// A meta line, without its line end, from its first columns (the columns
+// not given are empty).
+inline std::string MetaLine(const std::vector<std::string>& columns) {
+  EXPECT_LE(columns.size(), static_cast<std::size_t>(vor::kMetaColumns));
+  vor::MetaLine line;
+  for (std::size_t k = 0; k < columns.size() && k < line.field.size(); ++k) line.field[k] = columns[k];
+  std::string text = vor::formatMetaLine(line);
+  text.pop_back();  // "\n"
+  return text;
+}
+
+// The columns of a meta line; fails the test unless it is one.
+inline std::vector<std::string> Columns(const std::string& metaLine) {
+  vor::MetaFields fields;
+  EXPECT_TRUE(vor::splitMetaLine(metaLine, fields)) << metaLine;
+  EXPECT_TRUE(metaLine.ends_with('\t')) << "text after the last tab: " << metaLine;
+  return std::vector<std::string>(fields.begin(), fields.end());
 }
 
 }  // namespace familytest

@@ -43,13 +43,7 @@ class NgStatsHarness : public familytest::FamilyHarness {
   }
 };
 
-// A meta line from its 13 columns.
-inline std::string MetaLine(const std::vector<std::string>& columns) {
-  EXPECT_EQ(columns.size(), 13u);
-  std::string line;
-  for (const std::string& column : columns) line += column + "\t";
-  return line;
-}
+using familytest::MetaLine;
 
 // A frag line: time, map run, victim, killer, victim's weapon, killer's weapon.
 inline std::string Frag(const std::string& time, const std::string& map, const std::string& victim,

@@ -47,10 +47,10 @@ std::int32_t WordsRipLogline(std::string& line, MetaFile& metaFile, ParseRun& pa
     std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
     if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
       vorprep::namesInBanList(victim, killer, path);
-      path.metaField[0] = "20011021000000";
-      path.metaField[2] = victim;
-      path.metaField[3] = killer;
-      path.metaField[6] = "0";
+      path.metaLine[vor::kColDate] = "20011021000000";
+      path.metaLine[vor::kColVictim] = victim;
+      path.metaLine[vor::kColKiller] = killer;
+      path.metaLine[vor::kColFragWeapon] = "0";
     }
   }
   return vorprep::writeMetaLine(metaFile, path);
@@ -207,16 +207,16 @@ TEST(ParseFrame, WriteStepEmptiesTheFieldsOfUnwrittenLines) {
   ParseRun path;
   path.mapCount = 3;
   path.mapName = "Crossfire";
-  path.metaField[6] = "5";  // a banned frag leaves its weapon behind
+  path.metaLine[vor::kColFragWeapon] = "5";  // a banned frag leaves its weapon behind
   path.lineReady = 0;
   EXPECT_EQ(vorprep::writeMetaLine(file, path), 0);
-  for (const std::string& field : path.metaField) EXPECT_EQ(field, "");
-  path.metaField[2] = path.metaField[3] = "Bob";
-  path.metaField[4] = "2";
+  for (const std::string& field : path.metaLine.field) EXPECT_EQ(field, "");
+  path.metaLine[vor::kColVictim] = path.metaLine[vor::kColKiller] = "Bob";
+  path.metaLine[vor::kColSuicide] = "2";
   path.lineReady = 1;
   EXPECT_EQ(vorprep::writeMetaLine(file, path), 1);
   EXPECT_EQ(path.lineReady, 0);
-  for (const std::string& field : path.metaField) EXPECT_EQ(field, "");
+  for (const std::string& field : path.metaLine.field) EXPECT_EQ(field, "");
   ASSERT_TRUE(file.close());
   EXPECT_EQ(ReadFile(meta), "\t3@Crossfire\tBob\tBob\t2\t\t\t\t\t\t\t\t\t\n");
 }

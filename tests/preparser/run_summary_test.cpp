@@ -38,9 +38,9 @@ std::int32_t WordsRipLogline(std::string& line, MetaFile& metaFile, ParseRun& pa
     std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
     if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
       vorprep::namesInBanList(victim, killer, path);
-      path.metaField[2] = victim;
-      path.metaField[3] = killer;
-      path.metaField[6] = "0";
+      path.metaLine[vor::kColVictim] = victim;
+      path.metaLine[vor::kColKiller] = killer;
+      path.metaLine[vor::kColFragWeapon] = "0";
     }
   }
   return vorprep::writeMetaLine(metaFile, path);

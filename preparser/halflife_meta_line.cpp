@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -63,12 +64,12 @@ std::string roleCode(std::int32_t team, std::int32_t role) {
 
 // Mode 45: the tracked class; mode 47: the team itself. -1 when unknown.
 std::int32_t roleOf(std::string& name, std::int32_t team, ParseRun& path) {
-  if (path.gameMode == 45) return hl_playerRole(name, -1, path);
+  if (path.gameMode == vor::kModeTfcAzothoth) return hl_playerRole(name, -1, path);
   return team;
 }
 
 std::int32_t teamKillEvent(std::int32_t gameMode) {
-  return gameMode == 45 ? kTeamKillEventTfa : kTeamKillEventCse;
+  return gameMode == vor::kModeTfcAzothoth ? kTeamKillEventTfa : kTeamKillEventCse;
 }
 
 void doFrag(const std::string& line, std::int32_t index,
@@ -167,8 +168,10 @@ void warnIgnored(const std::string& line) {
 
 void doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t quotes,
                       const std::string& event, ParseRun& path) {
-  const bool teamResult = path.gameMode == 47 && index >= 40 && index <= 52;
-  const bool chat = path.gameMode == 47 && (index == 14 || index == 15);
+  const bool teamResult =
+      path.gameMode == vor::kModeCounterStrikeEnhanced && index >= 40 && index <= 52;
+  const bool chat =
+      path.gameMode == vor::kModeCounterStrikeEnhanced && (index == 14 || index == 15);
   const std::int32_t required = teamResult ? 8 : 4;
   if (quotes != required) {
     if (chat) return;  // chat with quotes of its own is not worth a warning
@@ -200,8 +203,9 @@ void doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
 
 void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::string& event,
                       ParseRun& path) {
-  const bool quotesOk =
-      path.gameMode == 47 ? quotes == 14 : (quotes == 6 || quotes == 8);
+  const bool quotesOk = path.gameMode == vor::kModeCounterStrikeEnhanced
+                            ? quotes == 14
+                            : (quotes == 6 || quotes == 8);
   if (!quotesOk) {
     Print("Warning: The 2 player event line has only %ld quotation marks. Should be 6 or 8!\n",
           static_cast<long>(quotes));
@@ -210,7 +214,7 @@ void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   }
 
   std::string actor = quotedPart(line, 1);
-  std::string target = quotedPart(line, path.gameMode == 47 ? 2 : 3);
+  std::string target = quotedPart(line, path.gameMode == vor::kModeCounterStrikeEnhanced ? 2 : 3);
   const std::int32_t actorTeam = hl_teamNumber(actor, path.gameMode);
   const std::int32_t targetTeam = hl_teamNumber(target, path.gameMode);
   cleanThreeTagName(actor);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -75,7 +76,7 @@ bool handleKeyword(const std::string& line, const HalfLifeMode& mode, ParseRun& 
   for (std::string_view keyword : mode.keywords) {
     const std::size_t at = findText(line, keyword);
     if (at == std::string::npos) continue;
-    const bool tfa = path.gameMode == 45;
+    const bool tfa = path.gameMode == vor::kModeTfcAzothoth;
     if (keyword == kLogStarted) {
       ++path.mapCount;
       if (tfa) {

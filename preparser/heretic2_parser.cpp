@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/player_lists.h"
@@ -17,7 +18,7 @@ namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kHeretic2Mode = 5;
+constexpr std::int32_t kHeretic2Mode = vor::kModeHeretic2;
 constexpr std::string_view kObituaryMarker = "Client Obituary #";
 constexpr std::int32_t kFragPairs = 61;  // pairs 0..60 are frags, the rest suicides
 // Alternate-mode message numbers stand this far above the plain ones.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/meta_line.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -147,7 +148,7 @@ void FindListOfPlayersMaps(ParseRun& path) {
 
 void DumpExtraNotesFiles(ParseRun& path) {
   const vor::Vocabulary& v = vor::vocabulary(path.gameMode);
-  const bool unreal = path.gameMode == 0;
+  const bool unreal = vor::hasItemColumns(path.gameMode);
   const vor::Texts damageNames = unreal ? v.envi : v.suis;
 
   for (int list = 0; list < kNotesFiles; ++list) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -28,7 +29,7 @@ constexpr long kWorld = 1022;
 
 // The markers are those of the Quake III Arena vocabulary for every mode.
 enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam };
-std::string_view misc(Misc which) { return vor::vocabulary(16).misc[which]; }
+std::string_view misc(Misc which) { return vor::vocabulary(vor::kModeQuake3).misc[which]; }
 
 // The mode's split patterns, searched in one pass per line.
 PieceScanner scanner;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -15,7 +16,7 @@ namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kQuakeWorldMode = 23;
+constexpr std::int32_t kQuakeWorldMode = vor::kModeQuakeWorld;
 
 // A QuakeWorld name in plain text: the Quake character set mapped, HTML
 // brackets neutralised, outer blanks removed.

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -21,7 +22,7 @@ namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kTribesMode = 24;
+constexpr std::int32_t kTribesMode = vor::kModeTribes;
 constexpr std::int32_t kSuicideRow = 100;           // rows from here on are suicides
 constexpr std::int32_t kLastReportedKiller = 7999;  // higher killer ids are not players
 

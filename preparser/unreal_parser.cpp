@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -18,7 +19,7 @@ namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kUnrealMode = 0;
+constexpr std::int32_t kUnrealMode = vor::kModeUnreal;
 constexpr std::string_view kRecordMarker = "ScriptLog: F/";
 constexpr std::int32_t kRecordSlashes = 14;
 constexpr std::int32_t kNoWeapon = 10;     // "None" in a weapon field ...

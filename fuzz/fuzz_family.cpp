@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vorprep::Console console(/*keep=*/false);
   const vorprep::ConsoleScope scope(console);
   try {
-    vorprep::readLOGparse(vorprep::familyOf(mode), *path);
+    const auto family = vorprep::makeFamily(mode);
+    vorprep::readLOGparse(*family, *path);
     vorfuzz::CheckMetaLog(metaLog, mode, notes);
     if (notes) {
       vorprep::FindListOfPlayersMaps(*path);

@@ -4,13 +4,19 @@
 
 #include "preparser/console.h"
 #include "preparser/parse_run.h"
+#include "preparser/parser_family.h"
 
 namespace vorprep {
 
+// Makes the family object of a run for its game mode.
+using FamilyMaker = std::unique_ptr<LogFamily> (*)(std::int32_t gameMode);
+
 // Runs Vorprep on argv with the initialised record `path`, every message
-// going to `console`; returns the exit code. A fatal error anywhere in the
-// run (EndRun) ends up here as its exit code.
-int run(int argc, char** argv, ParseRun& path, Console& console);
+// going to `console` and the logs parsed by the family `make` gives (the
+// family table, unless a test brings a family of its own); returns the exit
+// code. A fatal error anywhere in the run (EndRun) ends up here as its exit
+// code.
+int run(int argc, char** argv, ParseRun& path, Console& console, FamilyMaker make = makeFamily);
 
 // The usage text, with `program` as the name invoked.
 void printUsage(const char* program);

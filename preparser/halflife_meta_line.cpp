@@ -11,6 +11,7 @@
 #include "preparser/halflife_parser.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -89,13 +90,7 @@ void doFrag(const std::string& line, std::int32_t index,
   }
 
   const std::int32_t weapon = vocabulary.weapcorr[index];
-  std::string weaponText;
-  if (path.notesMode == 1) {
-    weaponText.assign(vocabulary.weap[weapon]);
-    path.weaponSeen[weapon] = 1;
-  } else {
-    weaponText = decimal(weapon);
-  }
+  const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
   if (victim.empty() || killer.empty()) {
     Print("Warning: A player's frag/death name is empty! Ignoring line:\n  %s\n", line.c_str());
@@ -127,13 +122,7 @@ void doFrag(const std::string& line, std::int32_t index,
 void doSuicide(const std::string& line, std::int32_t index,
                const HalfLifeMode& mode, const vor::Vocabulary& vocabulary, ParseRun& path) {
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
-  std::string suicideText;
-  if (path.notesMode == 1) {
-    suicideText.assign(vocabulary.suis[suicide]);
-    path.damageSeen[suicide] = 1;
-  } else {
-    suicideText = decimal(suicide);
-  }
+  const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
 
   std::string player = quotedPart(line, 1);
   const std::int32_t team = mode.tracksRoles ? hl_teamNumber(player, path.gameMode) : -1;

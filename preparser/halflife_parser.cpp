@@ -137,17 +137,13 @@ class PieceFinder {
   std::size_t leadAt_[kKeptPlaces] = {};
 };
 
-// Prefixes, suffixes and quoted suffixes of the mode's obituary patterns,
-// found in one pass over each line; built for every log file.
-PieceScanner obituaryScanner;
-
 std::int32_t obituaryPatterns(const ParseRun& path) {
   return std::min<std::int32_t>(vor::vocabulary(path.gameMode).patternsUsed, kMaxPatterns);
 }
 
 // Tries the obituary patterns from the highest index down; the first match
 // is handed to hl_doMetaLine.
-void matchObituary(std::string& line, ParseRun& path) {
+void matchObituary(std::string& line, PieceScanner& obituaryScanner, ParseRun& path) {
   const std::int32_t patterns = obituaryPatterns(path);
   if (!obituaryScanner.builtFor(path.gameMode, patterns, true))
     obituaryScanner.build(path, patterns, true);
@@ -178,8 +174,9 @@ void matchEvent(const std::string& line, ParseRun& path) {
   }
 }
 
-// The line ends at its first CR or LF; every tab becomes a blank.
-bool hl_prepareLine(std::string& line, ParseRun&) {
+}  // namespace
+
+bool HalfLifeFamily::prepareLine(std::string& line, ParseRun&) {
   for (const char stop : {'\n', '\r'}) {
     const std::size_t end = line.find(stop);
     if (end != std::string::npos) line.resize(end);
@@ -189,28 +186,18 @@ bool hl_prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-}  // namespace
-
-void hl_prepareFile(ParseRun& path) {
+void HalfLifeFamily::prepareFile(ParseRun& path) {
   SnipObituaries(path);
   SnipEventObits(path);
-  obituaryScanner.build(path, obituaryPatterns(path), true);
+  obituaryScanner_.build(path, obituaryPatterns(path), true);
 }
 
-std::int32_t hl_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void HalfLifeFamily::ripLogline(std::string& line, ParseRun& path) {
   const HalfLifeMode& mode = halfLifeMode(path.gameMode);
   if (!handleKeyword(line, mode, path)) {
-    matchObituary(line, path);
+    matchObituary(line, obituaryScanner_, path);
     if (mode.tracksRoles && path.lineReady == 0) matchEvent(line, path);
   }
-  return writeMetaLine(metaFile, path);
 }
-
-const FamilyOps halfLifeFamily{
-    .name = "Half-Life",
-    .prepareFile = hl_prepareFile,
-    .prepareLine = hl_prepareLine,
-    .ripLogline = hl_ripLogline,
-};
 
 }  // namespace vorprep

@@ -13,6 +13,7 @@
 #include "common/vocabulary.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -43,17 +44,6 @@ std::int32_t pairOf(std::int32_t number, const vor::Vocabulary& vocabulary) {
   return found == pairs.end() ? -1 : static_cast<std::int32_t>(found - pairs.begin());
 }
 
-// The weapon or suicide column: the index, or in notes mode its name (and
-// the index is marked as seen).
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1) {
-    seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
-
 std::string& cleanName(std::string& name) {
   vor::HTMLfilter(name);
   vor::stripspaces(name);
@@ -62,7 +52,7 @@ std::string& cleanName(std::string& name) {
 
 }  // namespace
 
-bool hr2_prepareLine(std::string& line, ParseRun&) {
+bool Heretic2Family::prepareLine(std::string& line, ParseRun&) {
   std::replace(line.begin(), line.end(), '\t', ' ');
   ripStringfromEOL(line, "");
   return line.find(kObituaryMarker) != std::string::npos;
@@ -116,16 +106,5 @@ void hr2_doMetaLine(const std::string& line, ParseRun& path) {
     path.metaLine[vor::kColSuicide] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
   }
 }
-
-std::int32_t hr2_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  hr2_doMetaLine(line, path);
-  return writeMetaLine(metaFile, path);
-}
-
-const FamilyOps heretic2Family{
-    .name = "Heretic II",
-    .prepareLine = hr2_prepareLine,
-    .ripLogline = hr2_ripLogline,
-};
 
 }  // namespace vorprep

@@ -14,8 +14,6 @@ void InitializePathVars(ParseRun& path) {
   path.banBuddyMode = 0;
   path.playeridCount = 0;
   path.aliasRenamed = 0;
-  path.q3aTimeOffset = 0;
-  path.q3aLastTime = 0;
   path.banList.clear();
   path.banMatch.clear();
   path.banHits.clear();

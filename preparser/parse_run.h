@@ -49,8 +49,6 @@ struct ParseRun {
   std::string pendingName;
   std::array<std::int32_t, kMaxTrackedPlayers> playerInfo;
   std::int32_t playeridCount = 0;
-  std::int32_t tribesKillerId = 0;
-  std::int32_t tribesVictimId = 0;
   std::int32_t logLineNo = 0;                       // 1-based number of the line being handled
 
   std::int32_t gameMode = -1;
@@ -81,8 +79,6 @@ struct ParseRun {
   // year, month, day, hour, minute, second; see output_names.h for the two
   // conventions (from 1900 / 0..11 after filedate2, full / 1..12 for ngStats).
   std::array<std::int32_t, 6> logDate{};
-  std::int32_t q3aTimeOffset = 0;
-  std::int32_t q3aLastTime = 0;
 
   std::array<std::int32_t, kMaxTrackedPlayers> utBannedId{};
   std::int32_t banBuddyMode = 0;

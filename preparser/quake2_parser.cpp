@@ -17,6 +17,7 @@
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -82,13 +83,6 @@ const MarkerList& markersOf(std::int32_t gameMode) {
   return gameMode >= 0 && gameMode < 48 ? kMarkers[gameMode] : kNone;
 }
 
-// Mode 10 takes only the first title line after a separator line. The mark
-// lives for the whole run (it is cleared when a run's first file begins).
-bool titleWanted = false;
-
-// The mode's split patterns, searched in one pass per line.
-PieceScanner scanner;
-
 bool contains(const std::string& line, std::string_view text) {
   return memmem(line.data(), line.size(), text.data(), text.size()) != nullptr;
 }
@@ -118,7 +112,7 @@ std::string titleText(const std::string& line) {
 
 // Acts on the first marker of the mode that the line contains; false when
 // the line holds none.
-bool handleMarker(const std::string& line, ParseRun& path) {
+bool handleMarker(const std::string& line, bool& titleWanted, ParseRun& path) {
   for (const Marker& marker : markersOf(path.gameMode)) {
     if (!contains(line, marker.text)) continue;
     switch (marker.action) {
@@ -174,16 +168,6 @@ void cutPlayerTag(std::string& name) {
 }
 
 void cutAtTab(std::string& name) { name.erase(std::min(name.find('\t'), name.size())); }
-
-// The weapon or suicide column: the index, or its name in notes mode.
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
-    if (index < kMaxPatterns) seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
 
 void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocabulary,
               ParseRun& path) {
@@ -256,13 +240,13 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
 
 }  // namespace
 
-void q2l_prepareFile(ParseRun& path) {
-  if (path.logFileNo <= 1) titleWanted = false;
+void Quake2Family::prepareFile(ParseRun& path) {
+  if (path.logFileNo <= 1) titleWanted_ = false;
   SnipObituaries(path);
-  scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
 }
 
-bool q2l_prepareLine(std::string& line, ParseRun& path) {
+bool Quake2Family::prepareLine(std::string& line, ParseRun& path) {
   if (path.gameMode != vor::kModeWeaponsFactoryQuake2) {
     for (char& c : line)
       if (c == '\t') c = ' ';
@@ -282,27 +266,19 @@ void q2l_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path)
   }
 }
 
-std::int32_t q2l_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  if (!handleMarker(line, path)) {
+void Quake2Family::ripLogline(std::string& line, ParseRun& path) {
+  if (!handleMarker(line, titleWanted_, path)) {
     const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
     const std::int32_t patterns = patternCount(vocabulary);
-    if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
-    scanner.scan(line);
+    if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
+    scanner_.scan(line);
     for (std::int32_t i = 0; i < patterns; ++i) {
-      if (scanner.matches(i)) {
+      if (scanner_.matches(i)) {
         q2l_doMetaLine(line, i, path);
         break;
       }
     }
   }
-  return writeMetaLine(metaFile, path);
 }
-
-const FamilyOps quake2Family{
-    .name = "Quake II",
-    .prepareFile = q2l_prepareFile,
-    .prepareLine = q2l_prepareLine,
-    .ripLogline = q2l_ripLogline,
-};
 
 }  // namespace vorprep

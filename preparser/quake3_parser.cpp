@@ -19,6 +19,7 @@
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -30,9 +31,6 @@ constexpr long kWorld = 1022;
 // The markers are those of the Quake III Arena vocabulary for every mode.
 enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam };
 std::string_view misc(Misc which) { return vor::vocabulary(vor::kModeQuake3).misc[which]; }
-
-// The mode's split patterns, searched in one pass per line.
-PieceScanner scanner;
 
 bool contains(const std::string& line, std::string_view text) { return containsText(line, text); }
 
@@ -72,8 +70,8 @@ bool killNumbers(const std::string& line, long& killer, long& victim) {
 
 // The first accepted pattern from the highest index down, or -1. A suicide
 // pattern counts only when the world or the victim did the killing.
-std::int32_t acceptedPattern(const std::string& line, const vor::Vocabulary& vocabulary,
-                             std::int32_t patterns) {
+std::int32_t acceptedPattern(const std::string& line, PieceScanner& scanner,
+                             const vor::Vocabulary& vocabulary, std::int32_t patterns) {
   long killer = 0;
   long victim = 0;
   bool numbersRead = false;
@@ -102,16 +100,6 @@ std::string victimName(const std::string& line, const std::string& suffix) {
   vor::HTMLfilter(name);
   vor::stripspaces(name);
   return name;
-}
-
-// The weapon or suicide column: the index, or its name in notes mode.
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
-    if (index < kMaxPatterns) seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
 }
 
 void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
@@ -159,25 +147,24 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
   return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
 }
 
-// A Kill line: the clock goes into column 0, then the patterns decide.
-void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
+}  // namespace
+
+void Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
   removeq1ColorNames(text);
   removeq3aColorNames(text);
-  calcCurrentQ3ALogTime(path.metaLine[vor::kColDate], path);
+  calcCurrentQ3ALogTime(path.metaLine[vor::kColDate], path.logDate, clock_);
 
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::int32_t patterns = patternCount(vocabulary);
-  if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
-  const std::int32_t index = acceptedPattern(text, vocabulary, patterns);
+  if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
+  const std::int32_t index = acceptedPattern(text, scanner_, vocabulary, patterns);
   if (index < 0) {
     Print("Fragline not recognized: %s\n", text.c_str());
     return;
   }
   q3a_doMetaLine(text, index, path);
 }
-
-}  // namespace
 
 std::int32_t ripOutTimeInSeconds(const std::string& line) {
   if (line.empty()) return -1;
@@ -205,25 +192,25 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
   return static_cast<std::int32_t>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
 }
 
-void q3a_prepareFile(ParseRun& path) {
+void Quake3Family::prepareFile(ParseRun& path) {
   SnipObituaries(path);
-  scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
 }
 
-bool q3a_prepareLine(std::string& line, ParseRun&) {
+bool Quake3Family::prepareLine(std::string& line, ParseRun&) {
   blankTabsAndCutLineEnd(line);
   return true;
 }
 
-std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void Quake3Family::ripLogline(std::string& line, ParseRun& path) {
   const std::int32_t t = ripOutTimeInSeconds(line);
   if (t >= 0) {
     // A clock back at 0:00 starts a new game: bank the time reached so far.
     // The banked time stops at the largest clock rather than running over.
-    if (t == 0 && path.q3aLastTime > 0)
-      path.q3aTimeOffset = static_cast<std::int32_t>(std::min<std::int64_t>(
-          std::int64_t{path.q3aTimeOffset} + path.q3aLastTime, INT32_MAX));
-    path.q3aLastTime = t;
+    if (t == 0 && clock_.lastTime > 0)
+      clock_.timeOffset = static_cast<std::int32_t>(
+          std::min<std::int64_t>(std::int64_t{clock_.timeOffset} + clock_.lastTime, INT32_MAX));
+    clock_.lastTime = t;
 
     if (contains(line, misc(kInitGame))) {
       initGame(line, path);
@@ -233,7 +220,6 @@ std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& pat
       killLine(line, kill, path);
     }
   }
-  return writeMetaLine(metaFile, path);
 }
 
 void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
@@ -245,12 +231,5 @@ void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path)
     suicideLine(line, index, vocabulary, path);
   }
 }
-
-const FamilyOps quake3Family{
-    .name = "Quake III",
-    .prepareFile = q3a_prepareFile,
-    .prepareLine = q3a_prepareLine,
-    .ripLogline = q3a_ripLogline,
-};
 
 }  // namespace vorprep

@@ -28,7 +28,7 @@ void cleanName(std::string& name) {
 
 }  // namespace
 
-bool qw_prepareLine(std::string& line, ParseRun&) {
+bool QuakeWorldFamily::prepareLine(std::string& line, ParseRun&) {
   blankTabsAndCutLineEnd(line);
   return true;
 }
@@ -66,7 +66,7 @@ void qw_doMetaLine(const std::string& line, ParseRun& path) {
   namesInBanList(killer, victim, path);
 }
 
-std::int32_t qw_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void QuakeWorldFamily::ripLogline(std::string& line, ParseRun& path) {
   path.mapCount = 0;
   path.mapName = "Unknown";
   if (std::count(line.begin(), line.end(), '\\') == 3) {
@@ -74,13 +74,6 @@ std::int32_t qw_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path
   } else {
     Print("The line: >>>%s<<< does not contain 3 \\'s!\n   Ignoring the line.\n", line.c_str());
   }
-  return writeMetaLine(metaFile, path);
 }
-
-const FamilyOps quakeWorldFamily{
-    .name = "QuakeWorld",
-    .prepareLine = qw_prepareLine,
-    .ripLogline = qw_ripLogline,
-};
 
 }  // namespace vorprep

@@ -1,7 +1,8 @@
-// Test harness for a parser family: feeds log lines through the family's
-// file preparation, line preparation and ripLogline into a meta log in a
-// temporary directory, and reads the meta lines back. Used by the tests of
-// every parser family.
+// Test harness for a parser family: makes the family object of a game mode,
+// feeds log lines through its file preparation, line preparation and
+// ripLogline and writes each meta line (as the parse frame does) into a
+// meta log in a temporary directory, and reads the meta lines back. Used by
+// the tests of every parser family.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,27 +23,28 @@ class FamilyHarness {
  public:
   // With `prepareFile` false the family's file preparation is left to the
   // test (for families whose preparation reads fields the test sets first).
-  FamilyHarness(const vorprep::FamilyOps& family, int gameMode, bool notes = false,
-                bool prepareFile = true)
-      : family_(family), path_(std::make_unique<vorprep::ParseRun>()) {
+  explicit FamilyHarness(int gameMode, bool notes = false, bool prepareFile = true)
+      : family_(vorprep::makeFamily(gameMode)), path_(std::make_unique<vorprep::ParseRun>()) {
     path_->gameMode = gameMode;
     path_->notesMode = notes ? 1 : 0;
     path_->logFileNo = 1;
     path_->logFileCount = 1;
-    if (prepareFile && family_.prepareFile != nullptr) family_.prepareFile(*path_);
+    if (prepareFile) family_->prepareFile(*path_);
     metaName_ = (dir_ / "test.mlg").string();
     EXPECT_TRUE(meta_.open(metaName_, false));
   }
 
   vorprep::ParseRun& path() { return *path_; }
+  vorprep::LogFamily& family() { return *family_; }
   const vortest::TempDir& dir() const { return dir_; }
 
   // One log line as it stands in the file (give it its line end); returns
-  // what ripLogline returned (0 for a line the preparation dropped).
+  // the number of meta lines written (0 for a line the preparation dropped).
   int feed(std::string line) {
     path_->logLineNo = ++lineNo_;
-    if (family_.prepareLine != nullptr && !family_.prepareLine(line, *path_)) return 0;
-    return family_.ripLogline(line, meta_, *path_);
+    if (!family_->prepareLine(line, *path_)) return 0;
+    family_->ripLogline(line, *path_);
+    return vorprep::writeMetaLine(meta_, *path_);
   }
 
   // Feeds the lines, each with "\n" appended; returns the meta lines written.
@@ -67,7 +69,7 @@ class FamilyHarness {
   }
 
  private:
-  const vorprep::FamilyOps& family_;
+  std::unique_ptr<vorprep::LogFamily> family_;
   vortest::TempDir dir_;
   std::unique_ptr<vorprep::ParseRun> path_;
   vorprep::MetaFile meta_;

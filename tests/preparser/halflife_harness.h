@@ -16,7 +16,7 @@ namespace hltest {
 class HalfLifeHarness : public familytest::FamilyHarness {
  public:
   explicit HalfLifeHarness(int gameMode, bool notes = false)
-      : FamilyHarness(vorprep::halfLifeFamily, gameMode, notes) {}
+      : FamilyHarness(gameMode, notes) {}
 };
 
 using familytest::Columns;

@@ -29,10 +29,10 @@ inline std::string Utf16Log(const std::string& text, bool byteOrderMark = true) 
 class NgStatsHarness : public familytest::FamilyHarness {
  public:
   explicit NgStatsHarness(int gameMode, bool notes = false)
-      : FamilyHarness(vorprep::ngStatsFamily, gameMode, notes, /*prepareFile=*/false) {}
+      : FamilyHarness(gameMode, notes, /*prepareFile=*/false) {}
 
-  // One record (without line end; CR LF is added); returns what ripLogline
-  // returned.
+  // One record (without line end; CR LF is added); returns the number of
+  // meta lines written.
   int feed(const std::string& record) { return FamilyHarness::feed(record + "\r\n"); }
 
   // Feeds the records and returns what they printed.

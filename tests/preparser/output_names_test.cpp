@@ -160,19 +160,19 @@ TEST(OutputNames, LogTimeIgnoresDaylightSavingChanges) {
 TEST(OutputNames, Quake3ClockUsesTheFileDateConvention) {
   for (const char* zone : {"UTC0", kCentralEurope, kUsEastern}) {
     ScopedTimeZone tz(zone);
-    auto path = std::make_unique<ParseRun>();
-    path->logDate = {101, 9, 21, 0, 0, 0};  // 21 October 2001, year from 1900, month 0..11
-    path->q3aLastTime = 3661;
-    path->q3aTimeOffset = 86400;
+    std::array<std::int32_t, 6> logDate = {101, 9, 21, 0, 0, 0};  // year from 1900, month 0..11
+    vorprep::Q3Clock clock;
+    clock.lastTime = 3661;
+    clock.timeOffset = 86400;
     std::string text;
-    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, *path), "20011022010101") << zone;
-    path->logDate = {101, 9, 31, 12, 0, 0};  // day 31 plus one day rolls over
-    path->q3aLastTime = 0;
-    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, *path), "20011101120000") << zone;
-    path->logDate = {101, 2, 25, 1, 59, 59};
-    path->q3aLastTime = 1;
-    path->q3aTimeOffset = 0;
-    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, *path), "20010325020000") << zone;
+    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, logDate, clock), "20011022010101") << zone;
+    logDate = {101, 9, 31, 12, 0, 0};  // day 31 plus one day rolls over
+    clock.lastTime = 0;
+    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, logDate, clock), "20011101120000") << zone;
+    logDate = {101, 2, 25, 1, 59, 59};
+    clock.lastTime = 1;
+    clock.timeOffset = 0;
+    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, logDate, clock), "20010325020000") << zone;
   }
 }
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-using vorprep::FamilyOps;
 using vorprep::MetaFile;
 using vorprep::ParseRun;
 using vortest::ReadFile;
@@ -31,34 +30,36 @@ using vortest::WriteFile;
 std::vector<std::string> rawLines;
 std::vector<std::string> preparedLines;
 
-bool RecordAndPrepare(std::string& line, ParseRun&) {
-  rawLines.push_back(line);
-  vorprep::blankTabsAndCutLineEnd(line);
-  return !line.starts_with("#");  // comment lines are dropped
-}
-
 // "MAP name" starts a map; "victim killer" is a frag with weapon 0.
-std::int32_t WordsRipLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  preparedLines.push_back(line);
-  if (line.starts_with("MAP ")) {
-    ++path.mapCount;
-    path.mapName = line.substr(4);
-  } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
-    std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
-    if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
-      vorprep::namesInBanList(victim, killer, path);
-      path.metaLine[vor::kColDate] = "20011021000000";
-      path.metaLine[vor::kColVictim] = victim;
-      path.metaLine[vor::kColKiller] = killer;
-      path.metaLine[vor::kColFragWeapon] = "0";
+class WordsFamily : public vorprep::LogFamily {
+ public:
+  const char* name() const override { return "Words"; }
+
+  bool prepareLine(std::string& line, ParseRun&) override {
+    rawLines.push_back(line);
+    vorprep::blankTabsAndCutLineEnd(line);
+    return !line.starts_with("#");  // comment lines are dropped
+  }
+
+  void ripLogline(std::string& line, ParseRun& path) override {
+    preparedLines.push_back(line);
+    if (line.starts_with("MAP ")) {
+      ++path.mapCount;
+      path.mapName = line.substr(4);
+    } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
+      std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
+      if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
+        vorprep::namesInBanList(victim, killer, path);
+        path.metaLine[vor::kColDate] = "20011021000000";
+        path.metaLine[vor::kColVictim] = victim;
+        path.metaLine[vor::kColKiller] = killer;
+        path.metaLine[vor::kColFragWeapon] = "0";
+      }
     }
   }
-  return vorprep::writeMetaLine(metaFile, path);
-}
+};
 
-const FamilyOps kWords{.name = "Words",
-                       .prepareLine = RecordAndPrepare,
-                       .ripLogline = WordsRipLogline};
+WordsFamily kWords;
 
 std::unique_ptr<ParseRun> NewRun(int mode, int files) {
   auto path = std::make_unique<ParseRun>();
@@ -71,14 +72,13 @@ std::unique_ptr<ParseRun> NewRun(int mode, int files) {
 }
 
 // Parses file `number` of the run, capturing what the frame prints.
-std::string ParseFile(const FamilyOps& family, ParseRun& path, const std::string& name, int number) {
+std::string ParseFile(vorprep::LogFamily& family, ParseRun& path, const std::string& name,
+                      int number) {
   if (number == 1) path.firstLogFileName = name;
   path.logFileNo = number;
   path.logFileName = name;
   path.bannedLines = 0;
-  testing::internal::CaptureStdout();
-  vorprep::readLOGparse(family, path);
-  return testing::internal::GetCapturedStdout();
+  return vorprep_test::CaptureRun([&] { vorprep::readLOGparse(family, path); }).text;
 }
 
 TEST(ParseFrame, OneFileWritesHeaderAndMetaLines) {
@@ -174,7 +174,11 @@ TEST(ParseFrame, LinesArriveWholeWithTheirLineEnds) {
 }
 
 // Narrows UTF-16LE text (with its byte-order mark) by dropping zero bytes.
-void NarrowWideText(std::string& bytes, ParseRun&) { vorprep::RipOutTheZeroBytes(bytes); }
+class WideWordsFamily : public WordsFamily {
+ public:
+  bool decodesInput() const override { return true; }
+  void decodeInput(std::string& bytes) override { vorprep::RipOutTheZeroBytes(bytes); }
+};
 
 TEST(ParseFrame, FamilyCanDecodeTheInputBeforeLinesAreSplit) {
   TempDir dir;
@@ -188,8 +192,7 @@ TEST(ParseFrame, FamilyCanDecodeTheInputBeforeLinesAreSplit) {
   }
   ASSERT_GT(wide.size(), 2u * 65536);  // several read pieces
   WriteFile(log, wide);
-  FamilyOps wideWords = kWords;
-  wideWords.decodeInput = NarrowWideText;
+  WideWordsFamily wideWords;
   auto path = NewRun(14, 1);
   ParseFile(wideWords, *path, log, 1);
   ASSERT_EQ(rawLines.size(), 5000u);
@@ -243,7 +246,7 @@ TEST(ParseFrame, SharedLinePreparation) {
 }
 
 // Runs the frame on `log` with a console of the test's own.
-vorprep_test::Captured ParseCaptured(const FamilyOps& family, const std::string& log) {
+vorprep_test::Captured ParseCaptured(vorprep::LogFamily& family, const std::string& log) {
   auto path = NewRun(1, 1);
   path->logFileNo = 1;
   path->logFileName = log;
@@ -255,7 +258,10 @@ TEST(ParseFrame, FamilyThatIsNotBuiltEndsTheRunWithoutMetaLog) {
   TempDir dir;
   const std::string log = (dir / "a.log").string();
   WriteFile(log, "bob al\n");
-  const FamilyOps missing{.name = "Missing"};
+  class MissingFamily : public WordsFamily {
+    const char* name() const override { return "Missing"; }
+    bool built() const override { return false; }
+  } missing;
   const auto captured = ParseCaptured(missing, log);
   EXPECT_EQ(captured.endCode, 1);
   EXPECT_NE(captured.text.find("the Missing log parser is not part of this build"),

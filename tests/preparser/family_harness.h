@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/meta_line.h"
+#include "console_capture.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -56,10 +57,7 @@ class FamilyHarness {
 
   // Feeds the lines, each with "\n" appended; returns what they printed.
   std::string feedCapturing(const std::vector<std::string>& lines) {
-    testing::internal::CaptureStdout();
-    feedAll(lines);
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
+    return vorprep_test::CaptureRun([&] { feedAll(lines); }).text;
   }
 
   // Closes the meta log and returns its lines (no header is written here).

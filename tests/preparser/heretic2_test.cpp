@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "family_harness.h"
 #include "preparser/heretic2_parser.h"
 #include "preparser/player_lists.h"
@@ -101,9 +102,7 @@ TEST(Heretic2, BanFilterRunsBeforeTheMessageLookup) {
   vorprep::ParseRun& path = harness.path();
   vortest::TempDir dir;
   vortest::WriteFile(dir / "banlist.txt", "cheat\n");
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); });
   // The unlisted message still counts its banned player; the passing line
   // with an unlisted message writes nothing.
   EXPECT_EQ(harness.feedAll({"Client Obituary #148: Al and Cheater",

@@ -37,9 +37,9 @@ class NgStatsHarness : public familytest::FamilyHarness {
 
   // Feeds the records and returns what they printed.
   std::string feedCapturing(const std::vector<std::string>& records) {
-    testing::internal::CaptureStdout();
-    for (const std::string& record : records) feed(record);
-    return testing::internal::GetCapturedStdout();
+    return vorprep_test::CaptureRun([&] {
+             for (const std::string& record : records) feed(record);
+           }).text;
   }
 };
 

@@ -82,17 +82,13 @@ TEST(OutputNames, SharedMetaLogIsNamedAfterTheSwitch) {
     path.gameMode = c.mode;
     path.logFileNo = 2;  // no Info line after the first file
     std::string name = c.first;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(vorprep::MakeDefaultMetaFileName(name, path), c.meta);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::MakeDefaultMetaFileName(name, path), c.meta); }).text, "");
   }
   ParseRun path;
   path.gameMode = 1;
   path.logFileNo = 1;
   std::string name = "logs/x.log";
-  testing::internal::CaptureStdout();
-  vorprep::MakeDefaultMetaFileName(name, path);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::MakeDefaultMetaFileName(name, path); }).text,
             "    Info: ALL log files will be dumped into: logs/hl.mlg\n");
 }
 

@@ -16,6 +16,7 @@
 #include "preparser/output_names.h"
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
+#include "preparser/quake3_names.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
 
@@ -161,7 +162,7 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
 // A Kill line: the clock goes into column 0, then the patterns decide.
 void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
-  removeq1ColorNames(text);
+  removeq1ColorNamesKeepUtf8(text);
   removeq3aColorNames(text);
   calcCurrentQ3ALogTime(path.metaField[0], path);
 

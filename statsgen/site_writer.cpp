@@ -1,8 +1,10 @@
 // The page stage: walks the page list in order and then writes the player
-// pages, all from the player array as the ranking left it.
+// pages, all from the player array as the ranking left it, and last the
+// run's data files.
 #include "statsgen/site_writer.h"
 
 #include "statsgen/pages.h"
+#include "statsgen/site_json.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -13,6 +15,7 @@ int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo) {
     if (page != kPlayerPage) DoPage(paths, gInfo, players, page);
   }
   PlayerStatsPages(paths, gInfo, players);
+  WriteSiteData(paths, gInfo, players);
   return 0;
 }
 

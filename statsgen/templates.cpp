@@ -9,6 +9,8 @@
 #include "statsgen/html_escape.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/table_vocabulary.h"
+#include "statsgen/tables_leaders.h"
+#include "statsgen/top_list_links.h"
 #include "common/game_catalogue.h"
 
 namespace vortally {
@@ -117,6 +119,7 @@ const char* const keylist[kKeyCount] = {
     "IncidentBarrier",             // 94
     "CssFile",                     // 95
     "MapsShown",                   // 96
+    "TableLeaders",                // 97
 };
 
 const char* const kTemplateVersionText = "v5.21  21.10.01 18:08";
@@ -269,7 +272,7 @@ void KeyLineInterpretation(std::string_view line, std::FILE* out, const HtmlPath
     case 51: TableTopFragsDeathsSuicides(out, gInfo, players, 0); break;
     case 52: std::fprintf(out, "%ld", L(gInfo.topWeaponCount)); break;
     case 53: WriteGameWeaponSentence(out, gInfo.gameMode, false); break;
-    case 54: WriteGameWeaponSentence(out, gInfo.gameMode, true); break;
+    case 54: WriteTopListLinkSentence(out, gInfo, players); break;
     case 55: TableTopCreativeFODs(out, gInfo, players); break;
     case 56: TableTopFragsDeathsSuicides(out, gInfo, players, 1); break;
     case 57: TableTopFragsDeathsSuicides(out, gInfo, players, 2); break;
@@ -301,6 +304,7 @@ void KeyLineInterpretation(std::string_view line, std::FILE* out, const HtmlPath
     case 94: std::fprintf(out, "%ld", L(gInfo.incidentBarrier)); break;
     case 95: std::fprintf(out, "%s", gInfo.cssFile.c_str()); break;
     case 96: std::fprintf(out, "%ld", L(gInfo.mapsShown)); break;
+    case 97: TableLeaders(out, paths, gInfo, players); break;
     default: break;  // 0, 48, 62 to 66, 68, 69: nothing
   }
 }

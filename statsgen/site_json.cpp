@@ -1,6 +1,7 @@
 // <Core>.json and <Core>-data.js: the run's figures as data.
 #include "statsgen/site_json.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "statsgen/html_writer.h"
 #include "statsgen/json_text.h"
 #include "statsgen/run_abort.h"
+#include "statsgen/tables_leaders.h"
 #include "statsgen/table_vocabulary.h"
 
 namespace vortally {
@@ -40,42 +42,55 @@ void AppendScore(std::string& out, double value) {
   out += number;
 }
 
+// One player; `ranked` players have a place and a page.
+void AppendPlayer(std::string& out, const HtmlPaths& paths, const PlInfo& p, bool ranked) {
+  out += '{';
+  AppendKey(out, "name");
+  AppendJsonString(out, p.name);
+  out += ',';
+  AppendKey(out, "place");
+  out += ranked ? std::to_string(std::int64_t{p.rankPos} + 1) : "null";
+  out += ',';
+  AppendKey(out, "rank");
+  AppendScore(out, p.rankScore);
+  const std::array<std::pair<const char*, std::int32_t>, 4> totals = {{
+      {"frags", p.fragTotal},
+      {"deaths", p.deathTotal},
+      {"suicides", p.suicideTotal},
+      {"events", p.eventTotal},
+  }};
+  for (const auto& [key, value] : totals) {
+    out += ',';
+    AppendKey(out, key);
+    AppendNumber(out, value);
+  }
+  out += ',';
+  AppendKey(out, "page");
+  if (ranked) {
+    AppendJsonString(out, paths.playerLink + std::to_string(p.rankPos) + ".html");
+  } else {
+    out += "null";
+  }
+  out += '}';
+}
+
+// The ranked players by place, then the others by player number (the byte
+// order of their names).
 void AppendPlayers(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo,
                    Players players) {
+  const std::vector<const PlInfo*> ranked = RankedByPlace(gInfo, players);
+  std::vector<const PlInfo*> others(players.begin() + static_cast<std::ptrdiff_t>(ranked.size()),
+                                    players.end());
+  std::sort(others.begin(), others.end(),
+            [](const PlInfo* a, const PlInfo* b) { return a->plIndex < b->plIndex; });
   out += "\"players\":[";
-  for (std::size_t j = 0; j < players.size(); ++j) {
-    const PlInfo& p = *players[j];
-    // The first rankedCount players of the array are ranked and have a page.
-    const bool ranked = j < static_cast<std::size_t>(std::max(gInfo.rankedCount, 0));
+  for (std::size_t j = 0; j < ranked.size(); ++j) {
     if (j > 0) out += ',';
-    out += '{';
-    AppendKey(out, "name");
-    AppendJsonString(out, p.name);
-    out += ',';
-    AppendKey(out, "place");
-    out += ranked ? std::to_string(std::int64_t{p.rankPos} + 1) : "null";
-    out += ',';
-    AppendKey(out, "rank");
-    AppendScore(out, p.rankScore);
-    const std::array<std::pair<const char*, std::int32_t>, 4> totals = {{
-        {"frags", p.fragTotal},
-        {"deaths", p.deathTotal},
-        {"suicides", p.suicideTotal},
-        {"events", p.eventTotal},
-    }};
-    for (const auto& [key, value] : totals) {
-      out += ',';
-      AppendKey(out, key);
-      AppendNumber(out, value);
-    }
-    out += ',';
-    AppendKey(out, "page");
-    if (ranked) {
-      AppendJsonString(out, paths.playerLink + std::to_string(p.rankPos) + ".html");
-    } else {
-      out += "null";
-    }
-    out += '}';
+    AppendPlayer(out, paths, *ranked[j], true);
+  }
+  for (std::size_t j = 0; j < others.size(); ++j) {
+    if (j > 0 || !ranked.empty()) out += ',';
+    AppendPlayer(out, paths, *others[j], false);
   }
   out += ']';
 }

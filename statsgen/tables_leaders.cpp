@@ -7,10 +7,18 @@
 
 namespace vortally {
 
+std::vector<const PlInfo*> RankedByPlace(const StatsInfo& gInfo, Players players) {
+  const std::size_t ranked =
+      std::min(static_cast<std::size_t>(std::max(gInfo.rankedCount, 0)), players.size());
+  std::vector<const PlInfo*> byPlace(players.begin(), players.begin() + ranked);
+  std::stable_sort(byPlace.begin(), byPlace.end(),
+                   [](const PlInfo* a, const PlInfo* b) { return a->rankPos < b->rankPos; });
+  return byPlace;
+}
+
 void TableLeaders(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
-  const auto shown = static_cast<std::size_t>(
-      std::clamp<std::int32_t>(std::min(gInfo.rankedCount, kLeadersShown), 0, kLeadersShown));
-  const std::size_t rows = std::min(shown, players.size());
+  const std::vector<const PlInfo*> byPlace = RankedByPlace(gInfo, players);
+  const std::size_t rows = std::min(byPlace.size(), static_cast<std::size_t>(kLeadersShown));
   if (rows == 0) {
     std::fputs("<p class=\"leaders\">No player is ranked yet.</p>\n", out);
     return;
@@ -21,7 +29,7 @@ void TableLeaders(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo
              out);
   std::fputs("<tbody>\n", out);
   for (std::size_t j = 0; j < rows; ++j) {
-    const PlInfo& p = *players[j];
+    const PlInfo& p = *byPlace[j];
     std::fprintf(out, "<tr><td>%ld</td><td><a href=\"%s%ld.html\">", static_cast<long>(p.rankPos) + 1,
                  paths.playerLink.c_str(), static_cast<long>(p.rankPos));
     WriteHtmlEscaped(out, p.name);

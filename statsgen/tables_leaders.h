@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "statsgen/stats_info.h"
 #include "statsgen/tables.h"
@@ -11,6 +12,10 @@
 namespace vortally {
 
 inline constexpr std::int32_t kLeadersShown = 10;
+
+// The ranked players (the first rankedCount of the array, which the ranking
+// leaves in its own order) sorted by place (`rankPos`).
+std::vector<const PlInfo*> RankedByPlace(const StatsInfo& gInfo, Players players);
 
 // A <table class="leaders"> of the first kLeadersShown ranked players in
 // place order: place, name linked to the player's page, rank score, frags

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "statsgen/buddies.h"
+#include "statsgen/html_writer.h"
 #include "statsgen/table_vocabulary.h"
 #include "statsgen/templates.h"
 
@@ -15,14 +15,15 @@ bool WeaponHasTopList(std::int32_t w, const StatsInfo& gInfo, Players players) {
   if (gInfo.topWeaponCount <= 0) return false;
   const auto count = std::min(static_cast<std::size_t>(std::max(gInfo.uniquePlayers, 0)),
                               players.size());
-  // The rows as the top list computes them: column 6 is frags + deaths.
-  std::vector<std::int32_t> cells(count * 7, 0);
-  std::vector<std::int32_t*> rows(count);
-  for (std::size_t i = 0; i < count; ++i) rows[i] = cells.data() + i * 7;
-  CalcTopWeaponUsage(w, gInfo, players, rows);
-  return std::any_of(rows.begin(), rows.end(), [&](const std::int32_t* row) {
-    return row[6] >= gInfo.topWeaponMinUse && row[6] > 0;
-  });
+  // A row is taken when the player's frags and deaths with the weapon (as
+  // CalcTopWeaponUsage counts them) reach the minimum; the order of the rows
+  // does not matter for whether there is one.
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto total = static_cast<std::int32_t>(std::int64_t{CountAt(players[i]->weaponFrags, w)} +
+                                                 CountAt(players[i]->weaponDeaths, w));
+    if (total >= gInfo.topWeaponMinUse && total > 0) return true;
+  }
+  return false;
 }
 
 void WriteTopListLinkSentence(std::FILE* out, const StatsInfo& gInfo, Players players) {

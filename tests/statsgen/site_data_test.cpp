@@ -154,18 +154,18 @@ TEST_F(SiteData, TopListLinksFindTheirAnchors) {
   // Only the Desert Eagle was used 3 times by one player: the one list.
   EXPECT_NE(page.find("Jump to:\nand <a href=\"#TopDesert Eagle .50AE\">Desert Eagle .50AE</a>."),
             std::string::npos);
-  std::set<std::string> anchors;
-  const std::regex anchor("<a name=\"([^\"]*)\">");
-  for (std::sregex_iterator it(page.begin(), page.end(), anchor), end; it != end; ++it) {
-    anchors.insert((*it)[1]);
-  }
-  const std::regex link("href=\"#([^\"]*)\"");
-  int links = 0;
-  for (std::sregex_iterator it(page.begin(), page.end(), link), end; it != end; ++it) {
-    ++links;
-    EXPECT_TRUE(anchors.contains((*it)[1])) << "dead link #" << (*it)[1];
-  }
-  EXPECT_GE(links, 1);
+  // Every list is linked, and every link has its list.
+  const auto matches = [&](const std::regex& pattern) {
+    std::set<std::string> found;
+    for (std::sregex_iterator it(page.begin(), page.end(), pattern), end; it != end; ++it) {
+      found.insert((*it)[1]);
+    }
+    return found;
+  };
+  const std::set<std::string> anchors = matches(std::regex("<a name=\"([^\"]*)\">"));
+  const std::set<std::string> links = matches(std::regex("href=\"#([^\"]*)\""));
+  EXPECT_EQ(links, anchors);
+  EXPECT_EQ(anchors, std::set<std::string>{"TopDesert Eagle .50AE"});
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 }
 
 char32_t Decode(std::string_view text, std::size_t i, std::size_t length) {
-  const auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[k])); };
+  const auto at = [&](std::size_t k) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[k]));
+  };
   if (length == 1) return at(i);
   static constexpr char32_t kLeadMask[5] = {0, 0, 0x1F, 0x0F, 0x07};
   char32_t code = at(i) & kLeadMask[length];

@@ -30,8 +30,9 @@ void TableLeaders(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo
   std::fputs("<tbody>\n", out);
   for (std::size_t j = 0; j < rows; ++j) {
     const PlInfo& p = *byPlace[j];
-    std::fprintf(out, "<tr><td>%ld</td><td><a href=\"%s%ld.html\">", static_cast<long>(p.rankPos) + 1,
-                 paths.playerLink.c_str(), static_cast<long>(p.rankPos));
+    std::fprintf(out, "<tr><td>%ld</td><td><a href=\"%s%ld.html\">",
+                 static_cast<long>(p.rankPos) + 1, paths.playerLink.c_str(),
+                 static_cast<long>(p.rankPos));
     WriteHtmlEscaped(out, p.name);
     std::fprintf(out, "</a></td><td>%.2f</td><td>%ld</td><td>%ld</td></tr>\n", p.rankScore,
                  static_cast<long>(p.fragTotal), static_cast<long>(p.deathTotal));

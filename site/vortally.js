@@ -311,7 +311,7 @@
   // --- Key columns on narrow screens ----------------------------------------
   // When a data table is wider than its scrolling box, its place and name
   // columns and the figure after the name stick to the left edge (at most
-  // three quarters of the box wide), so a row stays readable while the rest
+  // four fifths of the box wide), so a row stays readable while the rest
   // scrolls.
   var NAME_HEADINGS = /^(player|map name|map|weapons?|form of death)$/i;
 
@@ -337,24 +337,28 @@
     if (!box || box.scrollWidth <= box.clientWidth + 1) return;
     var heading = table.rows[0];
     var wanted = Math.min(keyColumns(table), columnCount(heading) - 1);
-    // Left edges of the columns, measured on the heading row.
+    if (wanted < 1) return;
+    // Edges of the columns, measured on the first row with a cell for each.
+    var columns = columnCount(heading);
+    var measure = Array.prototype.find.call(table.rows, function (row) {
+      return row.cells.length === columns;
+    });
+    if (!measure) return;
     var lefts = [];
-    var column = 0;
-    for (var i = 0; i < heading.cells.length && column <= wanted; ++i) {
-      for (var k = 0; k < heading.cells[i].colSpan; ++k) lefts[column + k] = heading.cells[i].offsetLeft;
-      column += heading.cells[i].colSpan;
+    var rights = [];
+    for (var i = 0; i < wanted; ++i) {
+      var edges = measure.cells[i].getBoundingClientRect();
+      lefts[i] = edges.left;
+      rights[i] = edges.right;
     }
-    var ends = [];
-    for (var c = 0; c < wanted; ++c) ends[c] = lefts[c + 1] !== undefined ? lefts[c + 1] : lefts[c];
-    while (wanted > 0 && ends[wanted - 1] - lefts[0] > box.clientWidth * 0.75) --wanted;
-    if (wanted === 0) wanted = 1;
+    while (wanted > 1 && rights[wanted - 1] - lefts[0] > box.clientWidth * 0.8) --wanted;
     Array.prototype.forEach.call(table.rows, function (row) {
       var at = 0;
       for (var j = 0; j < row.cells.length && at < wanted; ++j) {
         var cell = row.cells[j];
         if (at + cell.colSpan <= wanted) {
           cell.classList.add('key');
-          cell.style.left = (lefts[at] - lefts[0]) + 'px';
+          cell.style.left = Math.round(lefts[at] - lefts[0]) + 'px';
         }
         at += cell.colSpan;
       }

@@ -125,6 +125,7 @@
     Array.prototype.forEach.call(parts.heading.cells, function (cell) {
       var at = column;
       column += cell.colSpan;
+      if (cellText(cell) === '') return;
       cell.classList.add('sorter');
       cell.setAttribute('role', 'columnheader');
       cell.tabIndex = 0;

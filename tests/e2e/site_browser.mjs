@@ -74,8 +74,9 @@ async function serve(dir) {
 // --- the player data --------------------------------------------------------
 // Vortally writes Vortally-data.js beside the pages. A site from a Vortally
 // that does not write it yet gets a stand-in with the ranked players of the
-// ranking page (names decoded as the page declares them, ISO-8859-1), so the
-// script's links and search can be checked all the same.
+// ranking page (names decoded as browsers read a page declared ISO-8859-1,
+// that is as windows-1252), so the script's links and search can be checked
+// all the same.
 function decodeHtml(text) {
   const named = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: '\u00a0' };
   return text.replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);/gi, (whole, ref) => {
@@ -87,7 +88,7 @@ function decodeHtml(text) {
 function readData(dir) {
   const file = path.join(dir, dataFile);
   if (!fs.existsSync(file)) {
-    const ranking = fs.readFileSync(path.join(dir, rankingPage), 'latin1');
+    const ranking = new TextDecoder('windows-1252').decode(fs.readFileSync(path.join(dir, rankingPage)));
     const players = [...ranking.matchAll(/<a href=(players\/VortallyPlayer(\d+)\.html)>(.*?)<\/a>/g)]
       .map((m) => ({ name: decodeHtml(m[3]), place: +m[2] + 1, page: m[1] }));
     const data = { generated: '', game: '', players, maps: [], weapons: [] };

@@ -91,13 +91,14 @@ function readData(dir) {
     const ranking = new TextDecoder('windows-1252').decode(fs.readFileSync(path.join(dir, rankingPage)));
     const players = [...ranking.matchAll(/<a href=(players\/VortallyPlayer(\d+)\.html)>(.*?)<\/a>/g)]
       .map((m) => ({ name: decodeHtml(m[3]), place: +m[2] + 1, page: m[1] }));
-    const data = { generated: '', game: '', players, maps: [], weapons: [] };
+    const data = { generated: '', game: '', players, maps: [], weapons: [], standIn: true };
     fs.writeFileSync(file, `window.vortallyData = ${JSON.stringify(data)};\n`);
     warnings.push(`${dir} has no ${dataFile}: the test wrote a stand-in from the ranking page`);
     return { data, standIn: true };
   }
   const text = fs.readFileSync(file, 'utf8');
   const m = /^window\.vortallyData = (.*);\n$/s.exec(text);
+  if (m && JSON.parse(m[1]).standIn) return { data: JSON.parse(m[1]), standIn: true };
   if (!m) {
     fail(`${file} is not "window.vortallyData = <JSON>;"`);
     return { data: { players: [] }, standIn: false };

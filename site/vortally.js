@@ -24,10 +24,11 @@
   // --- Statistics tables ---------------------------------------------------
   // Every table is a frame (border=1) around a data table (border=0); bars
   // are one-cell tables with a width or height attribute, and a data table
-  // holding height bars is a chart.
+  // holding height bars is a chart. The front page's leaders table is a
+  // plain table of its own.
   function dataTables() {
     var found = [];
-    document.querySelectorAll('table[border="1"] table[border="0"]:not([width]):not([height])')
+    document.querySelectorAll('table[border="1"] table[border="0"]:not([width]):not([height]), table.leaders')
       .forEach(function (table) {
         if (!table.querySelector('table[height]')) found.push(table);
       });

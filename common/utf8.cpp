@@ -99,11 +99,27 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
   }
 }
 
+namespace {
+
+// Bytes 0x80..0x9F of a page declared ISO-8859-1 are shown by browsers as
+// the Windows-1252 characters; the five bytes that code page leaves free
+// stay the C1 control of the same number.
+constexpr char32_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
 std::string ToUtf8(std::string_view text) {
   if (IsUtf8(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() * 2);
-  for (char c : text) AppendUtf8(out, static_cast<unsigned char>(c));
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(out, byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte);
+  }
   return out;
 }
 

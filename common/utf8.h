@@ -33,7 +33,8 @@ void ForEachCharacter(std::string_view text, Visit&& visit);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 // `text` in UTF-8: unchanged when well-formed UTF-8, else converted from
-// Latin-1.
+// Latin-1 as a browser reads a page declared ISO-8859-1 (bytes 0x80..0x9F
+// as their Windows-1252 characters), so that the text matches the page.
 std::string ToUtf8(std::string_view text);
 
 namespace utf8_detail {

@@ -90,6 +90,9 @@ TEST(Utf8, CharactersOfUtf8AndLatin1Names) {
   EXPECT_EQ(vor::ToUtf8("Bl\xC3\xA5haj\xE2\x84\xA2"), "Bl\xC3\xA5haj\xE2\x84\xA2");
   EXPECT_EQ(vor::ToUtf8("J\xFCrgen \xB0\xFF"), "J\xC3\xBCrgen \xC2\xB0\xC3\xBF");
   EXPECT_EQ(vor::ToUtf8("plain"), "plain");
+  // 0x80..0x9F as a browser shows them on an ISO-8859-1 page: the euro sign,
+  // the trade mark, and a byte Windows-1252 leaves free.
+  EXPECT_EQ(vor::ToUtf8("\x80 \x99\xE9 \x81"), "\xE2\x82\xAC \xE2\x84\xA2\xC3\xA9 \xC2\x81");
 }
 
 }  // namespace

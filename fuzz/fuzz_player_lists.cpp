@@ -42,9 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < names.size(); ++i) {
       std::string one = names[i];
       vorprep::namesInAliasList(one, *path);
-      vorprep::namesInBanList(one, "", *path);
-      vorprep::namesInBanList(one, names[(i + 1) % names.size()], *path);
-      if (path->lineReady != 0 && path->lineReady != 1) __builtin_trap();
+      const std::string& other = names[(i + 1) % names.size()];
+      // The filter must decide as the test does.
+      vorprep::BanMatches matches;
+      if (vorprep::passesBanList(one, "", *path) == vorprep::namesInBanList(one, "", *path, matches))
+        __builtin_trap();
+      if (vorprep::passesBanList(one, other, *path) ==
+          vorprep::namesInBanList(one, other, *path, matches))
+        __builtin_trap();
     }
   } catch (const vorprep::RunEnded&) {
   }

@@ -8,13 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/meta_line.h"
 
 namespace vorprep {
 
 inline constexpr int kMaxPatterns = 140;        // obituary/event patterns, weapons, items, damage types
 inline constexpr int kNotesFiles = 5;           // players, weapons, maps, items, damage types
-inline constexpr int kMaxTrackedPlayers = 2048; // playerName / playerInfo / utBannedId slots
 
 // Where an alias (upper-cased) leads: how many alias slots hold it and the
 // group of the last of them, so one lookup gives the result of walking the
@@ -37,7 +35,6 @@ struct ParseRun {
   std::array<std::string, kMaxPatterns> eventSuffix;
   std::array<std::string, kMaxPatterns> obitSuffixQuoted;
 
-  vor::MetaLine metaLine;                           // meta line under construction
   std::string mapName = "Unknown";
 
   std::vector<std::string> banList;                 // banCount entries, upper-cased
@@ -45,10 +42,6 @@ struct ParseRun {
   std::vector<std::string> tmpPl;                   // notes stage: player slots
   std::vector<std::string> tmpMap;                  // notes stage: map slots
 
-  std::array<std::string, kMaxTrackedPlayers> playerName;
-  std::string pendingName;
-  std::array<std::int32_t, kMaxTrackedPlayers> playerInfo;
-  std::int32_t playeridCount = 0;
   std::int32_t logLineNo = 0;                       // 1-based number of the line being handled
 
   std::int32_t gameMode = -1;
@@ -58,7 +51,6 @@ struct ParseRun {
   std::int32_t totalFragLines = 0;
   std::int32_t totalLogLines = 0;
   std::int32_t mapCount = 0;
-  std::int32_t lineReady = 0;
 
   std::int32_t banCount = 0;
   std::vector<std::int32_t> banMatch;               // per entry: match kind 0..3
@@ -80,10 +72,7 @@ struct ParseRun {
   // conventions (from 1900 / 0..11 after filedate2, full / 1..12 for ngStats).
   std::array<std::int32_t, 6> logDate{};
 
-  std::array<std::int32_t, kMaxTrackedPlayers> utBannedId{};
   std::int32_t banBuddyMode = 0;
-
-  ParseRun() { playerInfo.fill(-1); }
 };
 
 // Gives every field of the record its initial value (the values the

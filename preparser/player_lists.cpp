@@ -198,33 +198,32 @@ int firstBanMatch(const std::string& upperName, const ParseRun& path) {
 
 }  // namespace
 
-std::int32_t namesInBanList(const std::string& name1, const std::string& name2, ParseRun& path) {
-  if (path.banCount <= 0) {
-    path.lineReady = 1;
-    return 0;
-  }
-  std::string names[2] = {name1, name2};
+bool namesInBanList(std::string_view name1, std::string_view name2, const ParseRun& path,
+                    BanMatches& matches) {
+  matches = BanMatches{};
+  if (path.banCount <= 0) return false;
+  std::string names[2] = {std::string(name1), std::string(name2)};
   const int n = name2.empty() ? 1 : 2;
-  std::int32_t hits = 0;
+  int hits = 0;
   for (int k = 0; k < n; ++k) {
     vor::UPPER(names[k]);
     const int entry = firstBanMatch(names[k], path);
     if (entry >= 0) {
-      ++hits;
-      ++path.banHits[entry];
+      matches.entry[hits++] = entry;
       if (path.banBuddyMode == 0) break;
     }
   }
-  std::int32_t result;
-  if (path.banBuddyMode == 0) {
-    result = hits;
-    path.bannedLines += result;
-  } else {
-    result = hits == n ? 0 : 1;
-    path.bannedLines += result;
-  }
-  path.lineReady = result == 0 ? 1 : 0;
-  return result;
+  return path.banBuddyMode == 0 ? hits > 0 : hits != n;
+}
+
+bool passesBanList(std::string_view name1, std::string_view name2, ParseRun& path,
+                   bool fragLine) {
+  BanMatches matches;
+  const bool banned = namesInBanList(name1, name2, path, matches);
+  for (const std::int32_t entry : matches.entry)
+    if (entry >= 0) ++path.banHits[entry];
+  if (banned && fragLine) ++path.bannedLines;
+  return !banned;
 }
 
 }  // namespace vorprep

@@ -3,8 +3,10 @@
 // read from the working directory.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "preparser/parse_run.h"
 
@@ -27,9 +29,22 @@ void readBanListFrom(const std::string& fileName, ParseRun& path);
 // when it is an alias (case-insensitive), counting into aliasRenamed.
 std::int32_t namesInAliasList(std::string& name, ParseRun& path);
 
-// The ban filter for a line with one player (name2 empty) or two. Returns 0
-// when the line passes and 1 when not; sets lineReady to 1 or 0 accordingly
-// and counts into bannedLines and banHits.
-std::int32_t namesInBanList(const std::string& name1, const std::string& name2, ParseRun& path);
+// The ban entries the names of a line matched, for the hit counters (-1:
+// none; at most one per name).
+struct BanMatches {
+  std::array<std::int32_t, 2> entry{-1, -1};
+};
+
+// The ban test for a line with one player (name2 empty) or two: true when
+// the line is banned, i.e. a listed name is in it, or in buddy-list mode a
+// name in it is not listed. With no entries nothing is banned. Changes
+// nothing but `matches`.
+bool namesInBanList(std::string_view name1, std::string_view name2, const ParseRun& path,
+                    BanMatches& matches);
+
+// The ban filter: the test above, counted into banHits and, for a frag
+// line, into bannedLines. True when the line passes.
+bool passesBanList(std::string_view name1, std::string_view name2, ParseRun& path,
+                   bool fragLine = true);
 
 }  // namespace vorprep

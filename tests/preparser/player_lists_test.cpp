@@ -97,17 +97,23 @@ TEST(AliasList, Messages) {
   for (const Case& c : cases) {
     WriteFile(file, c.file);
     ParseRun path;
-    testing::internal::CaptureStdout();
-    vorprep::readAliasListFrom(file, path);
+    const std::string printed =
+        vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom(file, path); }).text;
     std::string expected = c.printed;
     for (std::size_t at; (at = expected.find("<F>")) != std::string::npos;)
       expected.replace(at, 3, "<" + file + ">");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected) << c.file;
+    EXPECT_EQ(printed, expected) << c.file;
   }
   ParseRun path;
   EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "missing.txt").string(), path); }).text,
             "Can't open >>read<< your ALIAS file... <" + (dir / "missing.txt").string() + ">\n");
   EXPECT_EQ(path.aliasNameCount, 0);
+}
+
+// The ban filter as the frame applies it (test and count): 1 when the line
+// is banned, else 0.
+int Banned(std::string_view name1, std::string_view name2, ParseRun& path) {
+  return vorprep::passesBanList(name1, name2, path) ? 0 : 1;
 }
 
 TEST(BanList, MatchKindsFollowTheQuotes) {
@@ -125,10 +131,15 @@ TEST(BanList, MatchKindsFollowTheQuotes) {
   };
   for (const Case& c : cases) {
     auto path = BanRun(dir, c.entry + "\n");
-    const std::int32_t result = vorprep::namesInBanList(c.name, "", *path);
-    EXPECT_EQ(result, c.banned ? 1 : 0) << c.entry << " vs " << c.name;
-    EXPECT_EQ(path->lineReady, c.banned ? 0 : 1) << c.entry << " vs " << c.name;
+    // The test alone counts nothing; the filter counts.
+    vorprep::BanMatches matches;
+    EXPECT_EQ(vorprep::namesInBanList(c.name, "", *path, matches), c.banned) << c.entry << " vs " << c.name;
+    EXPECT_EQ(matches.entry[0], c.banned ? 0 : -1);
+    EXPECT_EQ(path->bannedLines, 0);
+    EXPECT_EQ(path->banHits[0], 0);
+    EXPECT_EQ(Banned(c.name, "", *path), c.banned ? 1 : 0) << c.entry << " vs " << c.name;
     EXPECT_EQ(path->bannedLines, c.banned ? 1 : 0);
+    EXPECT_EQ(path->banHits[0], c.banned ? 1 : 0);
   }
 }
 
@@ -149,15 +160,14 @@ TEST(BanList, BanModeTestsTheSecondNameOnlyWhenTheFirstPasses) {
   TempDir dir;
   auto path = BanRun(dir, "bob\nal\n");
   // Both listed: one hit, on the entry that matched the first name.
-  EXPECT_EQ(vorprep::namesInBanList("Al", "Bob", *path), 1);
+  EXPECT_EQ(Banned("Al", "Bob", *path), 1);
   EXPECT_EQ(path->banHits[0], 0);
   EXPECT_EQ(path->banHits[1], 1);
   // Only the second listed.
-  EXPECT_EQ(vorprep::namesInBanList("Carl", "Bobby", *path), 1);
+  EXPECT_EQ(Banned("Carl", "Bobby", *path), 1);
   EXPECT_EQ(path->banHits[0], 1);
   // Neither.
-  EXPECT_EQ(vorprep::namesInBanList("Carl", "Dave", *path), 0);
-  EXPECT_EQ(path->lineReady, 1);
+  EXPECT_EQ(Banned("Carl", "Dave", *path), 0);
   EXPECT_EQ(path->bannedLines, 2);
 }
 
@@ -167,17 +177,15 @@ TEST(BanList, BuddyModeKeepsOnlyLinesAmongListedPlayers) {
   EXPECT_EQ(path->banBuddyMode, 1);
   EXPECT_EQ(path->banList[0], "BOB");
   // Listed against unlisted: dropped, but the listed player's entry counts.
-  EXPECT_EQ(vorprep::namesInBanList("Bob", "Stranger", *path), 1);
-  EXPECT_EQ(path->lineReady, 0);
+  EXPECT_EQ(Banned("Bob", "Stranger", *path), 1);
   EXPECT_EQ(path->bannedLines, 1);
   EXPECT_EQ(path->banHits[0], 1);
   // Both listed: passes, both names count.
-  EXPECT_EQ(vorprep::namesInBanList("al", "bob", *path), 0);
-  EXPECT_EQ(path->lineReady, 1);
+  EXPECT_EQ(Banned("al", "bob", *path), 0);
   EXPECT_EQ(path->banHits[0], 2);
   EXPECT_EQ(path->banHits[1], 1);
   // One-player line of a listed player passes.
-  EXPECT_EQ(vorprep::namesInBanList("AL", "", *path), 0);
+  EXPECT_EQ(Banned("AL", "", *path), 0);
   EXPECT_EQ(path->bannedLines, 1);
 }
 
@@ -187,7 +195,7 @@ TEST(BanList, LoneExclamationMarkIsABuddyEntryEveryNameContains) {
   EXPECT_EQ(path->banBuddyMode, 1);
   ASSERT_EQ(path->banCount, 1);
   EXPECT_EQ(path->banList[0], "");
-  EXPECT_EQ(vorprep::namesInBanList("anyone", "else", *path), 0);
+  EXPECT_EQ(Banned("anyone", "else", *path), 0);
   EXPECT_EQ(path->banHits[0], 2);
 }
 
@@ -196,8 +204,7 @@ TEST(BanList, NoEntriesLetEverythingPassUncounted) {
   ParseRun path;
   EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); }).text,
             "Can't open >>read<< your BAN file... <" + (dir / "banlist.txt").string() + ">\n");
-  EXPECT_EQ(vorprep::namesInBanList("a", "b", path), 0);
-  EXPECT_EQ(path.lineReady, 1);
+  EXPECT_EQ(Banned("a", "b", path), 0);
   EXPECT_EQ(path.bannedLines, 0);
 
   WriteFile(dir / "banlist.txt", "\r\n\n");

@@ -84,10 +84,10 @@ TEST(QuakeWorld, AliasesMakeASuicideAndBannedPlayersDropTheLine) {
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Alice\nal\n");
   vortest::WriteFile(dir / "banlist.txt", "cheat\n");
-  testing::internal::CaptureStdout();
-  vorprep::readAliasListFrom((dir / "alias.txt").string(), path);
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] {
+    vorprep::readAliasListFrom((dir / "alias.txt").string(), path);
+    vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
+  });
 
   EXPECT_EQ(harness.feedAll({"\\AL\\Alice\\", "\\Cheater\\Bob\\", "\\Bob\\Cheater\\"}), 1);
   EXPECT_EQ(harness.metaLines(),

@@ -97,8 +97,8 @@ bool doFrag(const std::string& line, std::int32_t index, const HalfLifeMode& mod
     Print("Warning: A player's frag/death name is empty! Ignoring line:\n  %s\n", line.c_str());
     return false;
   }
-  if (namesInAliasList(victim, path) == 0) return false;
-  if (namesInAliasList(killer, path) == 0) return false;
+  if (namesInAliasList(victim, path.filters) == 0) return false;
+  if (namesInAliasList(killer, path.filters) == 0) return false;
   out.meta[vor::kColVictim] = victim;
   out.meta[vor::kColKiller] = killer;
   out.meta[vor::kColFragWeapon] = weaponText;
@@ -136,7 +136,7 @@ bool doSuicide(const std::string& line, std::int32_t index, const HalfLifeMode& 
     Print("Warning: A player's suicide name is empty! Ignoring line:\n  %s\n", line.c_str());
     return false;
   }
-  if (namesInAliasList(player, path) == 0) return false;
+  if (namesInAliasList(player, path.filters) == 0) return false;
   out.meta[vor::kColVictim] = player;
   out.meta[vor::kColKiller] = player;
   out.meta[vor::kColSuicide] = suicideText;
@@ -177,7 +177,7 @@ bool doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
   }
   const std::int32_t team = hl_teamNumber(player, path.gameMode);
   cleanThreeTagName(player);
-  if (namesInAliasList(player, path) == 0) return false;
+  if (namesInAliasList(player, path.filters) == 0) return false;
   const std::int32_t role = roleOf(player, team, roles, path);
   if (role == -1) return false;
   out.meta[vor::kColVictim] = player;
@@ -208,8 +208,8 @@ bool doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   const std::int32_t targetTeam = hl_teamNumber(target, path.gameMode);
   cleanThreeTagName(actor);
   cleanThreeTagName(target);
-  if (namesInAliasList(target, path) == 0) return false;
-  if (namesInAliasList(actor, path) == 0) return false;
+  if (namesInAliasList(target, path.filters) == 0) return false;
+  if (namesInAliasList(actor, path.filters) == 0) return false;
   const std::int32_t targetRole = roleOf(target, targetTeam, roles, path);
   const std::int32_t actorRole = roleOf(actor, actorTeam, roles, path);
   if (targetRole == -1 || actorRole == -1) return false;

@@ -58,14 +58,14 @@ void changedRole(const std::string& line, HalfLifeRoles& roles, ParseRun& path) 
   }
   if (role < 0) return;
   std::string player = threeTagName(line, 1);
-  if (namesInAliasList(player, path) == 1) hl_playerRole(player, role, roles);
+  if (namesInAliasList(player, path.filters) == 1) hl_playerRole(player, role, roles);
 }
 
 // Mode 45: the role moves from the old name to the new one.
 void changedName(const std::string& line, HalfLifeRoles& roles, ParseRun& path) {
   std::string oldName = threeTagName(line, 1);
   std::string newName = threeTagName(line, 2);
-  if (namesInAliasList(oldName, path) == 0 || namesInAliasList(newName, path) == 0) return;
+  if (namesInAliasList(oldName, path.filters) == 0 || namesInAliasList(newName, path.filters) == 0) return;
   roles.pendingName = newName;
   hl_playerRole(oldName, -2, roles);
 }

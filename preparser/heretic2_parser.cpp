@@ -85,8 +85,8 @@ bool hr2_doMetaLine(const std::string& line, FragLine& out, ParseRun& path) {
   std::string second(text.substr(joint + 5));
   cleanName(first);
   cleanName(second);
-  if (namesInAliasList(first, path) == 0 || namesInAliasList(second, path) == 0) return false;
-  if (!passesBanList(first, second, path)) return false;
+  if (namesInAliasList(first, path.filters) == 0 || namesInAliasList(second, path.filters) == 0) return false;
+  if (!passesBanList(first, second, path.filters)) return false;
 
   const std::int32_t pair = pairOf(number, vocabulary);
   if (pair < 0) return false;  // an unlisted message: no frag

@@ -108,7 +108,7 @@ bool takePlayer(std::string_view field, int errorTag, std::string& column,
     EndRun(1);
   }
   if (players.utBannedId[number] == 1) {
-    ++path.bannedLines;
+    ++path.filters.bannedLines;
     return false;
   }
   column = players.playerName[number];
@@ -150,9 +150,9 @@ void connect(std::string_view line, const Fields& fields, NgStatsPlayers& player
     return;
   }
   std::string name(fields[3]);
-  if (namesInAliasList(name, path) == 0) return;
+  if (namesInAliasList(name, path.filters) == 0) return;
   // A connect record is no frag line: its ban counts only as a hit.
-  if (!passesBanList(name, "", path, /*fragLine=*/false)) players.utBannedId[number] = 1;
+  if (!passesBanList(name, "", path.filters, /*fragLine=*/false)) players.utBannedId[number] = 1;
   players.playerName[number] = std::move(name);
 }
 

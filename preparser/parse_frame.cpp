@@ -41,7 +41,7 @@ bool passesBanFilter(FragLine& made, ParseRun& path) {
   const std::string_view second =
       made.banNames == 2 ? std::string_view(meta[made.banColumn[1]]) : std::string_view();
   made.banNames = 0;
-  return passesBanList(meta[made.banColumn[0]], second, path);
+  return passesBanList(meta[made.banColumn[0]], second, path.filters);
 }
 
 std::int32_t writeFragLine(FragLine* made, MetaFile& metaFile, ParseRun& path) {
@@ -164,7 +164,7 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
   path.totalFragLines += fragLines;
   path.totalLogLines += logLines;
   Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
-        static_cast<long>(fragLines), static_cast<long>(path.bannedLines),
+        static_cast<long>(fragLines), static_cast<long>(path.filters.bannedLines),
         static_cast<long>(logLines));
 }
 

@@ -9,17 +9,7 @@ void InitializePathVars(ParseRun& path) {
   path.mapCount = 0;
   path.totalFragLines = 0;
   path.totalLogLines = 0;
-  path.bannedLinesTotal = 0;
-  path.banBuddyMode = 0;
-  path.aliasRenamed = 0;
-  path.banList.clear();
-  path.banMatch.clear();
-  path.banHits.clear();
-  path.banCount = 0;
-  path.aliasList.clear();
-  path.aliasIndex.clear();
-  path.aliasNameCount = 0;
-  path.aliasColumns = 0;
+  path.filters = NameFilters{};
   path.tmpPl.clear();
   path.tmpMap.clear();
   path.mapName = "Unknown";

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "preparser/parse_run.h"
+#include "preparser/name_filters.h"
 
 namespace vorprep {
 
@@ -17,17 +17,17 @@ inline constexpr const char* kBanFileName = "banlist.txt";
 
 // Read the lists from the working directory into the run record; a missing
 // file is reported and leaves its list empty.
-void readAliasList(ParseRun& path);
-void readBanList(ParseRun& path);
+void readAliasList(NameFilters& filters);
+void readBanList(NameFilters& filters);
 
 // The same, from a named file (the routines above use the fixed names).
-void readAliasListFrom(const std::string& fileName, ParseRun& path);
-void readBanListFrom(const std::string& fileName, ParseRun& path);
+void readAliasListFrom(const std::string& fileName, NameFilters& filters);
+void readBanListFrom(const std::string& fileName, NameFilters& filters);
 
 // Returns 0 for an empty name (the caller drops the line), else 1. Cuts the
 // name to 31 characters (with a warning) and replaces it by its proper name
 // when it is an alias (case-insensitive), counting into aliasRenamed.
-std::int32_t namesInAliasList(std::string& name, ParseRun& path);
+std::int32_t namesInAliasList(std::string& name, NameFilters& filters);
 
 // The ban entries the names of a line matched, for the hit counters (-1:
 // none; at most one per name).
@@ -39,12 +39,12 @@ struct BanMatches {
 // the line is banned, i.e. a listed name is in it, or in buddy-list mode a
 // name in it is not listed. With no entries nothing is banned. Changes
 // nothing but `matches`.
-bool namesInBanList(std::string_view name1, std::string_view name2, const ParseRun& path,
+bool namesInBanList(std::string_view name1, std::string_view name2, const NameFilters& filters,
                     BanMatches& matches);
 
 // The ban filter: the test above, counted into banHits and, for a frag
 // line, into bannedLines. True when the line passes.
-bool passesBanList(std::string_view name1, std::string_view name2, ParseRun& path,
+bool passesBanList(std::string_view name1, std::string_view name2, NameFilters& filters,
                    bool fragLine = true);
 
 }  // namespace vorprep

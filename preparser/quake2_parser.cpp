@@ -200,7 +200,7 @@ bool fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocab
   }
   if (mode == vor::kModeWeaponsFactoryQuake2) cutAtTab(trailing);
 
-  if (namesInAliasList(leading, path) == 0 || namesInAliasList(trailing, path) == 0) return false;
+  if (namesInAliasList(leading, path.filters) == 0 || namesInAliasList(trailing, path.filters) == 0) return false;
   const bool trailingIsVictim =
       mode == vor::kModeDaikatana || mode == vor::kModeWeaponsFactoryQuake2;
   const vor::MetaColumn leadingColumn = trailingIsVictim ? vor::kColKiller : vor::kColVictim;
@@ -230,7 +230,7 @@ bool suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vo
     cutAtTab(name);
   }
 
-  if (namesInAliasList(name, path) == 0) return false;
+  if (namesInAliasList(name, path.filters) == 0) return false;
   out.meta[vor::kColVictim] = name;
   out.meta[vor::kColKiller] = name;
   out.meta[vor::kColSuicide] = suicideText;

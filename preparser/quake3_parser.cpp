@@ -125,7 +125,7 @@ bool fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary
   const std::int32_t weapon = vocabulary.weapcorr[index];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
-  if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return false;
+  if (namesInAliasList(victim, path.filters) == 0 || namesInAliasList(killer, path.filters) == 0) return false;
   out.meta[vor::kColVictim] = victim;
   out.meta[vor::kColKiller] = killer;
   out.meta[vor::kColFragWeapon] = weaponText;
@@ -138,7 +138,7 @@ bool suicideLine(const std::string& line, std::int32_t index, const vor::Vocabul
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
-  if (namesInAliasList(name, path) == 0) return false;
+  if (namesInAliasList(name, path.filters) == 0) return false;
   out.meta[vor::kColVictim] = name;
   out.meta[vor::kColKiller] = name;
   out.meta[vor::kColSuicide] = suicideText;

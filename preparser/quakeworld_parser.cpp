@@ -54,7 +54,7 @@ bool qw_doMetaLine(const std::string& line, FragLine& out, ParseRun& path) {
 
   cleanName(killer);
   cleanName(victim);
-  if (namesInAliasList(killer, path) == 0 || namesInAliasList(victim, path) == 0) return false;
+  if (namesInAliasList(killer, path.filters) == 0 || namesInAliasList(victim, path.filters) == 0) return false;
 
   out.meta[vor::kColVictim] = victim;
   out.meta[vor::kColKiller] = killer;

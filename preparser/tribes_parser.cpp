@@ -152,7 +152,7 @@ FragLine* TribesFamily::t_doMetaLine(const std::string& line, std::int32_t row, 
       return nullptr;
     }
     std::string name = *known;
-    if (namesInAliasList(cleanName(name), path) == 0) return nullptr;
+    if (namesInAliasList(cleanName(name), path.filters) == 0) return nullptr;
     out.meta[vor::kColVictim] = name;
     out.meta[vor::kColKiller] = name;
     out.meta[vor::kColSuicide] = suicideText;
@@ -175,7 +175,7 @@ FragLine* TribesFamily::t_doMetaLine(const std::string& line, std::int32_t row, 
   if (cleanName(killer).empty() || cleanName(victim).empty()) return nullptr;
   const std::int32_t weapon = vocabulary.weapcorr[row];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
-  if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return nullptr;
+  if (namesInAliasList(victim, path.filters) == 0 || namesInAliasList(killer, path.filters) == 0) return nullptr;
   out.meta[vor::kColVictim] = victim;
   out.meta[vor::kColKiller] = killer;
   out.meta[vor::kColFragWeapon] = weaponText;

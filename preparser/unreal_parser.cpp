@@ -111,7 +111,7 @@ FragLine* UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
         break;
       case vor::kColVictim:
       case vor::kColKiller:
-        if (namesInAliasList(field, path) == 0) return nullptr;
+        if (namesInAliasList(field, path.filters) == 0) return nullptr;
         column = std::move(field);
         break;
       case vor::kColSuicide: {

@@ -89,7 +89,7 @@ TEST(HalfLifeTeams, RolesFollowTheAliasList) {
   HalfLifeHarness run(45);
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Robert\nbob\nbobby\n");
-  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), run.path()); });
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), run.path().filters); });
   for (const std::string& line : {kStart, kBobSoldier, kAlMedic}) run.feed(line);
   EXPECT_EQ(run.feed("L 10/21/2001 - 18:08:01: \"BOBBY<12><WON:345><Blue>\" killed "
                      "\"Al<13><WON:346><Red>\" with \"axe\""),
@@ -97,7 +97,7 @@ TEST(HalfLifeTeams, RolesFollowTheAliasList) {
   const std::vector<std::string> lines = run.metaLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "20011021180801\t1@Unknown\tAl\tRobert\t\t\t2\t\t\t205\t103\t\t\t");
-  EXPECT_EQ(run.path().aliasRenamed, 2);
+  EXPECT_EQ(run.path().filters.aliasRenamed, 2);
 }
 
 TEST(HalfLifeTeams, ClassEventsOfOneAndTwoPlayers) {

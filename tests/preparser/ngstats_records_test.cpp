@@ -266,12 +266,12 @@ TEST(NgStatsRecords, BannedAtConnect) {
   vorprep::ParseRun& path = harness.path();
   const auto banFile = harness.dir() / "banlist.txt";
   vortest::WriteFile(banFile, "\"al\"\n");
-  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(banFile.string(), path); });
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(banFile.string(), path.filters); });
 
   harness.feedCapturing(kPrelude);
   EXPECT_EQ(harness.players().utBannedId[5], 1);
   EXPECT_EQ(harness.players().utBannedId[3], 0);
-  EXPECT_EQ(path.bannedLines, 0);
+  EXPECT_EQ(path.filters.bannedLines, 0);
   EXPECT_EQ(harness.players().playerName[5], "Al");
 
   harness.feed("12.50\tkill\t3\tFlak Cannon\t5\tEnforcer");  // Al dies
@@ -282,8 +282,8 @@ TEST(NgStatsRecords, BannedAtConnect) {
   // end the run.
   harness.feed("62.00\tkill\t5\tFlak Cannon\t4000\tEnforcer");
   harness.feed("95.00\tsuicide\t3\tNone\tFell\tNone");  // Bob's own suicide
-  EXPECT_EQ(path.bannedLines, 5);
-  EXPECT_EQ(path.banHits, std::vector<std::int32_t>{1});
+  EXPECT_EQ(path.filters.bannedLines, 5);
+  EXPECT_EQ(path.filters.banHits, std::vector<std::int32_t>{1});
   EXPECT_EQ(harness.metaLines(),
             std::vector<std::string>{Suicide("20011021203135", kMap, "Bob", "1")});
 }
@@ -293,12 +293,12 @@ TEST(NgStatsRecords, AliasAppliedAtConnect) {
   vorprep::ParseRun& path = harness.path();
   const auto aliasFile = harness.dir() / "alias.txt";
   vortest::WriteFile(aliasFile, "Alfred\nal\n");
-  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom(aliasFile.string(), path); });
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom(aliasFile.string(), path.filters); });
 
   harness.feedCapturing(kPrelude);
   harness.feed("3.00\tplayer\tConnect\t\t6\tFalse");  // an empty name is refused
   harness.feed("12.50\tkill\t3\tFlak Cannon\t5\tEnforcer");
-  EXPECT_EQ(path.aliasRenamed, 1);
+  EXPECT_EQ(path.filters.aliasRenamed, 1);
   EXPECT_EQ(harness.players().playerName[6], "");
   EXPECT_EQ(harness.metaLines(),
             std::vector<std::string>{Frag("20011021203012", kMap, "Alfred", "Bob", "2", "7")});

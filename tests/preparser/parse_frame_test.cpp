@@ -48,7 +48,7 @@ std::string ParseFile(vorprep::LogFamily& family, ParseRun& path, const std::str
   if (number == 1) path.firstLogFileName = name;
   path.logFileNo = number;
   path.logFileName = name;
-  path.bannedLines = 0;
+  path.filters.bannedLines = 0;
   return vorprep_test::CaptureRun([&] { vorprep::readLOGparse(family, path); }).text;
 }
 
@@ -180,7 +180,7 @@ TEST(ParseFrame, WriteStepFiltersTheNamedColumnsAndSetsTheMapRun) {
   const std::string meta = (dir / "x.mlg").string();
   WriteFile(dir / "banlist.txt", "bob\n");
   ParseRun path;
-  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); });
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters); });
   path.mapCount = 3;
   path.mapName = "Crossfire";
   MetaFile file;
@@ -195,12 +195,12 @@ TEST(ParseFrame, WriteStepFiltersTheNamedColumnsAndSetsTheMapRun) {
   EXPECT_EQ(vorprep::writeFragLine(&line, file, path), 1);
   line.banTest(vor::kColVictim, vor::kColKiller);
   EXPECT_EQ(vorprep::writeFragLine(&line, file, path), 0);
-  EXPECT_EQ(path.bannedLines, 1);
-  EXPECT_EQ(path.banHits, std::vector<std::int32_t>{1});
+  EXPECT_EQ(path.filters.bannedLines, 1);
+  EXPECT_EQ(path.filters.banHits, std::vector<std::int32_t>{1});
   line.banNames = 0;  // the family applied the filter itself
   path.mapName = "Bounce";
   EXPECT_EQ(vorprep::writeFragLine(&line, file, path), 1);
-  EXPECT_EQ(path.bannedLines, 1);
+  EXPECT_EQ(path.filters.bannedLines, 1);
   ASSERT_TRUE(file.close());
   EXPECT_EQ(ReadFile(meta), "\t3@Crossfire\tAl\tBob\t\t\t5\t\t\t\t\t\t\t\n"
                             "\t3@Bounce\tAl\tBob\t\t\t5\t\t\t\t\t\t\t\n");

@@ -85,16 +85,16 @@ TEST(QuakeWorld, AliasesMakeASuicideAndBannedPlayersDropTheLine) {
   vortest::WriteFile(dir / "alias.txt", "Alice\nal\n");
   vortest::WriteFile(dir / "banlist.txt", "cheat\n");
   vorprep_test::CaptureRun([&] {
-    vorprep::readAliasListFrom((dir / "alias.txt").string(), path);
-    vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
+    vorprep::readAliasListFrom((dir / "alias.txt").string(), path.filters);
+    vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters);
   });
 
   EXPECT_EQ(harness.feedAll({"\\AL\\Alice\\", "\\Cheater\\Bob\\", "\\Bob\\Cheater\\"}), 1);
   EXPECT_EQ(harness.metaLines(),
             (std::vector<std::string>{MetaLine({"", "0@Unknown", "Alice", "Alice", "0"})}));
-  EXPECT_EQ(path.aliasRenamed, 1);
+  EXPECT_EQ(path.filters.aliasRenamed, 1);
   // Banned as killer and as victim.
-  EXPECT_EQ(path.bannedLines, 2);
+  EXPECT_EQ(path.filters.bannedLines, 2);
 }
 
 }  // namespace

@@ -137,8 +137,8 @@ TEST(Unreal, NamesPassTheAliasAndBanListsUnfiltered) {
   vortest::WriteFile(dir / "alias.txt", "Albert\n<al>\n");
   vortest::WriteFile(dir / "banlist.txt", "\"Bob\"\n");
   vorprep_test::CaptureRun([&] {
-    vorprep::readAliasListFrom((dir / "alias.txt").string(), path);
-    vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
+    vorprep::readAliasListFrom((dir / "alias.txt").string(), path.filters);
+    vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters);
   });
 
   Fields renamed;

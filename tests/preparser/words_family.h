@@ -38,7 +38,7 @@ class WordsFamily : public vorprep::LogFamily {
     const std::size_t blank = line.find(' ');
     if (blank == std::string::npos) return nullptr;
     std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
-    if (!vorprep::namesInAliasList(victim, path) || !vorprep::namesInAliasList(killer, path))
+    if (!vorprep::namesInAliasList(victim, path.filters) || !vorprep::namesInAliasList(killer, path.filters))
       return nullptr;
     vorprep::FragLine& out = newFragLine();
     out.meta[vor::kColDate] = date_;

@@ -15,7 +15,7 @@ namespace vorprep {
 inline constexpr const char* kAliasFileName = "alias.txt";
 inline constexpr const char* kBanFileName = "banlist.txt";
 
-// Read the lists from the working directory into the run record; a missing
+// Read the lists from the working directory into `filters`; a missing
 // file is reported and leaves its list empty.
 void readAliasList(NameFilters& filters);
 void readBanList(NameFilters& filters);

@@ -96,7 +96,6 @@ class LogFamily {
     fragLine_.clear();
     return fragLine_;
   }
-  FragLine& fragLine() { return fragLine_; }
 
  private:
   FragLine fragLine_;

@@ -16,7 +16,7 @@ namespace vortally {
 inline constexpr int kMetaFlags = 13;      // availability flags of a meta log
 inline constexpr int kFragSlots = 14;      // slots of a frag line
 inline constexpr int kMaxBuddies = 20;
-inline constexpr int kMaxEvents = 54;      // event types per game mode, at most
+inline constexpr int kMaxEvents = 56;      // event types per game mode, at most
 inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
 inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
 inline constexpr int kPlayerPage = 3;      // page whose template the player pages use

@@ -97,7 +97,8 @@ TEST(UnknownWeaponsOtherModes, HalfLifeReportsEachFile) {
                         "    Unknown weapons: gauss (2)\n";
   const std::string b = "    Parse: Frag Lines:       1 (  0 Lines were banned)  Log Lines:       2\n"
                         "    Unknown weapons: egon (1)\n";
-  // Nothing unknown in c.log, the last file: no report line before the total.
+  // Nothing unknown in c.log, the last file: no report line before the
+  // run's total.
   const std::string c = "    Parse: Frag Lines:       1 (  0 Lines were banned)  Log Lines:       1\n"
                         "\nTotal: Frag Lines:";
   const auto atA = result.out.find(a), atB = result.out.find(b), atC = result.out.find(c);

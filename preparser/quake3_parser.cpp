@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -18,6 +19,7 @@
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -28,10 +30,7 @@ constexpr long kWorld = 1022;
 
 // The markers are those of the Quake III Arena vocabulary for every mode.
 enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam };
-std::string_view misc(Misc which) { return vor::vocabulary(16).misc[which]; }
-
-// The mode's split patterns, searched in one pass per line.
-PieceScanner scanner;
+std::string_view misc(Misc which) { return vor::vocabulary(vor::kModeQuake3).misc[which]; }
 
 bool contains(const std::string& line, std::string_view text) { return containsText(line, text); }
 
@@ -71,8 +70,8 @@ bool killNumbers(const std::string& line, long& killer, long& victim) {
 
 // The first accepted pattern from the highest index down, or -1. A suicide
 // pattern counts only when the world or the victim did the killing.
-std::int32_t acceptedPattern(const std::string& line, const vor::Vocabulary& vocabulary,
-                             std::int32_t patterns) {
+std::int32_t acceptedPattern(const std::string& line, PieceScanner& scanner,
+                             const vor::Vocabulary& vocabulary, std::int32_t patterns) {
   long killer = 0;
   long victim = 0;
   bool numbersRead = false;
@@ -103,16 +102,6 @@ std::string victimName(const std::string& line, const std::string& suffix) {
   return name;
 }
 
-// The weapon or suicide column: the index, or its name in notes mode.
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
-    if (index < kMaxPatterns) seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
-
 void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
               ParseRun& path) {
   // The killer's name begins two characters after the colon that ends the
@@ -136,9 +125,9 @@ void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
   if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   namesInBanList(victim, killer, path);
 }
 
@@ -148,9 +137,9 @@ void suicideLine(const std::string& line, std::int32_t index, const vor::Vocabul
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
   if (namesInAliasList(name, path) == 0) return;
-  path.metaField[2] = name;
-  path.metaField[3] = name;
-  path.metaField[4] = suicideText;
+  path.metaLine[vor::kColVictim] = name;
+  path.metaLine[vor::kColKiller] = name;
+  path.metaLine[vor::kColSuicide] = suicideText;
   namesInBanList(name, std::string(), path);
 }
 
@@ -158,25 +147,24 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
   return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
 }
 
-// A Kill line: the clock goes into column 0, then the patterns decide.
-void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
+}  // namespace
+
+void Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
   removeq1ColorNames(text);
   removeq3aColorNames(text);
-  calcCurrentQ3ALogTime(path.metaField[0], path);
+  calcCurrentQ3ALogTime(path.metaLine[vor::kColDate], path.logDate, clock_);
 
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::int32_t patterns = patternCount(vocabulary);
-  if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
-  const std::int32_t index = acceptedPattern(text, vocabulary, patterns);
+  if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
+  const std::int32_t index = acceptedPattern(text, scanner_, vocabulary, patterns);
   if (index < 0) {
     Print("Fragline not recognized: %s\n", text.c_str());
     return;
   }
   q3a_doMetaLine(text, index, path);
 }
-
-}  // namespace
 
 std::int32_t ripOutTimeInSeconds(const std::string& line) {
   if (line.empty()) return -1;
@@ -204,25 +192,25 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
   return static_cast<std::int32_t>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
 }
 
-void q3a_prepareFile(ParseRun& path) {
+void Quake3Family::prepareFile(ParseRun& path) {
   SnipObituaries(path);
-  scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
 }
 
-bool q3a_prepareLine(std::string& line, ParseRun&) {
+bool Quake3Family::prepareLine(std::string& line, ParseRun&) {
   blankTabsAndCutLineEnd(line);
   return true;
 }
 
-std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void Quake3Family::ripLogline(std::string& line, ParseRun& path) {
   const std::int32_t t = ripOutTimeInSeconds(line);
   if (t >= 0) {
     // A clock back at 0:00 starts a new game: bank the time reached so far.
     // The banked time stops at the largest clock rather than running over.
-    if (t == 0 && path.q3aLastTime > 0)
-      path.q3aTimeOffset = static_cast<std::int32_t>(std::min<std::int64_t>(
-          std::int64_t{path.q3aTimeOffset} + path.q3aLastTime, INT32_MAX));
-    path.q3aLastTime = t;
+    if (t == 0 && clock_.lastTime > 0)
+      clock_.timeOffset = static_cast<std::int32_t>(
+          std::min<std::int64_t>(std::int64_t{clock_.timeOffset} + clock_.lastTime, INT32_MAX));
+    clock_.lastTime = t;
 
     if (contains(line, misc(kInitGame))) {
       initGame(line, path);
@@ -232,7 +220,6 @@ std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& pat
       killLine(line, kill, path);
     }
   }
-  return writeMetaLine(metaFile, path);
 }
 
 void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
@@ -244,12 +231,5 @@ void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path)
     suicideLine(line, index, vocabulary, path);
   }
 }
-
-const FamilyOps quake3Family{
-    .name = "Quake III",
-    .prepareFile = q3a_prepareFile,
-    .prepareLine = q3a_prepareLine,
-    .ripLogline = q3a_ripLogline,
-};
 
 }  // namespace vorprep

@@ -6,29 +6,41 @@
 #include <cstdint>
 #include <string>
 
-#include "preparser/meta_writer.h"
+#include "preparser/output_names.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
+#include "preparser/piece_scanner.h"
 
 namespace vorprep {
-
-// Before a log file is read: splits the mode's obituary patterns.
-void q3a_prepareFile(ParseRun& path);
-
-// Tabs become blanks and the line ends at its first CR or LF.
-bool q3a_prepareLine(std::string& line, ParseRun& path);
 
 // The game clock at the start of `line` in seconds ("m:ss"), or -1. A line
 // without a readable clock prints a warning; an empty line does not.
 std::int32_t ripOutTimeInSeconds(const std::string& line);
 
-// Keeps the run's clock going across games, handles InitGame lines and Kill
-// lines, and ends with the meta line write step. Returns 1 when a meta line
-// was written.
-std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path);
-
 // Fills the meta fields of a Kill line (beginning with "Kill: ") that
 // matched obituary pattern `index`.
 void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+
+class Quake3Family : public LogFamily {
+ public:
+  const char* name() const override { return "Quake III"; }
+  // Splits the mode's obituary patterns.
+  void prepareFile(ParseRun& path) override;
+  // Tabs become blanks and the line ends at its first CR or LF.
+  bool prepareLine(std::string& line, ParseRun& path) override;
+  // Keeps the run's clock going across games, handles InitGame lines and
+  // Kill lines.
+  void ripLogline(std::string& line, ParseRun& path) override;
+
+  const Q3Clock& clock() const { return clock_; }
+
+ private:
+  // A Kill line: the clock goes into the date column, then the patterns
+  // decide.
+  void killLine(const std::string& line, std::size_t kill, ParseRun& path);
+
+  Q3Clock clock_;         // the game clock of the run, across games and files
+  PieceScanner scanner_;  // the mode's split patterns, searched in one pass per line
+};
 
 }  // namespace vorprep

@@ -1,0 +1,22 @@
+// The page stage: walks the page list in order and then writes the player
+// pages, all from the player array as the ranking left it, and removes the
+// player pages of places no longer ranked.
+#include "statsgen/site/site_writer.h"
+
+#include "statsgen/site/pages.h"
+#include "statsgen/site/stale_player_pages.h"
+#include "statsgen/stats_info.h"
+
+namespace vortally {
+
+int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo) {
+  const Players players(gInfo.players);
+  for (std::int32_t page = 0; page < kPageCount; ++page) {
+    if (page != kPlayerPage) DoPage(paths, gInfo, players, page);
+  }
+  PlayerStatsPages(paths, gInfo, players);
+  RemoveStalePlayerPages(paths, gInfo, players);
+  return 0;
+}
+
+}  // namespace vortally

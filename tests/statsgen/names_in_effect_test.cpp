@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "statsgen/table_vocabulary.h"
+#include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
 namespace {

@@ -13,8 +13,9 @@
 
 namespace vorprep {
 
-// Event index written into column 12 for a team kill ("Friendly Fire Frag",
-// the last event name of the mode).
+// Event index written into column 12 for a team kill ("Friendly Fire Frag":
+// the last event name of mode 45; in mode 47 only the attacks of
+// Counter-Strike 1.6 come after it).
 inline constexpr std::int32_t kTeamKillEventTfa = 34;
 inline constexpr std::int32_t kTeamKillEventCse = 53;
 

@@ -101,11 +101,12 @@ bool IsQuake3(const RealLog& log) {
 }
 
 // The line Vorprep prints after a file whose Kill lines name means of death
-// that no pattern knows: the most frequent first, ties in the order seen.
+// that no pattern knows: the most frequent first, ties in byte order.
 std::string UnknownMeansLine(std::vector<std::pair<std::string, long>> unknown) {
   if (unknown.empty()) return "";
-  std::stable_sort(unknown.begin(), unknown.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::sort(unknown.begin(), unknown.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
   std::string line = "    Unknown means of death: ";
   for (std::size_t i = 0; i < unknown.size(); ++i) {
     line += (i > 0 ? ", " : "") + unknown[i].first + " (" + std::to_string(unknown[i].second) + ")";

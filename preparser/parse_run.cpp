@@ -16,6 +16,7 @@ void InitializePathVars(ParseRun& path) {
   path.aliasRenamed = 0;
   path.q3aTimeOffset = 0;
   path.q3aLastTime = 0;
+  path.q3aServerZero.reset();
   path.banList.clear();
   path.banMatch.clear();
   path.banHits.clear();

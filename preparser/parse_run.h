@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -82,6 +83,10 @@ struct ParseRun {
   std::array<std::int32_t, 6> logDate{};
   std::int32_t q3aTimeOffset = 0;
   std::int32_t q3aLastTime = 0;
+  // Quake III family: in a game dated by its "ServerTime:" line, the
+  // calendar seconds at clock q3aTimeOffset + q3aLastTime = 0 (the stamp
+  // less the clock of its line); none in a game without one.
+  std::optional<std::int64_t> q3aServerZero;
 
   std::array<std::int32_t, kMaxTrackedPlayers> utBannedId{};
   std::int32_t banBuddyMode = 0;

@@ -39,6 +39,10 @@ struct FamilyOps {
   // returns 1 when it wrote a meta line, else 0. Null: the family is not
   // built, and a run that needs it ends with a message and exit status 1.
   std::int32_t (*ripLogline)(std::string& line, MetaFile& metaFile, ParseRun& path) = nullptr;
+
+  // After the file's summary line (e.g. a report of the lines the family
+  // could not read). May be null.
+  void (*finishFile)(ParseRun& path) = nullptr;
 };
 
 // Each family's file defines its ops; the dispatch table refers to them.

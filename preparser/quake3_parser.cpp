@@ -1,6 +1,7 @@
 // The Quake III family's line handling: the continuous clock of the run,
-// InitGame lines (a new map), and Kill lines matched against the obituary
-// patterns from the highest index down.
+// InitGame lines (a new map), ServerTime lines (the real date of a game),
+// and Kill lines matched against the obituary patterns from the highest
+// index down.
 #include "preparser/quake3_parser.h"
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "preparser/output_names.h"
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
+#include "preparser/quake3_dates.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
+#include "preparser/unknown_means.h"
 
 namespace vorprep {
 
@@ -27,11 +30,20 @@ namespace {
 constexpr long kWorld = 1022;
 
 // The markers are those of the Quake III Arena vocabulary for every mode.
-enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam };
+enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam, kSwitchTeam, kServerTime };
 std::string_view misc(Misc which) { return vor::vocabulary(16).misc[which]; }
 
 // The mode's split patterns, searched in one pass per line.
 PieceScanner scanner;
+
+// The means of death of the file's Kill lines that no pattern took.
+UnknownMeans unknownMeans;
+
+// Urban Terror names the world "<non-client>" (with the number of client
+// 0) in some world deaths: "Kill: 0 3 1: <non-client> killed Joe by
+// MOD_WATER". Such a line is read as the world's kill it is.
+constexpr std::string_view kNonClient = "<non-client> killed ";
+constexpr std::string_view kWorldKills = "<world> killed ";
 
 bool contains(const std::string& line, std::string_view text) { return containsText(line, text); }
 
@@ -60,6 +72,45 @@ void initGame(const std::string& line, ParseRun& path) {
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
   path.mapName = std::move(name);
+  // A new game: dated from the file until it has a ServerTime line.
+  path.q3aServerZero.reset();
+}
+
+// The run's clock in seconds: the banked time plus the line's clock.
+std::int64_t runClock(const ParseRun& path) {
+  return std::int64_t{path.q3aTimeOffset} + path.q3aLastTime;
+}
+
+// ServerTime: the stamp is the date at this line's clock, so the game's
+// lines are dated from it.
+void serverTime(const std::string& line, std::size_t marker, ParseRun& path) {
+  const std::string_view after = std::string_view(line).substr(marker + misc(kServerTime).size());
+  if (const auto stamp = serverTimeStamp(after)) path.q3aServerZero = *stamp - runClock(path);
+}
+
+// Column 0: the game's ServerTime date, or else the log file's date, plus
+// the run's clock.
+void dateColumn(ParseRun& path) {
+  if (path.q3aServerZero) {
+    path.metaField[0] = calendarDateTime(*path.q3aServerZero + runClock(path));
+  } else {
+    calcCurrentQ3ALogTime(path.metaField[0], path);
+  }
+}
+
+// A Kill line whose killer is "<non-client>", rewritten as the world's:
+// killer number 1022 and the name "<world>". False for any other line.
+bool asWorldKill(std::string& text) {
+  const std::size_t numbers = misc(kKill).size();
+  const std::size_t colon = text.find(':', numbers);
+  if (colon == std::string::npos || text.compare(colon + 2, kNonClient.size(), kNonClient) != 0)
+    return false;
+  const std::size_t killer = text.find_first_not_of(' ', numbers);
+  const std::size_t killerEnd = text.find(' ', killer);
+  if (killer >= colon || killerEnd == std::string::npos || killerEnd > colon) return false;
+  text.replace(colon + 2, kNonClient.size(), kWorldKills);
+  text.replace(killer, killerEnd - killer, "1022");
+  return true;
 }
 
 // Killer and victim numbers of a Kill line; false when they cannot be read.
@@ -163,17 +214,20 @@ void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
   removeq1ColorNames(text);
   removeq3aColorNames(text);
-  calcCurrentQ3ALogTime(path.metaField[0], path);
+  dateColumn(path);
+  std::string read = text;
+  asWorldKill(read);
 
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::int32_t patterns = patternCount(vocabulary);
   if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
-  const std::int32_t index = acceptedPattern(text, vocabulary, patterns);
+  const std::int32_t index = acceptedPattern(read, vocabulary, patterns);
   if (index < 0) {
     Print("Fragline not recognized: %s\n", text.c_str());
+    unknownMeans.note(text);
     return;
   }
-  q3a_doMetaLine(text, index, path);
+  q3a_doMetaLine(read, index, path);
 }
 
 }  // namespace
@@ -184,13 +238,16 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
   const char* clock = line.c_str();
   long minutes = 0;
   long seconds = 0;
-  // The clock is "m:ss": minutes, the colon and two digits of seconds.
+  // The clock is "m:ss": minutes, the colon and two digits of seconds (a
+  // tenth after them is left unread); or seconds and a tenth ("35.3").
   bool ok = colon != std::string::npos && colon + 3 < line.size() && readNumber(clock, minutes) &&
             clock == line.c_str() + colon;
   if (ok) {
     const std::string secondsText = line.substr(colon + 1, 2);
     const char* at = secondsText.c_str();
     ok = readNumber(at, seconds);
+  } else if (const std::int32_t tenths = secondsWithTenths(line); tenths >= 0) {
+    return tenths;
   }
   if (!ok) {
     Print("Warning: The Line contains no ':' for 'ripOutTimeInSeconds'... ignoring it...\n <%s>\n",
@@ -207,6 +264,12 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
 void q3a_prepareFile(ParseRun& path) {
   SnipObituaries(path);
   scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  unknownMeans.clear();
+}
+
+void q3a_finishFile(ParseRun&) {
+  if (const std::string report = unknownMeans.reportLine(); !report.empty()) Print("%s", report.c_str());
+  unknownMeans.clear();
 }
 
 bool q3a_prepareLine(std::string& line, ParseRun&) {
@@ -226,8 +289,12 @@ std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& pat
 
     if (contains(line, misc(kInitGame))) {
       initGame(line, path);
-    } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam))) {
+    } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam)) ||
+               contains(line, misc(kSwitchTeam))) {
       // warm-up and team changes are no frags
+    } else if (const std::size_t stamp = findText(line, misc(kServerTime));
+               stamp != std::string::npos && findText(line, misc(kKill)) == std::string::npos) {
+      serverTime(line, stamp, path);
     } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
       killLine(line, kill, path);
     }
@@ -250,6 +317,7 @@ const FamilyOps quake3Family{
     .prepareFile = q3a_prepareFile,
     .prepareLine = q3a_prepareLine,
     .ripLogline = q3a_ripLogline,
+    .finishFile = q3a_finishFile,
 };
 
 }  // namespace vorprep

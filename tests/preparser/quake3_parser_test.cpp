@@ -86,7 +86,10 @@ TEST(Quake3Clock, MinutesAndSecondsBeforeTheFirstColon) {
       {"", -1, false},                           // empty: silently ignored
       {"no colon at all", -1, true},
       {"  1:00", -1, true},                      // fewer than three characters after ':'
-      {"37.2 Kill: 0 0 24: ru killed ru by MOD_SUICIDE", -1, true},  // seconds with tenths
+      {"37.2 Kill: 0 0 24: ru killed ru by MOD_SUICIDE", 37, false},  // OSP: seconds, a tenth
+      {"103./ Item: 0 ammo_shells", 103, false},  // CPMA: a tenth below zero
+      {"1101:28Kill: 1 0 1: Bob killed Al by MOD_SHOTGUN", 66088, false},  // ioquake3 from 1000 minutes
+      {"37.25 Kill: 0 0 24: ru killed ru by MOD_SUICIDE", -1, true},  // two tenths: no clock
       {" 26  0:00 -------", -1, true},           // two lines run together
   };
   for (const Case& c : cases) {

@@ -85,7 +85,7 @@ TEST_F(Quake3Today, EveryClockFormGivesWholeSecondsAndBanksEachGame) {
                       " < 26  0:00 ------------------------------------------------------------>\n"))
       << run_.out;
   EXPECT_EQ(run_.out.find("Warning"), run_.out.rfind("Warning")) << run_.out;
-  EXPECT_TRUE(Printed("    Parse: Frag Lines:      10 (  0 Lines were banned)  Log Lines:      18\n"))
+  EXPECT_TRUE(Printed("    Parse: Frag Lines:       9 (  0 Lines were banned)  Log Lines:      18\n"))
       << run_.out;
 }
 

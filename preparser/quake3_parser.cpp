@@ -81,6 +81,15 @@ std::int64_t runClock(const ParseRun& path) {
   return std::int64_t{path.q3aTimeOffset} + path.q3aLastTime;
 }
 
+// True when `at` is where the line's text begins after its clock, so that a
+// marker quoted in a chat line is not taken for the server's own.
+bool startsAfterClock(const std::string& line, std::size_t at) {
+  if (at == std::string::npos) return false;
+  const std::size_t clock = line.find_first_not_of(' ');
+  const std::size_t blank = line.find(' ', clock);
+  return blank != std::string::npos && line.find_first_not_of(' ', blank) == at;
+}
+
 // ServerTime: the stamp is the date at this line's clock, so the game's
 // lines are dated from it.
 void serverTime(const std::string& line, std::size_t marker, ParseRun& path) {
@@ -292,8 +301,7 @@ std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& pat
     } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam)) ||
                contains(line, misc(kSwitchTeam))) {
       // warm-up and team changes are no frags
-    } else if (const std::size_t stamp = findText(line, misc(kServerTime));
-               stamp != std::string::npos && findText(line, misc(kKill)) == std::string::npos) {
+    } else if (const std::size_t stamp = findText(line, misc(kServerTime)); startsAfterClock(line, stamp)) {
       serverTime(line, stamp, path);
     } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
       killLine(line, kill, path);

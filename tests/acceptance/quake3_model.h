@@ -156,6 +156,9 @@ inline std::string WithoutControlCharacters(std::string text) {
 inline bool ServerStamp(const std::string& line, std::time_t& stamp) {
   const auto at = line.find("ServerTime:");
   if (at == std::string::npos) return false;
+  // The marker stands right after the clock (not quoted in a chat line).
+  const auto afterClock = line.find_first_not_of(' ', line.find(' ', line.find_first_not_of(' ')));
+  if (afterClock != at) return false;
   const auto digits = line.find_first_not_of(' ', at + 11);
   if (digits == std::string::npos || line.size() < digits + 14) return false;
   const std::string text = line.substr(digits, 14);
@@ -214,7 +217,7 @@ inline std::vector<ExpectedLine> Quake3MetaLines(const std::string& log,
     }
     if (t == 0 && lastTime > 0) banked += lastTime;
     lastTime = t;
-    if (std::time_t stamp = 0; !Contains(line, "Kill: ") && ServerStamp(line, stamp)) {
+    if (std::time_t stamp = 0; ServerStamp(line, stamp)) {
       dated = true;
       zero = stamp - banked - lastTime;
       continue;

@@ -17,6 +17,7 @@
 #include "statsgen/site_files.h"
 #include "statsgen/site_writer.h"
 #include "statsgen/stats_info.h"
+#include "statsgen/table_vocabulary.h"
 #include "statsgen/version.h"
 
 namespace vortally {
@@ -100,6 +101,7 @@ int run(const CommandLine& options) {
   gInfo->gameMode = readMetaData(paths, *gInfo);
   readScorefile(paths, *gInfo);
   readLOGparse(paths, *gInfo);
+  UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 
   if (const int status = RunStatistics(*gInfo); status != 0) return status;
   return WriteSite(paths, *gInfo);

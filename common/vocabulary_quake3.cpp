@@ -101,6 +101,7 @@ constexpr Vocabulary q3a_vocabulary = [] {
   v.weap = q3a_weap;
   v.suis = q3a_suis;
   v.misc = q3a_misc;
+  v.appended = {.weap = 19, .suis = 13};  // Team Arena, OpenArena and self-kills by mines
   return v;
 }();
 
@@ -422,6 +423,7 @@ constexpr Vocabulary urb_vocabulary = [] {
   v.weap = urb_weap;
   v.suis = urb_suis;
   v.misc = q3a_misc;
+  v.appended = {.weap = 16, .suis = 14};  // Urban Terror 4.1 to 4.3
   return v;
 }();
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "statsgen/config.h"
+#include "statsgen/input/config.h"
 #include "statsgen/run_abort.h"
 #include "vortally_run.h"
 

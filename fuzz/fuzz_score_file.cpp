@@ -6,7 +6,7 @@
 #include "common/game_catalogue.h"
 #include "fuzz_support.h"
 #include "statsgen/run_abort.h"
-#include "statsgen/score_file.h"
+#include "statsgen/input/score_file.h"
 #include "vortally_run.h"
 
 namespace {

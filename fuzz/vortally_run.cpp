@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "statsgen/config.h"
-#include "statsgen/meta_reader.h"
+#include "statsgen/input/config.h"
+#include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
-#include "statsgen/run_statistics.h"
-#include "statsgen/score_file.h"
-#include "statsgen/templates.h"
+#include "statsgen/stats/run_statistics.h"
+#include "statsgen/input/score_file.h"
+#include "statsgen/site/templates.h"
 
 namespace vorfuzz {
 

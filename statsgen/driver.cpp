@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "statsgen/config.h"
-#include "statsgen/meta_reader.h"
+#include "statsgen/input/config.h"
+#include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
-#include "statsgen/run_statistics.h"
-#include "statsgen/score_file.h"
-#include "statsgen/site_files.h"
-#include "statsgen/site_writer.h"
+#include "statsgen/stats/run_statistics.h"
+#include "statsgen/input/score_file.h"
+#include "statsgen/site/site_files.h"
+#include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
 #include "statsgen/table_vocabulary.h"
 #include "statsgen/version.h"

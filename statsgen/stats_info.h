@@ -9,36 +9,37 @@
 #include <string>
 #include <vector>
 
-#include "statsgen/map_run_counts.h"
+#include "common/game_catalogue.h"
+#include "common/meta_line.h"
+#include "statsgen/settings.h"
+#include "statsgen/stats/map_run_counts.h"
 
 namespace vortally {
 
-inline constexpr int kMetaFlags = 13;      // availability flags of a meta log
-inline constexpr int kFragSlots = 14;      // slots of a frag line
-inline constexpr int kMaxBuddies = 20;
+inline constexpr int kFragSlots = vor::kMetaColumns + 1;  // slots of a frag line
 inline constexpr int kMaxEvents = 54;      // event types per game mode, at most
 inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
 inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
-inline constexpr int kPlayerPage = 3;      // page whose template the player pages use
 inline constexpr int kNameLimit = 31;      // longest player name or map text kept
 
 // Slots of a frag line. Every slot but 1..3 holds -1 when its column was empty
 // (slots 0 and 13 also when the meta log carries no date).
+// Slots 0..12 hold the meta column of the same number (vor::MetaColumn).
 enum FragSlot : int {
-  kDate = 0,         // YYYYMMDD
-  kMapRun = 1,       // map run number
-  kVictim = 2,       // player number of the column-2 player
-  kKiller = 3,       // player number of the column-3 player
-  kSuicideType = 4,  // suicide / death type index
-  kVictimWeapon = 5, // second weapon index
-  kFragWeapon = 6,   // weapon index of the frag
-  kAltVictim = 7,    // alternate-mode flag of slot 5's weapon
-  kAltKiller = 8,    // alternate-mode flag of slot 6's weapon
-  kVictimRole = 9,   // role code: 100 * team + role + 101
-  kKillerRole = 10,
-  kEventOne = 11,    // one-player event (item in game mode 0)
-  kEventTwo = 12,    // two-player event (item in game mode 0)
-  kTime = 13,        // hhmmss
+  kDate = vor::kColDate,                   // YYYYMMDD
+  kMapRun = vor::kColMapRun,               // map run number
+  kVictim = vor::kColVictim,               // player number of the column-2 player
+  kKiller = vor::kColKiller,               // player number of the column-3 player
+  kSuicideType = vor::kColSuicide,         // suicide / death type index
+  kVictimWeapon = vor::kColVictimWeapon,   // second weapon index
+  kFragWeapon = vor::kColFragWeapon,       // weapon index of the frag
+  kAltVictim = vor::kColVictimWeaponAlt,   // alternate-mode flag of slot 5's weapon
+  kAltKiller = vor::kColFragWeaponAlt,     // alternate-mode flag of slot 6's weapon
+  kVictimRole = vor::kColVictimRole,       // role code: 100 * team + role + 101
+  kKillerRole = vor::kColKillerRole,
+  kEventOne = vor::kColEventOne,           // one-player event (item in Unreal)
+  kEventTwo = vor::kColEventTwo,           // two-player event (item in Unreal)
+  kTime = vor::kMetaColumns,               // hhmmss, cut from the date column
 };
 
 struct MapRunIndex;
@@ -58,6 +59,8 @@ struct MapRunIndexCache {
 };
 
 using FragLine = std::array<std::int32_t, kFragSlots>;
+// The availability flags of a meta log, one per column (vor::MetaColumn).
+using MetaFlags = std::array<std::int32_t, vor::kMetaColumns>;
 using Counts = std::vector<std::int32_t>;
 using CountMatrix = std::vector<std::vector<std::int32_t>>;
 
@@ -104,9 +107,10 @@ struct PlInfo {
   double rankScore = 0.0;
 };
 
-// The run record. Field order and names follow the run's data model; text
-// buffers are std::string, owned arrays std::vector.
-struct StatsInfo {
+// The run record: the settings (read-only after the configuration), then
+// the meta log data, the statistics and the state of the page being written.
+// Text buffers are std::string, owned arrays std::vector.
+struct StatsInfo : Settings {
   std::string currentDate;       // date of the run (filedate style 0)
   std::string currentDateTime;   // date and time of the run (filedate style 2)
   std::string firstIncident;
@@ -115,12 +119,6 @@ struct StatsInfo {
   std::string mapTime;
   std::vector<std::string> playerNames;  // uniquePlayers entries, sorted
   std::vector<std::string> mapNames;     // uniqueMaps entries, one per map run
-  std::string serverName;
-  std::string email;
-  std::array<std::string, kMaxBuddies> buddyNames;
-  std::string cssFile;
-  std::string bodyAttributes;
-  std::string tableAttributes;
   std::int32_t gameMode = 0;
   std::int32_t totalFrags = 0;
   std::int32_t totalSuicides = 0;
@@ -156,40 +154,24 @@ struct StatsInfo {
   std::int32_t linesProcessed = 0;
   std::int32_t rankedCount = 0;
   std::int32_t rankShown = 0;
-  std::int32_t showRank = 0;
-  std::int32_t noOfDaysRanked = 0;
-  std::int32_t ranked = 0;
-  std::int32_t matrix = 0;
-  std::int32_t width = 0;
-  std::int32_t mapsShown = 0;
-  std::int32_t height = 0;
-  std::int32_t columns = 0;
-  std::int32_t plRankedCols = 0;
   std::int32_t curPage = 0;
-  std::int32_t topWeaponCount = 0;
-  std::int32_t topIncidentCount = 0;
-  std::int32_t topFODCount = 0;
-  std::int32_t topConnectCount = 0;
-  std::int32_t topMapCount = 0;
-  std::int32_t topPerHourCount = 0;
-  std::int32_t incidentBarrier = 0;
-  std::int32_t minMapTime = 0;
-  std::int32_t extraSettingA = 0;
-  std::int32_t showUnusedWeapons = 0;
-  std::int32_t topWeaponMinUse = 0;
-  std::int32_t extraSettingB = 0;
-  std::int32_t ladderFactor = 0;
   Counts levelNumbers;           // level number of each map run
-  std::int32_t buddyMode = 0;
   std::array<std::int32_t, kRowLengths> fragRowHist{};
   std::array<std::int32_t, kRowLengths> deathRowHist{};
 
-  // The 13 availability flags of this meta log (flag k: column k carries data).
-  std::array<std::int32_t, kMetaFlags> metadata{};
+  // The availability flags of this meta log (flag k: column k carries data).
+  MetaFlags metadata{};
 
-  // Command line: 1 ranks players by the ladder rating instead of the matrix
-  // rank score.
-  std::int32_t ladderRanking = 0;
+  // Whether column `column` of this meta log carries data.
+  bool carries(vor::MetaColumn column) const { return metadata[column] != 0; }
+  // Event data: an event column carries data and is no item column (Unreal).
+  bool hasEventData() const {
+    return !vor::hasItemColumns(gameMode) && (carries(vor::kColEventOne) || carries(vor::kColEventTwo));
+  }
+  // Role data: a role column carries data, in any game mode but Unreal.
+  bool hasRoleData() const {
+    return !vor::hasItemColumns(gameMode) && (carries(vor::kColVictimRole) || carries(vor::kColKillerRole));
+  }
 
   // The player records, one per player number, and the player array that
   // every statistic and table reads. `players` holds pointers into
@@ -224,6 +206,15 @@ struct HtmlPaths {
   std::string playerFile;  // Path + PlDir + Core + "Player"
   std::array<PageNames, kPageCount> pages;
 };
+
+// The site pages, in `pagelist` order.
+enum Page : std::int32_t {
+  kPageMain = 0, kPageRanking = 1, kPageWeapons = 2, kPagePlayer = 3, kPageMaps = 4,
+  kPageTopLists = 5, kPageSuicides = 6, kPageEvents = 7, kPageRoles = 8, kPageBuddies = 9,
+  kPageMatrix = 10, kPagePlayers = 11, kPageLadder = 12,
+};
+// The page whose template every player page uses.
+inline constexpr Page kPlayerPage = kPagePlayer;
 
 // The 13 page stems; page kPlayerPage is the player page template.
 extern const char* const pagelist[kPageCount];

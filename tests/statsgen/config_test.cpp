@@ -1,12 +1,12 @@
 // The configuration file: defaults, keyword positions, clamps, line shapes,
 // and the page and template names built from the settings.
-#include "statsgen/config.h"
+#include "statsgen/input/config.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "statsgen/dates.h"
+#include "statsgen/input/dates.h"
 #include "support/test_support.h"
 
 namespace vortally {

@@ -1,6 +1,6 @@
 // Duration, run-date and meta-line date texts, and the time between two meta
 // lines whatever the machine's time zone.
-#include "statsgen/dates.h"
+#include "statsgen/input/dates.h"
 
 #include <gtest/gtest.h>
 #include <utime.h>

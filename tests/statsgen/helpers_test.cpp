@@ -1,5 +1,5 @@
 // Text edits, the name comparison, the exchange sorts and the count helpers.
-#include "statsgen/helpers.h"
+#include "statsgen/input/helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Escaping of player-supplied texts before they reach a page.
-#include "statsgen/html_escape.h"
+#include "statsgen/site/html_escape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Sparse per-map-run counts: they must read exactly like a vector of counts
 // of the same size, whatever order the runs are counted in.
-#include "statsgen/map_run_counts.h"
+#include "statsgen/stats/map_run_counts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The meta log reader: header checks, line shapes, field ripping, and the
 // names and incident times it leaves in the run record.
-#include "statsgen/meta_reader.h"
+#include "statsgen/input/meta_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +226,7 @@ struct Ripped {
 };
 
 Ripped rip(const std::string& line, bool hasDate = true) {
-  std::array<std::int32_t, kMetaFlags> flags{};
+  MetaFlags flags{};
   flags[0] = hasDate ? 1 : 0;
   Ripped r;
   testing::internal::CaptureStdout();

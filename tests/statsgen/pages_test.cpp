@@ -1,6 +1,6 @@
 // The page writer: site pages, player pages and their progress lines, and
 // that a page is never left half written.
-#include "statsgen/pages.h"
+#include "statsgen/site/pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Numbering of players (case-insensitive, sorted) and of map runs.
-#include "statsgen/player_numbering.h"
+#include "statsgen/input/player_numbering.h"
 
 #include <gtest/gtest.h>
 

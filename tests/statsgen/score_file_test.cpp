@@ -1,6 +1,6 @@
 // The event score file: the game mode's block overriding the built-in
 // scores, its messages, and the score listing.
-#include "statsgen/score_file.h"
+#include "statsgen/input/score_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The default site: the compiled-in copy matches site/, the templates use
 // every key with a function and link every page, and --init-site never
 // overwrites a file.
-#include "statsgen/site_files.h"
+#include "statsgen/site/site_files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "statsgen/config.h"
+#include "statsgen/input/config.h"
 #include "statsgen/stats_info.h"
-#include "statsgen/templates.h"
+#include "statsgen/site/templates.h"
 #include "support/test_support.h"
 
 namespace vortally {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "statsgen/buddies.h"
-#include "statsgen/counts.h"
+#include "statsgen/stats/buddies.h"
+#include "statsgen/stats/counts.h"
 #include "stats_fixture.h"
 
 namespace vortally {

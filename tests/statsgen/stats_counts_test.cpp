@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "statsgen/counts.h"
+#include "statsgen/stats/counts.h"
 #include "stats_fixture.h"
 
 namespace vortally {

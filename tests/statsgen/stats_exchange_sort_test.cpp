@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "statsgen/exchange_sort.h"
+#include "statsgen/stats/exchange_sort.h"
 
 namespace vortally {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "statsgen/counts.h"
-#include "statsgen/map_runs.h"
+#include "statsgen/stats/counts.h"
+#include "statsgen/stats/map_runs.h"
 #include "stats_fixture.h"
 
 namespace vortally {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "statsgen/counts.h"
-#include "statsgen/ranking.h"
+#include "statsgen/stats/counts.h"
+#include "statsgen/stats/ranking.h"
 #include "stats_fixture.h"
 
 namespace vortally {

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "statsgen/counts.h"
-#include "statsgen/map_runs.h"
-#include "statsgen/rows.h"
+#include "statsgen/stats/counts.h"
+#include "statsgen/stats/map_runs.h"
+#include "statsgen/stats/rows.h"
 #include "stats_fixture.h"
 
 namespace vortally {

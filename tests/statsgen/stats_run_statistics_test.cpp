@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "statsgen/map_runs.h"
-#include "statsgen/meta_reader.h"
-#include "statsgen/run_statistics.h"
+#include "statsgen/stats/map_runs.h"
+#include "statsgen/input/meta_reader.h"
+#include "statsgen/stats/run_statistics.h"
 #include "stats_fixture.h"
 #include "support/test_support.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/game_catalogue.h"
-#include "statsgen/colour_classes.h"
-#include "statsgen/tables.h"
+#include "statsgen/site/colour_classes.h"
+#include "statsgen/site/tables.h"
 #include "tables_fixture.h"
 
 namespace {

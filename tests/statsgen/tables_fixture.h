@@ -10,7 +10,7 @@
 #include <string>
 
 #include "statsgen/stats_info.h"
-#include "statsgen/table_vocabulary.h"
+#include "statsgen/site/table_vocabulary.h"
 
 namespace tablestest {
 

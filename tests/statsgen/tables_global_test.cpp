@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "statsgen/colour_classes.h"
-#include "statsgen/tables.h"
+#include "statsgen/site/colour_classes.h"
+#include "statsgen/site/tables.h"
 #include "tables_fixture.h"
 
 namespace {

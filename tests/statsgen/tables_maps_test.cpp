@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "statsgen/colour_classes.h"
-#include "statsgen/tables.h"
+#include "statsgen/site/colour_classes.h"
+#include "statsgen/site/tables.h"
 #include "tables_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "statsgen/colour_classes.h"
-#include "statsgen/table_vocabulary.h"
-#include "statsgen/tables.h"
+#include "statsgen/site/colour_classes.h"
+#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/site/tables.h"
 #include "tables_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Template copying and key lines: what reaches the page, what reaches the
 // console, and the key word list itself.
-#include "statsgen/templates.h"
+#include "statsgen/site/templates.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/game_catalogue.h"
-#include "statsgen/colour_classes.h"
+#include "statsgen/site/colour_classes.h"
 #include "statsgen/run_abort.h"
 #include "support/test_support.h"
 

@@ -1,0 +1,219 @@
+// Reading the configuration file into the settings of the run, and building
+// the page, template and player page names from them.
+#include "statsgen/input/config.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "statsgen/input/dates.h"
+#include "statsgen/input/helpers.h"
+#include "statsgen/run_abort.h"
+
+namespace vortally {
+
+namespace {
+
+void setDefaults(HtmlPaths& paths, Settings& g) {
+  paths.scoreFile = "./Vorscore.cfg";
+  paths.Core = "Vortally";
+  paths.Head = "Vortally";
+  paths.SubDir = "headers/";
+  paths.PlDir = "players/";
+  g.noOfDaysRanked = 7;
+  g.ranked = 90;
+  g.matrix = 24;
+  g.width = 180;
+  g.mapsShown = 50;
+  g.height = 240;
+  g.columns = 3;
+  g.plRankedCols = 3;
+  g.topWeaponMinUse = 30;
+  g.topWeaponCount = 10;
+  g.topIncidentCount = 10;
+  g.topFODCount = 10;
+  g.topConnectCount = 10;
+  g.topMapCount = 10;
+  g.topPerHourCount = 10;
+  g.showRank = 1;
+  g.incidentBarrier = 0;
+  g.extraSettingA = 16;
+  g.extraSettingB = 0;
+  g.ladderFactor = 8;
+  g.serverName = "Server name for rent here ;)";
+  g.email = "webmaster@example.com";
+  g.bodyAttributes = "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#D65C53 VLINK=#A9A4A4 alink=#FFFFFF";
+  g.tableAttributes = "bgcolor=#000000";
+  g.minMapTime = 60;
+  g.cssFile = "./stats/vortally.css";
+}
+
+// What a keyword's value sets. Each setter writes one field of the file
+// names or of the run record.
+template <std::string HtmlPaths::*field>
+void PathText(const std::string& value, HtmlPaths& paths, Settings&) {
+  paths.*field = value;
+}
+
+template <std::string Settings::*field>
+void Text(const std::string& value, HtmlPaths&, Settings& g) {
+  g.*field = value;
+}
+
+template <std::int32_t Settings::*field>
+void Number(const std::string& value, HtmlPaths&, Settings& g) {
+  g.*field = leadingLong(value);
+}
+
+// A buddy's name is quoted and cut to the longest name kept.
+template <int buddy>
+void Buddy(const std::string& value, HtmlPaths&, Settings& g) {
+  static_assert(buddy >= 0 && buddy < kMaxBuddies);
+  std::string name = value;
+  ripStringinQuotes(name, 1);
+  if (name.size() > static_cast<size_t>(kNameLimit)) name.resize(kNameLimit);
+  g.buddyNames[buddy] = std::move(name);
+}
+
+// A reserved keyword keeps its place and sets nothing.
+void Reserved(const std::string&, HtmlPaths&, Settings&) {}
+
+using G = Settings;
+
+// The keywords in their fixed order, each with its setter.
+constexpr std::array<CfgKeyWord, kCfgKeyWords> kRows = {{
+    {"Path=", PathText<&HtmlPaths::Path>},                    // 0
+    {"Core=", PathText<&HtmlPaths::Core>},                    // 1
+    {"Head=", PathText<&HtmlPaths::Head>},                    // 2
+    {"SubDir=", PathText<&HtmlPaths::SubDir>},                // 3
+    {"NoOfDaysRanked=", Number<&G::noOfDaysRanked>},          // 4
+    {"PlDir=", PathText<&HtmlPaths::PlDir>},                  // 5
+    {"RankedPlayers=", Number<&G::ranked>},                   // 6
+    {"Matrix=", Number<&G::matrix>},                          // 7
+    {"Width=", Number<&G::width>},                            // 8
+    {"MapsShown=", Number<&G::mapsShown>},                    // 9
+    {"Height=", Number<&G::height>},                          // 10
+    {"Columns=", Number<&G::columns>},                        // 11
+    {"PlRankedCols=", Number<&G::plRankedCols>},              // 12
+    {"Reserved13=", Reserved},                                // 13
+    {"TopWeaponMinUse=", Number<&G::topWeaponMinUse>},        // 14
+    {"TopWeaponCount=", Number<&G::topWeaponCount>},          // 15
+    {"TopIncidentCount=", Number<&G::topIncidentCount>},      // 16
+    {"TopFODCount=", Number<&G::topFODCount>},                // 17
+    {"TopConnectCount=", Number<&G::topConnectCount>},        // 18
+    {"TopMapCount=", Number<&G::topMapCount>},                // 19
+    {"TopPerHourCount=", Number<&G::topPerHourCount>},        // 20
+    {"ShowRank=", Number<&G::showRank>},                      // 21
+    {"IncidentBarrier=", Number<&G::incidentBarrier>},        // 22
+    {"ExtraSettingA=", Number<&G::extraSettingA>},            // 23
+    {"Reserved24=", Reserved},                                // 24
+    {"Reserved25=", Reserved},                                // 25
+    {"ExtraSettingB=", Number<&G::extraSettingB>},            // 26
+    {"LadderFactor=", Number<&G::ladderFactor>},              // 27
+    {"ServerName=", Text<&G::serverName>},                    // 28
+    {"Email=", Text<&G::email>},                              // 29
+    {"BodyAttributes=", Text<&G::bodyAttributes>},            // 30
+    {"Reserved31=", Reserved},                                // 31
+    {"Reserved32=", Reserved},                                // 32
+    {"Reserved33=", Reserved},                                // 33
+    {"Reserved34=", Reserved},                                // 34
+    {"Reserved35=", Reserved},                                // 35
+    {"TableAttributes=", Text<&G::tableAttributes>},          // 36
+    {"Reserved37=", Reserved},                                // 37
+    {"Reserved38=", Reserved},                                // 38
+    {"ScoreFile=", PathText<&HtmlPaths::scoreFile>},          // 39
+    {"MinMapTime=", Number<&G::minMapTime>},                  // 40
+    {"BuddyMode=", Number<&G::buddyMode>},                    // 41
+    {"Buddy1=", Buddy<0>},   {"Buddy2=", Buddy<1>},   {"Buddy3=", Buddy<2>},     // 42..44
+    {"Buddy4=", Buddy<3>},   {"Buddy5=", Buddy<4>},   {"Buddy6=", Buddy<5>},     // 45..47
+    {"Buddy7=", Buddy<6>},   {"Buddy8=", Buddy<7>},   {"Buddy9=", Buddy<8>},     // 48..50
+    {"Buddy10=", Buddy<9>},  {"Buddy11=", Buddy<10>}, {"Buddy12=", Buddy<11>},   // 51..53
+    {"Buddy13=", Buddy<12>}, {"Buddy14=", Buddy<13>}, {"Buddy15=", Buddy<14>},   // 54..56
+    {"Buddy16=", Buddy<15>}, {"Buddy17=", Buddy<16>}, {"Buddy18=", Buddy<17>},   // 57..59
+    {"Buddy19=", Buddy<18>}, {"Buddy20=", Buddy<19>},                            // 60, 61
+    {"CssFile=", Text<&G::cssFile>},                          // 62
+}};
+
+constexpr std::array<std::string_view, kCfgKeyWords> NamesOf(const std::array<CfgKeyWord, kCfgKeyWords>& rows) {
+  std::array<std::string_view, kCfgKeyWords> names{};
+  for (std::size_t i = 0; i < rows.size(); ++i) names[i] = rows[i].name;
+  return names;
+}
+
+void clampSettings(Settings& g) {
+  if (g.matrix > g.ranked) g.matrix = g.ranked;
+  for (std::int32_t* count : {&g.topWeaponMinUse, &g.topWeaponCount, &g.topIncidentCount, &g.topFODCount,
+                              &g.topConnectCount, &g.topMapCount, &g.topPerHourCount}) {
+    if (*count <= 0) *count = 1;
+  }
+  g.showRank = g.showRank > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+const std::array<CfgKeyWord, kCfgKeyWords> cfgKeyWordTable = kRows;
+const std::array<std::string_view, kCfgKeyWords> cfgKeyWords = NamesOf(kRows);
+
+void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, Settings& gInfo) {
+  if (lineAsRead.empty() || lineAsRead[0] == '\n') return;
+  if (lineAsRead.starts_with("//")) return;
+  std::string line = lineAsRead;
+  remove_CRLF(line);
+  // A keyword names its setting only in the part of the line up to its first
+  // "=": a value that happens to contain another keyword sets nothing else.
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) return;
+  const std::string_view name = std::string_view(line).substr(0, equals + 1);
+  for (const CfgKeyWord& keyword : cfgKeyWordTable) {
+    if (lineAsRead.size() <= keyword.name.size() || !name.ends_with(keyword.name)) continue;
+    // The value is what follows the first k characters of the line, so a
+    // keyword is expected at the start of its line.
+    const std::string value(stripspaces(std::string_view(line).substr(keyword.name.size())));
+    keyword.apply(value, paths, gInfo);
+  }
+}
+
+void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
+  setDefaults(paths, gInfo);
+  std::ifstream file(paths.cfgFile, std::ios::binary);
+  if (!file.is_open()) {
+    std::printf("Can't >>open<< your .cfg file...\n  <%s>\n", paths.cfgFile.c_str());
+    std::printf("Using default '.' path \"./stats/\" and internal defaults!\n");
+    paths.Path = "./stats/";
+  } else {
+    std::string line;
+    while (std::getline(file, line)) {
+      if (!file.eof()) line += '\n';  // the line as read keeps its line end
+      applyCfgLine(line, paths, gInfo);
+    }
+    if (file.bad()) {
+      std::printf("Error during .cfg <%s> read...", paths.cfgFile.c_str());
+      AbortRun(1);
+    }
+  }
+  clampSettings(gInfo);
+  std::printf(".Cfg: Ranked[%ld] Matrix[%ld] Width[%ld]\n", static_cast<long>(gInfo.ranked),
+              static_cast<long>(gInfo.matrix), static_cast<long>(gInfo.width));
+  std::printf(".Cfg: MapsShown[%ld] Height[%ld] Columns[%ld] PlRankedCols[%ld]\n", static_cast<long>(gInfo.mapsShown),
+              static_cast<long>(gInfo.height), static_cast<long>(gInfo.columns),
+              static_cast<long>(gInfo.plRankedCols));
+}
+
+void setHTMLpaths(HtmlPaths& paths, StatsInfo& gInfo) {
+  std::printf(".Cfg: Path[%s] Core[%s] Head[%s]\n", paths.Path.c_str(), paths.Core.c_str(), paths.Head.c_str());
+  std::printf(".Cfg: SubDir[%s] PlDir[%s] NoOfDaysRanked[%ld]\n", paths.SubDir.c_str(), paths.PlDir.c_str(),
+              static_cast<long>(gInfo.noOfDaysRanked));
+  for (int p = 0; p < kPageCount; ++p) {
+    const std::string stem = pagelist[p];
+    PageNames& page = paths.pages[static_cast<size_t>(p)];
+    page.pageLink = paths.Core + stem + ".html";
+    page.pageFile = paths.Path + paths.Core + stem + ".html";
+    page.pageHead = paths.Path + paths.SubDir + paths.Head + stem + "Head.html";
+  }
+  paths.playerLink = paths.PlDir + paths.Core + "Player";
+  paths.playerFile = paths.Path + paths.PlDir + paths.Core + "Player";
+  filedate("", 0, gInfo.currentDate);
+  filedate("", 2, gInfo.currentDateTime);
+}
+
+}  // namespace vortally

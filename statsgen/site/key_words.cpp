@@ -1,0 +1,254 @@
+// The key word table: every template key word with the action of its key
+// line, in the order that gives each word its place.
+#include "statsgen/site/key_words.h"
+
+#include <vector>
+
+#include "common/game_catalogue.h"
+#include "statsgen/site/colour_classes.h"
+#include "statsgen/site/html_escape.h"
+#include "statsgen/site/table_vocabulary.h"
+
+namespace vortally {
+
+const char* const keyline = "<!--#";
+
+const char* const kTemplateVersionText = "v5.21  21.10.01 18:08";
+
+namespace {
+
+long L(std::int32_t value) { return static_cast<long>(value); }
+
+void WriteLink(std::FILE* out, const HtmlPaths& paths, Page page) {
+  std::fprintf(out, "<a href=%s>\n", paths.pages[static_cast<std::size_t>(page)].pageLink.c_str());
+}
+
+void NoFunction(const char* keyWord) {
+  std::printf("Err-KeyLineWord:  %s  has no funtion attached!\n", keyWord);
+}
+
+// The weapon names of a game mode, in index order: the names the weapon top
+// lists put in their anchors.
+std::vector<std::string> WeaponNamesOf(std::int32_t gameMode) {
+  std::vector<std::string> names;
+  const std::int32_t count = WeaponCount(gameMode);
+  for (std::int32_t i = 0; i < count; ++i) names.emplace_back(WeaponName(gameMode, i));
+  return names;
+}
+
+void WriteGameWeaponSentence(std::FILE* out, std::int32_t gameMode, bool links) {
+  const std::vector<std::string> names = WeaponNamesOf(gameMode);
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  WriteWeaponSentence(out, views, links);
+}
+
+void Number(const KeyLineContext& c, std::int32_t value, const char* end) {
+  std::fprintf(c.out, "%ld%s", L(value), end);
+}
+
+bool Ranked(const KeyLineContext& c) { return c.gInfo.rankedCount > 0; }
+
+using C = const KeyLineContext&;
+
+// Words 7, 8, 11, 15 and 16 are known to operators through the message that
+// says they have no function; they keep their places. Words that do nothing
+// are named Spare, except 0, which serves as a comment that never reaches
+// the page.
+constexpr std::array<KeyWord, kKeyCount> kRows = {{
+    {"Comment", nullptr},                                                                      // 0
+    {"RankedSetting", [](C c) { Number(c, c.gInfo.ranked, "\n"); }},                          // 1
+    {"UniquePlayers", [](C c) { Number(c, c.gInfo.uniquePlayers, "\n"); }},                   // 2
+    {"RankedPlayers", [](C c) { Number(c, c.gInfo.rankedCount, "\n"); }},                     // 3
+    {"GeneratedAt", [](C c) { std::fprintf(c.out, "%s\n", c.gInfo.currentDateTime.c_str()); }},  // 4
+    {"TableGlobalMisc", [](C c) { TableGlobalMisc(c.out, c.gInfo); }},                        // 5
+    {"TableGlobalInventory", [](C c) { TableGlobalInventory(c.out, c.gInfo); }},              // 6
+    {"TableWeaponFrags", [](C) { NoFunction("TableWeaponFrags"); }},                          // 7
+    {"TableGlobalSuicides", [](C) { NoFunction("TableGlobalSuicides"); }},                    // 8
+    {"TableMapList", [](C c) { TableGlobalMNPlPerMap(c.out, c.gInfo, c.players, kMapListServer); }},  // 9
+    {"ChartPlayersPerMap",
+     [](C c) { TableGlobalPlPerMap(c.out, c.gInfo, c.players, kChartPlayersPerMap); }},       // 10
+    {"TableWeaponDeaths", [](C) { NoFunction("TableWeaponDeaths"); }},                        // 11
+    {"TableGlobalWeapons", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdWeapons); }},  // 12
+    {"TableWeaponCorrelation",
+     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.players, kCorrWeapons); }},               // 13
+    {"TableSuicideTypes",
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdSuicideTypes); }},          // 14
+    {"TablePlayerNames", [](C) { NoFunction("TablePlayerNames"); }},                          // 15
+    {"TablePlayerNetto", [](C) { NoFunction("TablePlayerNetto"); }},                          // 16
+    {"ChartPlayerWeapons",
+     [](C c) { TablePlayerWeaponUsage(c.out, c.gInfo, c.players, kWeaponsNormal); }},         // 17
+    {"TablePlayerWeapons",
+     [](C c) { TablePlayerFragsDeaths(c.out, c.gInfo, c.players, kWeaponsNormal); }},         // 18
+    {"ChartPlayerAltWeapons",
+     [](C c) { TablePlayerWeaponUsage(c.out, c.gInfo, c.players, kWeaponsAlternate); }},      // 19
+    {"TablePlayerAltWeapons",
+     [](C c) { TablePlayerFragsDeaths(c.out, c.gInfo, c.players, kWeaponsAlternate); }},      // 20
+    {"PlayerName",
+     [](C c) {
+       if (c.player == nullptr) return;
+       WriteHtmlEscaped(c.out, c.player->name);
+       std::fputc('\n', c.out);
+     }},                                                                                      // 21
+    {"TablePlayerSuicideTypes",
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerSuicideTypes); }},    // 22
+    {"ChartPlayerFragsPerHour",
+     [](C c) { TableGlobalPlPerMap(c.out, c.gInfo, c.players, kChartPlayerFragsPerHour); }},  // 23
+    {"TablePlayerMapList",
+     [](C c) { TableGlobalMNPlPerMap(c.out, c.gInfo, c.players, kMapListPlayer); }},          // 24
+    {"MatrixRanking",
+     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixFrags); }},  // 25
+    {"MatrixDifference",
+     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixDifference); }},  // 26
+    {"ListRankedByNumber",
+     [](C c) { TableRankingPlayerList(c.out, c.gInfo, c.players, kListByNumber); }},          // 27
+    {"MatrixSetting", [](C c) { Number(c, c.gInfo.matrix, "\n"); }},                          // 28
+    {"MatrixIntensityRanking",
+     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixIntensityFrags); }},  // 29
+    {"MatrixIntensityDifference",
+     [](C c) {
+       if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixIntensityDifference);
+     }},                                                                                      // 30
+    {"TableRankingSummary",
+     [](C c) { if (Ranked(c)) TableRankingSummery(c.out, c.paths, c.gInfo, c.players); }},   // 31
+    {"RankedMinusOne", [](C c) { std::fprintf(c.out, "%ld\n", L(c.gInfo.rankedCount) - 1); }},  // 32
+    {"RankedCount", [](C c) { Number(c, c.gInfo.rankedCount, "\n"); }},                      // 33
+    {"LinkEvents", [](C c) { WriteLink(c.out, c.paths, kPageEvents); }},                      // 34
+    {"LinkSuicides", [](C c) { WriteLink(c.out, c.paths, kPageSuicides); }},                  // 35
+    {"ListRankedByPlace",
+     [](C c) { TableRankingPlayerList(c.out, c.gInfo, c.players, kListByPlace); }},           // 36
+    {"LinkMaps", [](C c) { WriteLink(c.out, c.paths, kPageMaps); }},                          // 37
+    {"LinkRanking", [](C c) { WriteLink(c.out, c.paths, kPageRanking); }},                    // 38
+    {"GameName",
+     [](C c) {
+       if (c.gInfo.gameMode >= 0 && c.gInfo.gameMode < vor::kGameModes) {
+         std::fprintf(c.out, "%s", vor::game[c.gInfo.gameMode]);
+       }
+     }},                                                                                      // 39
+    {"LinkRoles", [](C c) { WriteLink(c.out, c.paths, kPageRoles); }},                        // 40
+    {"LinkWeapons", [](C c) { WriteLink(c.out, c.paths, kPageWeapons); }},                    // 41
+    {"LinkBuddies", [](C c) { WriteLink(c.out, c.paths, kPageBuddies); }},                    // 42
+    {"LinkMatrix", [](C c) { WriteLink(c.out, c.paths, kPageMatrix); }},                      // 43
+    {"ListRankedShown",
+     [](C c) { TableRankingPlayerList(c.out, c.gInfo, c.players, kListShown); }},             // 44
+    {"PlayerSpanOpen",
+     [](C c) {
+       if (c.player == nullptr) return;
+       const std::int32_t r = c.player->rankPos;
+       if (r >= 0 && r <= 9) {
+         std::fprintf(c.out, "<span class=%s>", cINVintensity[r]);
+       } else {
+         std::fprintf(c.out, "<span>");
+       }
+     }},                                                                                      // 45
+    {"PlayerPlace",
+     [](C c) { if (c.player != nullptr) std::fprintf(c.out, "%ld", L(c.player->rankPos) + 1); }},  // 46
+    {"PlayerScore",
+     [](C c) { if (c.player != nullptr) std::fprintf(c.out, "%5.2f", c.player->rankScore); }},  // 47
+    {"Spare48", nullptr},                                                                     // 48
+    {"TableTopWeapons", [](C c) { TableTopWeaponLamerz(c.out, c.gInfo, c.players); }},        // 49
+    {"TopWeaponMinUse", [](C c) { Number(c, c.gInfo.topWeaponMinUse, ""); }},                // 50
+    {"TableTopIncidents",
+     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopIncidents); }},     // 51
+    {"TopWeaponCount", [](C c) { Number(c, c.gInfo.topWeaponCount, ""); }},                  // 52
+    {"WeaponSentence", [](C c) { WriteGameWeaponSentence(c.out, c.gInfo.gameMode, false); }},  // 53
+    {"WeaponLinkSentence", [](C c) { WriteGameWeaponSentence(c.out, c.gInfo.gameMode, true); }},  // 54
+    {"TableTopDeathTypes", [](C c) { TableTopCreativeFODs(c.out, c.gInfo, c.players); }},     // 55
+    {"TableTopConnects",
+     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopConnects); }},      // 56
+    {"TableTopMaps", [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopMaps); }},  // 57
+    {"TableTopPerHour",
+     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopPerHour); }},       // 58
+    {"ServerName", [](C c) { std::fprintf(c.out, "%s", c.gInfo.serverName.c_str()); }},      // 59
+    {"ContactEmail",
+     [](C c) {
+       std::fprintf(c.out, "<a href=\"mailto:%s\">%s</a>", c.gInfo.email.c_str(), c.gInfo.email.c_str());
+     }},                                                                                      // 60
+    {"BodyAttributes", [](C c) { std::fprintf(c.out, "%s", c.gInfo.bodyAttributes.c_str()); }},  // 61
+    {"Spare62", nullptr},                                                                     // 62
+    {"Spare63", nullptr},                                                                     // 63
+    {"Spare64", nullptr},                                                                     // 64
+    {"Spare65", nullptr},                                                                     // 65
+    {"Spare66", nullptr},                                                                     // 66
+    {"TableAttributes", [](C c) { std::fprintf(c.out, "%s", c.gInfo.tableAttributes.c_str()); }},  // 67
+    {"Spare68", nullptr},                                                                     // 68
+    {"Spare69", nullptr},                                                                     // 69
+    {"Version", [](C c) { std::fprintf(c.out, "%s", kTemplateVersionText); }},               // 70
+    {"TableEvents", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdEvents); }},  // 71
+    {"TableRoles", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdRoles); }},   // 72
+    {"TableRoleCorrelation",
+     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.players, kCorrRoles); }},                 // 73
+    {"TablePlayerEvents",
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerEvents); }},          // 74
+    {"TablePlayerRoles",
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerRoles); }},           // 75
+    {"TablePlayerOverview", [](C c) { TableOverview(c.out, c.gInfo, c.players, kOverviewPlayer); }},  // 76
+    {"TablePlayerRoleCorrelation",
+     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.players, kCorrPlayerRoles); }},           // 77
+    {"TablePlayerStreaks",
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerStreaks); }},         // 78
+    {"TableBuddyOverview",
+     [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyOverview); }},           // 79
+    {"TableBuddyFrags", [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyFrags); }},  // 80
+    {"TableBuddyDeaths", [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyDeaths); }},  // 81
+    {"TableBuddySuicides",
+     [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddySuicides); }},           // 82
+    {"TableBuddyEvents", [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyEvents); }},  // 83
+    {"TableBuddyEventPoints",
+     [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyEventPoints); }},        // 84
+    {"TableBuddyRoles", [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyRoles); }},  // 85
+    {"TableBuddyFragStreaks",
+     [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyFragStreaks); }},        // 86
+    {"TableBuddyDeathStreaks",
+     [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyDeathStreaks); }},       // 87
+    {"TableBuddyPlacedAt",
+     [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyPlacedAt); }},           // 88
+    {"LinkPlayers", [](C c) { WriteLink(c.out, c.paths, kPagePlayers); }},                    // 89
+    {"TableBuddyList", [](C c) { TablePlayerList(c.out, c.gInfo, c.players, kBuddyList); }},  // 90
+    {"LinkTopLists", [](C c) { WriteLink(c.out, c.paths, kPageTopLists); }},                  // 91
+    {"LinkLadder", [](C c) { WriteLink(c.out, c.paths, kPageLadder); }},                      // 92
+    {"MinMapTime", [](C c) { Number(c, c.gInfo.minMapTime, ""); }},                          // 93
+    {"IncidentBarrier", [](C c) { Number(c, c.gInfo.incidentBarrier, ""); }},                // 94
+    {"CssFile", [](C c) { std::fprintf(c.out, "%s", c.gInfo.cssFile.c_str()); }},            // 95
+    {"MapsShown", [](C c) { Number(c, c.gInfo.mapsShown, ""); }},                            // 96
+}};
+
+constexpr std::array<const char*, kKeyCount> NamesOf(const std::array<KeyWord, kKeyCount>& rows) {
+  std::array<const char*, kKeyCount> names{};
+  for (std::size_t i = 0; i < rows.size(); ++i) names[i] = rows[i].name;
+  return names;
+}
+
+}  // namespace
+
+const std::array<KeyWord, kKeyCount> keyWordTable = kRows;
+const std::array<const char*, kKeyCount> keylist = NamesOf(kRows);
+
+int FindKeyWord(std::string_view keyWord, std::span<const char* const> words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (keyWord.starts_with(words[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int FindKeyWord(std::string_view keyWord) { return FindKeyWord(keyWord, keylist); }
+
+void WriteWeaponSentence(std::FILE* out, std::span<const std::string_view> names, bool links) {
+  if (names.empty()) return;
+  const std::size_t last = names.size() - 1;
+  for (std::size_t i = 0; i < last; ++i) {
+    const std::string name(names[i]);
+    if (links) {
+      std::fprintf(out, "<a href=\"#Top%s\">%s</a>, ", name.c_str(), name.c_str());
+    } else {
+      std::fprintf(out, "<span class=blue>%s</span>, ", name.c_str());
+    }
+  }
+  const std::string name(names[last]);
+  if (links) {
+    std::fprintf(out, "and <a href=\"#Top%s\">%s</a>.", name.c_str(), name.c_str());
+  } else {
+    std::fprintf(out, "and <span class=blue>%s</span>.", name.c_str());
+  }
+}
+
+}  // namespace vortally

@@ -1,0 +1,19 @@
+// The page stage: walks the page list in order and then writes the player
+// pages, all from the player array as the ranking left it.
+#include "statsgen/site/site_writer.h"
+
+#include "statsgen/site/pages.h"
+#include "statsgen/stats_info.h"
+
+namespace vortally {
+
+int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo) {
+  const Players players(gInfo.players);
+  for (std::int32_t page = 0; page < kPageCount; ++page) {
+    if (page != kPlayerPage) DoPage(paths, gInfo, players, page);
+  }
+  PlayerStatsPages(paths, gInfo, players);
+  return 0;
+}
+
+}  // namespace vortally

@@ -1,0 +1,269 @@
+// Buddy comparison tables: one column per buddy, one row per weapon, type,
+// event, class or overall figure, each cell coloured by the band its value
+// falls into, like a heat map.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "statsgen/input/helpers.h"
+#include "statsgen/site/html_writer.h"
+#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/site/tables.h"
+
+namespace vortally {
+
+namespace {
+
+// Events count as shown in the overview in every game mode but 0 that logs
+// one- or two-player events.
+bool OverviewShowsEvents(const StatsInfo& gInfo) {
+  return gInfo.hasEventData();
+}
+
+std::int32_t Sum(const Counts& values, std::int32_t n) {
+  return SUM(values, std::min<std::int32_t>(n, static_cast<std::int32_t>(values.size())));
+}
+
+// The seven overview figures of one buddy.
+void FillOverview(const StatsInfo& gInfo, const PlInfo& p, std::vector<std::int32_t>& column) {
+  const std::int32_t m = gInfo.gameMode;
+  const std::int32_t frags = Sum(p.weaponFrags, WeaponCount(m));
+  const std::int32_t deaths = Sum(p.weaponDeaths, WeaponCount(m));
+  const std::int32_t suicides = Sum(p.suicidesPerType, SuicideTypeCount(m));
+  const std::int32_t events = OverviewShowsEvents(gInfo) ? Sum(p.eventsPerType, EventCount(m)) : 0;
+  const std::int32_t incidents = frags + deaths + suicides;
+  const std::int32_t netto = frags - deaths - suicides;
+  column = {
+      frags,
+      deaths,
+      suicides,
+      events,
+      incidents,
+      netto,
+      static_cast<std::int32_t>(std::trunc(netto * 100.0 / (incidents == 0 ? 1 : incidents)))};
+}
+
+// Value bands of the colour legend: band 0 holds the largest values.
+struct Band {
+  std::int64_t lo = 0;
+  std::int64_t hi = 0;
+  std::int32_t grade = 0;
+};
+
+std::vector<Band> MakeBands(std::int64_t top, std::int32_t used) {
+  std::vector<Band> bands(static_cast<std::size_t>(used));
+  if (used == 0) return bands;
+  const double span = static_cast<double>(top) / used;
+  const double step = 10.0 / used;
+  for (std::int32_t k = 0; k < used; ++k) {
+    Band& band = bands[static_cast<std::size_t>(k)];
+    band.lo = static_cast<std::int64_t>(std::trunc((used - k - 1) * span)) + 1;
+    band.hi = k == 0 ? top : static_cast<std::int64_t>(std::trunc((used - k) * span));
+    band.grade = static_cast<std::int32_t>(std::trunc(k * step));
+  }
+  return bands;
+}
+
+// Grade of the first band that holds v; 9 for a value outside every band.
+std::int32_t GradeOf(const std::vector<Band>& bands, std::int64_t v) {
+  for (const Band& band : bands) {
+    if (band.lo <= v && v <= band.hi) return band.grade;
+  }
+  return 9;
+}
+
+}  // namespace
+
+void TableBuddyCalcMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
+                          std::int32_t variant) {
+  const std::int32_t m = gInfo.gameMode;
+  const auto& flag = gInfo.metadata;
+  if ((variant == 4 || variant == 5) && !(flag[11] != 0 && flag[12] != 0)) {
+    NotAvailable(out, gInfo, Notice::kNoEvents);
+    return;
+  }
+  if (variant == 6 && !(flag[9] != 0 && flag[10] != 0)) {
+    NotAvailable(out, gInfo, Notice::kNoRoles);
+    return;
+  }
+  if (variant >= 7 && variant <= 9) {
+    NotAvailable(out, gInfo, Notice::kNotYet);
+    return;
+  }
+  if (variant < 0 || variant > 9) return;
+
+  static const char* const kTitles[7] = {"Overview", "Frags",        "Deaths", "Suicides",
+                                         "Events",   "Event Scores", "Roles"};
+  static const char* const kSumHeadings[7] = {"Data",   "Frags",  "Deaths", "Suis",
+                                              "Events", "Scores", "Roles"};
+  const std::array<std::string, 3> labels = {kTitles[variant], kSumHeadings[variant],
+                                             "Player Sums"};
+
+  BuddyMatrixDims dims;
+  std::vector<std::string> rowNames;
+  switch (variant) {
+    case 0:
+      rowNames = {"Frags", "Deaths", "Suicides", "Events", "Incidents", "Netto", "Netto%"};
+      dims.extra = 3;
+      break;
+    case 1:
+    case 2:
+      for (std::int32_t r = 0; r < WeaponCount(m); ++r) rowNames.emplace_back(WeaponName(m, r));
+      break;
+    case 3:
+      for (std::int32_t r = 0; r < SuicideTypeCount(m); ++r) {
+        rowNames.emplace_back(SuicideName(m, r));
+      }
+      break;
+    case 4:
+      for (std::int32_t r = 0; r < EventCount(m); ++r) rowNames.emplace_back(EventName(m, r));
+      break;
+    case 5:
+      for (std::int32_t r = 0; r < EventCount(m); ++r) {
+        const double score = r < kMaxEvents ? gInfo.eventScore[r] / 10.0 : 0.0;
+        rowNames.push_back(Format("%s (%4.1f)", EventName(m, r), score));
+      }
+      break;
+    case 6:
+      for (std::int32_t r = 0; r < RoleCount(m); ++r) rowNames.emplace_back(RoleName(m, r));
+      break;
+  }
+  dims.rows = static_cast<std::int32_t>(rowNames.size());
+  dims.columns = std::clamp<std::int32_t>(gInfo.buddyCount, 0, kMaxBuddies);
+
+  CountMatrix cells(static_cast<std::size_t>(dims.columns),
+                    std::vector<std::int32_t>(static_cast<std::size_t>(dims.rows), 0));
+  for (std::int32_t b = 0; b < dims.columns; ++b) {
+    const std::int32_t position = gInfo.buddies[b];
+    if (position < 0 || static_cast<std::size_t>(position) >= players.size()) continue;
+    const PlInfo& p = *players[position];
+    std::vector<std::int32_t>& column = cells[static_cast<std::size_t>(b)];
+    if (variant == 0) {
+      FillOverview(gInfo, p, column);
+      continue;
+    }
+    for (std::int32_t r = 0; r < dims.rows; ++r) {
+      switch (variant) {
+        case 1: column[r] = CountAt(p.weaponFrags, r); break;
+        case 2: column[r] = CountAt(p.weaponDeaths, r); break;
+        case 3: column[r] = CountAt(p.suicidesPerType, r); break;
+        case 4: column[r] = CountAt(p.eventsPerType, r); break;
+        case 5: {
+          const double score = r < kMaxEvents ? gInfo.eventScore[r] / 10.0 : 0.0;
+          column[r] = static_cast<std::int32_t>(std::trunc(CountAt(p.eventsPerType, r) * score));
+          break;
+        }
+        case 6: column[r] = CountAt(p.roleIncidents, r); break;
+      }
+    }
+  }
+  TableBuddyShowMatrix(out, gInfo, dims, labels, rowNames, cells);
+}
+
+void TableBuddyShowMatrix(std::FILE* out, const StatsInfo& gInfo, const BuddyMatrixDims& dims,
+                          const std::array<std::string, 3>& labels,
+                          const std::vector<std::string>& rowNames, const CountMatrix& cells) {
+  const std::int32_t C = dims.columns;
+  const std::int32_t R = dims.rows;
+  const std::int32_t X = std::clamp<std::int32_t>(dims.extra, 0, std::max(R, 0));
+  if (C <= 0 || R <= 0) {
+    std::printf("Error: TableBuddyShowMatrix matrix size is size %dx%d!\n", C, R);
+    return;
+  }
+  auto cell = [&](std::int32_t c, std::int32_t r) -> std::int32_t {
+    if (static_cast<std::size_t>(c) >= cells.size()) return 0;
+    return CountAt(cells[static_cast<std::size_t>(c)], r);
+  };
+  auto rowName = [&](std::int32_t r) -> const std::string& {
+    static const std::string kNone;
+    return static_cast<std::size_t>(r) < rowNames.size() ? rowNames[static_cast<std::size_t>(r)]
+                                                         : kNone;
+  };
+
+  // Largest value of the ordinary rows, and the rows that hold anything.
+  std::int64_t top = 0;
+  std::vector<std::int32_t> usedRows;
+  for (std::int32_t r = 0; r < R; ++r) {
+    bool used = false;
+    for (std::int32_t c = 0; c < C; ++c) {
+      const std::int32_t v = cell(c, r);
+      if (r < R - X) top = std::max<std::int64_t>(top, v);
+      used = used || v != 0;
+    }
+    if (used) usedRows.push_back(r);
+  }
+  const std::vector<Band> bands = MakeBands(top, static_cast<std::int32_t>(usedRows.size()));
+
+  OpenFrame(out, gInfo, Frame::kCenter);
+  TitleRow(out, "Comparison&nbsp;&nbsp;-&nbsp;&nbsp;" + labels[0]);
+  OpenDataRow(out);
+  std::fprintf(out, "  <table cellpadding=1 cellspacing=1 border=0 %s>\n",
+               gInfo.tableAttributes.c_str());
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td colspan=2 class=sbg>&nbsp;</td>\n", out);
+  for (std::int32_t c = 0; c < C; ++c) {
+    EvenColumnCell(out, c,
+                   Format("<td align=right width=15 class=%s><span class=small>%d</span></td>",
+                          SpectrumClass(c), c + 1));
+  }
+  std::fputs("\n", out);
+  std::fprintf(out,
+               "    <td align=center class=sbg><span class=blue>&nbsp;&nbsp;%s&nbsp;&nbsp;</span>"
+               "</td>\n",
+               labels[1].c_str());
+  std::fputs(
+      "    <td align=center class=sbg><em>&nbsp;&nbsp;Intensity&nbsp;&nbsp;</em></td></tr>\n", out);
+
+  for (std::size_t s = 0; s < usedRows.size(); ++s) {
+    const std::int32_t r = usedRows[s];
+    std::fputs("    <tr>\n", out);
+    std::fprintf(out, "    <td align=right nowrap class=sbg>&nbsp;%s&nbsp;</td>\n",
+                 rowName(r).c_str());
+    std::fprintf(out, "    <td align=right class=sbg>%d</td>\n", r + 1);
+    std::int64_t rowSum = 0;
+    for (std::int32_t c = 0; c < C; ++c) {
+      const std::int32_t v = cell(c, r);
+      rowSum += v;
+      if (r % 3 == 0) std::fputs("    ", out);
+      if (v == 0) {
+        std::fputs("<td class=sbg>&nbsp;</td>", out);
+      } else if (r < R - X) {
+        std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>",
+                     IntensityClass(GradeOf(bands, v)), v);
+      } else {
+        std::fprintf(out, "<td align=right class=sbg>%d</td>", v);
+      }
+    }
+    std::fputs("\n", out);
+    std::fprintf(out, "    <td align=right class=sbg>%lld&nbsp;</td>\n",
+                 static_cast<long long>(rowSum));
+    const Band& band = bands[s];
+    LegendCell(out, IntensityClass(band.grade), band.lo, band.hi);
+  }
+
+  // Bottom row: each buddy's sum over the ordinary rows.
+  std::fputs("    <tr>\n", out);
+  std::fprintf(out,
+               "    <td align=right colspan=2 class=sbg><span class=blue>&nbsp;%s&nbsp;</span>"
+               "</td>\n",
+               labels[2].c_str());
+  std::int64_t total = 0;
+  for (std::int32_t c = 0; c < C; ++c) {
+    std::int64_t columnSum = 0;
+    for (std::int32_t r = 0; r < R - X; ++r) columnSum += cell(c, r);
+    total += columnSum;
+    EvenColumnCell(out, c,
+                   Format("<td align=right class=%s><span class=small>%lld</span></td>",
+                          SpectrumClass(c), static_cast<long long>(columnSum)));
+  }
+  std::fputs("\n", out);
+  std::fprintf(out,
+               "    <td align=right class=sbg><span class=blue><b>%lld&nbsp;</b></span></td>\n",
+               static_cast<long long>(total));
+  std::fputs("    <td class=bg>&nbsp;</td></tr>\n", out);
+  CloseFrame(out);
+}
+
+}  // namespace vortally

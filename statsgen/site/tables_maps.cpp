@@ -1,0 +1,350 @@
+// Map tables: the column chart of players (or a player's net frags per hour)
+// per map run and the list of map runs with times and counts. Both show the
+// most recent map runs only.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "statsgen/stats/counts.h"
+#include "statsgen/input/dates.h"
+#include "statsgen/site/html_escape.h"
+#include "statsgen/site/html_writer.h"
+#include "statsgen/stats/map_runs.h"
+#include "statsgen/stats/rows.h"
+#include "statsgen/site/tables.h"
+
+namespace vortally {
+
+namespace {
+
+// A number written top to bottom: every character followed by a line break,
+// a single character as it stands.
+std::string Vertical(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  if (digits.size() == 1) return digits;
+  std::string text;
+  for (char ch : digits) {
+    text += ch;
+    text += "<br>";
+  }
+  return text;
+}
+
+bool Played(const PlInfo& p, std::int32_t m) {
+  return std::int64_t{CountAt(p.mapFrags, m)} + CountAt(p.mapDeaths, m) +
+             CountAt(p.mapSuicides, m) !=
+         0;
+}
+
+// The map runs a table shows, oldest first. Variant 0 takes the last
+// `mapsShown` map runs of the server; variant 1 the last `mapsShown` map runs
+// that the player played (none when the setting is 0 or below).
+std::vector<std::int32_t> MapWindow(const StatsInfo& gInfo, const PlInfo* player) {
+  const std::int32_t shown = gInfo.mapsShown;
+  std::vector<std::int32_t> runs;
+  if (player == nullptr) {
+    const std::int32_t n = gInfo.levelChanges;
+    const std::int64_t first = n > shown ? std::int64_t{n} - shown : 0;
+    for (std::int64_t m = std::max<std::int64_t>(first, 0); m < n; ++m) {
+      runs.push_back(static_cast<std::int32_t>(m));
+    }
+    return runs;
+  }
+  // Only a map run with a count can have been played: those are looked at,
+  // newest first, instead of every map run of the server.
+  std::vector<std::int32_t> counted;
+  for (const MapRunCounts* counts : {&player->mapFrags, &player->mapDeaths, &player->mapSuicides}) {
+    for (const MapRunCounts::Entry& e : counts->entries()) {
+      if (e.run < gInfo.uniqueMaps) counted.push_back(e.run);
+    }
+  }
+  std::sort(counted.begin(), counted.end(), std::greater<>());
+  counted.erase(std::unique(counted.begin(), counted.end()), counted.end());
+  for (const std::int32_t m : counted) {
+    if (std::ssize(runs) >= shown) break;
+    if (Played(*player, m)) runs.push_back(m);
+  }
+  std::reverse(runs.begin(), runs.end());
+  return runs;
+}
+
+// The player of a player-page variant; nullptr when the log has no incident
+// times (such a table writes nothing) or no player is current.
+const PlInfo* TimedPlayer(const StatsInfo& gInfo, Players players) {
+  if (!gInfo.carries(vor::kColDate)) return nullptr;
+  return CurrentPlayer(gInfo, players);
+}
+
+// First and last meta line of map run m.
+std::int32_t FirstLine(const StatsInfo& gInfo, std::int32_t m) {
+  return CountAt(gInfo.gleveloffset, m);
+}
+std::int32_t LastLine(const StatsInfo& gInfo, std::int32_t m) {
+  return CountAt(gInfo.gleveloffset, std::int64_t{m} + 1) - 1;
+}
+
+// Display name of the map run that line b belongs to.
+std::string MapNameOfLine(const StatsInfo& gInfo, std::int32_t b) {
+  if (b < 0 || static_cast<std::size_t>(b) >= gInfo.frags.size()) return "";
+  const std::int32_t run = gInfo.frags[static_cast<std::size_t>(b)][kMapRun];
+  if (run < 0 || static_cast<std::size_t>(run) >= gInfo.mapNames.size()) return "";
+  return gInfo.mapNames[static_cast<std::size_t>(run)];
+}
+
+}  // namespace
+
+void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players,
+                         std::int32_t variant) {
+  if (variant != 0 && variant != 1) return;
+  const PlInfo* player = nullptr;
+  if (variant == 1) {
+    player = TimedPlayer(gInfo, players);
+    if (player == nullptr) return;
+  }
+  const std::vector<std::int32_t> runs = MapWindow(gInfo, player);
+
+  std::vector<std::int64_t> values;
+  std::int64_t top = 1, bottom = 0, total = 0;
+  for (std::int32_t m : runs) {
+    const std::int64_t v =
+        variant == 0 ? CountAt(gInfo.plpermap, m) : getplFPH(gInfo, players, gInfo.curPlayer, m);
+    values.push_back(v);
+    top = std::max(top, v);
+    bottom = std::min(bottom, v);
+    total += v;
+  }
+  const std::int64_t height = gInfo.height;
+  const std::int64_t range = top - bottom != 0 ? top - bottom : 1;
+  const std::int64_t below = height * -bottom / range + 1;  // space under the axis
+  const std::int64_t above = height * top / range + 1;      // space over the axis
+  const std::int64_t shown = std::max<std::int64_t>(std::ssize(runs), 1);
+
+  OpenFrame(out, gInfo, Frame::kCenter);
+  std::fputs("  <tr><td class=title>\n", out);
+  std::fprintf(out, "      &nbsp;&nbsp;%s per Map&nbsp;&nbsp;<br>\n",
+               variant == 0 ? "N\260 of Players" : "FPH");
+  std::fputs("      <span class=small>&nbsp;&nbsp;( Last\n", out);
+  std::fprintf(out, "      <span class=blue>%lld</span> of %d maps played, average %s: ",
+               static_cast<long long>(shown), gInfo.levelChanges, variant == 0 ? "PPM" : "FPH");
+  std::fprintf(out, "      <span class=blue>%lld</span> )&nbsp;&nbsp;</span>\n",
+               static_cast<long long>(total / shown));
+  std::fputs("  </td></tr>\n", out);
+
+  OpenDataRow(out);
+  std::fputs("      <table cellpadding=0 border=0>\n", out);
+  std::fprintf(out, "      <tr><td valign=bottom><table cellspacing=0 border=0 height=%lld>\n",
+               static_cast<long long>(height));
+  std::fprintf(out, "      <tr><td align=right valign=top    class=sbg>%3.1f</td></tr>\n",
+               static_cast<double>(top));
+  std::fprintf(out, "      <tr><td align=right valign=center class=sbg>%3.1f</td></tr>\n",
+               static_cast<double>(top - bottom) * 0.5 + static_cast<double>(bottom));
+  std::fprintf(out, "      <tr><td align=right valign=bottom class=sbg>%3.1f</td></tr>\n",
+               static_cast<double>(bottom));
+  std::fputs("      </table></td>\n", out);
+
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::int64_t v = values[k];
+    const char* colour = SpectrumClass(runs[k]);
+    if (variant == 0) {
+      std::fputs("      <td valign=bottom>\n", out);
+      std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld>\n",
+                   static_cast<long long>(v * height / top));
+      std::fprintf(out, "         <tr><td valign=center align=center class=%s>\n", colour);
+      std::fprintf(out, "             <span class=small>%s</span></td></tr>\n",
+                   Vertical(v).c_str());
+      std::fputs("      </table></td>\n", out);
+      continue;
+    }
+    const bool negative = v < 0;
+    const char* align = negative ? "top" : "bottom";
+    const std::int64_t bar = std::llabs(v) * height / range;
+    // Short negative numbers fit on one line when the chart goes only a
+    // little below the axis.
+    const std::string text = (v > -10 && v < 0 && bottom > -5) ? std::to_string(v) : Vertical(v);
+    std::fprintf(out, "      <td valign=%s>\n", align);
+    if (negative) {
+      std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=top>\n",
+                   static_cast<long long>(above));
+      std::fputs("         <tr><td align=center nowrap class=text>&nbsp;</td></tr></table>\n", out);
+    }
+    std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=%s>\n",
+                 static_cast<long long>(bar), align);
+    std::fprintf(out, "        <tr><td align=center nowrap class=%s>\n", colour);
+    std::fprintf(out, "            <span class=small>%s</span></td></tr></table>\n", text.c_str());
+    if (!negative && bottom < 0) {
+      std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=bottom>\n",
+                   static_cast<long long>(below));
+      std::fputs("         <tr><td align=center nowrap class=small>&nbsp;</td></tr></table>\n",
+                 out);
+    }
+    std::fputs("      </td>\n", out);
+  }
+
+  std::fputs("    </tr>\n", out);
+  std::fputs("    <tr><td align=center class=sbg>N\260</td>\n", out);
+  for (std::int32_t m : runs) {
+    std::fprintf(out, "        <td align=center class=sbg>%s</td>\n", Vertical(m + 1).c_str());
+  }
+  std::fputs("    </tr></table>\n", out);
+  std::fputs("  </td></tr>\n", out);
+  std::fputs("</table>\n", out);
+}
+
+void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players,
+                           std::int32_t variant) {
+  if (variant != 0 && variant != 1) return;
+  const PlInfo* player = nullptr;
+  if (variant == 1) {
+    player = TimedPlayer(gInfo, players);
+    if (player == nullptr) return;
+  }
+  const bool names = gInfo.carries(vor::kColMapRun);
+  const bool times = gInfo.carries(vor::kColDate);
+  const bool events = !(gInfo.gameMode > vor::kModeUnreal && !gInfo.carries(vor::kColEventOne) && !gInfo.carries(vor::kColEventTwo));
+  std::vector<const char*> columns;
+  if (variant == 0) {
+    columns = {"Frags", "Suis"};
+    if (events) columns.push_back("Events");
+  } else {
+    columns = {"Frags", "Deaths", "Suis", "Placed", "F-Row", "D-Row"};
+  }
+  const std::vector<std::int32_t> runs = MapWindow(gInfo, player);
+
+  OpenFrame(out, gInfo, Frame::kCenter);
+  std::fputs("  <tr><td nowrap class=title>", out);
+  if (variant == 1) {
+    std::fputs("Frags per Hour & Times", out);
+  } else {
+    if (!names && !times) std::fputs("Map List", out);
+    if (names) std::fputs("Map Names", out);
+    if (names && times) std::fputs(" & ", out);
+    if (times) std::fputs("Times", out);
+  }
+  std::fputs("</td></tr>\n", out);
+  OpenDataRow(out);
+  std::fputs("      <table cellpadding=1 border=0 align=center>\n", out);
+
+  std::fputs("      <tr><td align=center class=sbg>&nbsp;N\260&nbsp;</td>\n", out);
+  if (names) std::fputs("          <td nowrap class=sbg>&nbsp;Map Name&nbsp;</td>\n", out);
+  if (times) {
+    std::fputs("          <td class=sbg>&nbsp;Begin&nbsp;</td>\n", out);
+    std::fputs("          <td nowrap class=sbg>&nbsp;Up Time&nbsp;</td>\n", out);
+    std::fprintf(out,
+                 "          <td align=center class=bg>&nbsp;<span class=red>%s</span>&nbsp;</td>\n",
+                 variant == 1 ? "FPH" : "HPH");
+  }
+  std::fprintf(out, "          <td class=sbg>&nbsp;%s&nbsp;</td>\n",
+               variant == 1 ? "Netto" : "Happenings");
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    std::fprintf(out,
+                 k < 3 ? "          <td class=sbg>&nbsp;%s&nbsp;</td>\n"
+                       : "          <td align=center class=sbg>&nbsp;%s&nbsp;</td>\n",
+                 columns[k]);
+  }
+  std::fputs("          </tr>\n", out);
+
+  std::int64_t sumE = 0, sumF = 0;
+  std::vector<std::int64_t> sums(columns.size(), 0);
+  std::string text;
+  bool firstRow = true;
+  for (std::int32_t m : runs) {
+    const std::int32_t b = FirstLine(gInfo, m);
+    const std::int32_t e = LastLine(gInfo, m);
+    const std::int64_t E = variant == 0 ? std::int64_t{e} - b + 1
+                                        : std::int64_t{CountAt(player->mapFrags, m)} -
+                                              CountAt(player->mapDeaths, m) -
+                                              CountAt(player->mapSuicides, m);
+    std::int64_t F = 0;
+    std::string duration;
+    if (times) {
+      const std::int32_t d = timediff(gInfo, b, e, 0, duration);
+      if (d != 0 && d >= gInfo.minMapTime) {
+        F = static_cast<std::int64_t>(std::trunc(static_cast<double>(E) / (d / 3600.0)));
+      }
+    }
+    sumE += E;
+    sumF += F;
+
+    std::fputs("          <tr>\n", out);
+    std::fprintf(out, "          <td align=right class=sbg>%d&nbsp;</td>\n", m + 1);
+    if (names) {
+      std::fputs("          <td nowrap class=small>&nbsp;", out);
+      WriteHtmlEscaped(out, MapNameOfLine(gInfo, b));
+      std::fputs("&nbsp;</td>\n", out);
+    }
+    if (times) {
+      chardate(gInfo, b, firstRow ? 3 : 2, text);
+      std::fprintf(out, "          <td nowrap align=center class=small>&nbsp;%s&nbsp;</td>\n",
+                   text.c_str());
+      std::fprintf(out, "          <td nowrap align=right class=small>&nbsp;%s&nbsp;</td>\n",
+                   duration.c_str());
+      std::fprintf(out, "          <td align=right class=sbg>&nbsp;%lld&nbsp;</td>\n",
+                   static_cast<long long>(F));
+    }
+    firstRow = false;
+    std::fprintf(out, "          <td align=center class=small>%lld</td>\n",
+                 static_cast<long long>(E));
+
+    std::vector<std::int64_t> counts;
+    if (variant == 0) {
+      std::array<std::int32_t, 3> fse{};
+      PerRangeCountFSE(gInfo, b, e, fse, 0);
+      counts = {fse[0], fse[1]};
+      if (events) counts.push_back(fse[2]);
+    } else {
+      const MapRowHist rows = plMapRows(gInfo, players, gInfo.curPlayer, m);
+      counts = {CountAt(player->mapFrags, m),    CountAt(player->mapDeaths, m),
+                CountAt(player->mapSuicides, m), getplMapsWon(gInfo, players, gInfo.curPlayer, m),
+                plLongestStreak(rows, 0),        plLongestStreak(rows, 1)};
+    }
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+      sums[k] += counts[k];
+      if (variant == 1 && k == 3) {
+        std::fprintf(out,
+                     "          <td align=center class=sbg>&nbsp;<b>%lld</b> of %d&nbsp;</td>\n",
+                     static_cast<long long>(counts[k]), CountAt(gInfo.plpermap, m));
+      } else {
+        std::fprintf(out, "          <td align=center class=small>%lld</td>\n",
+                     static_cast<long long>(counts[k]));
+      }
+    }
+    std::fputs("      </tr>\n", out);
+  }
+
+  // Closing row: sums, and averages over the rows written.
+  const std::int64_t r = std::max<std::int64_t>(std::ssize(runs), 1);
+  std::fputs("      <tr><td align=center class=small>&nbsp;</td>\n", out);
+  if (names) std::fputs("          <td nowrap class=small>&nbsp;</td>\n", out);
+  if (times) {
+    std::fputs("          <td class=small>&nbsp;</td>\n", out);
+    std::fputs("          <td align=right nowrap class=small>Average -&gt;</td>\n", out);
+    std::fprintf(out,
+                 "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
+                 static_cast<long long>(sumF / r));
+  }
+  std::fprintf(out,
+               "          <td align=center class=sbg><span class=red><b>%lld</b></span></td>\n",
+               static_cast<long long>(sumE));
+  for (std::size_t k = 0; k < sums.size(); ++k) {
+    if (k < 3) {
+      std::fprintf(
+          out, "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
+          static_cast<long long>(sums[k]));
+    } else {
+      std::fprintf(
+          out, "          <td align=center class=sbg><span class=blue><b>%4.1f</b></span></td>\n",
+          static_cast<double>(sums[k]) / static_cast<double>(r));
+    }
+  }
+  std::fputs("      </tr></table>\n", out);
+  std::fputs("      </td>\n", out);
+  std::fputs("  </tr>\n", out);
+  std::fputs("</table>\n\n", out);
+}
+
+}  // namespace vortally

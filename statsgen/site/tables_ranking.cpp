@@ -1,0 +1,365 @@
+// Ranking tables: the ranking matrix (who fragged whom, or the head-to-head
+// balance, plain or in intensity colours), the ranked player list in several
+// columns, and the ranking summary linked to the player pages.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "statsgen/stats/exchange_sort.h"
+#include "statsgen/input/helpers.h"
+#include "statsgen/site/html_escape.h"
+#include "statsgen/site/html_writer.h"
+#include "statsgen/site/tables.h"
+
+namespace vortally {
+
+namespace {
+
+// Number of ranked players that the array, the matrix and `limit` all hold.
+std::int32_t ShownCount(const StatsInfo& gInfo, Players players, std::int32_t limit) {
+  std::int64_t n = std::min(limit, gInfo.rankedCount);
+  n = std::min<std::int64_t>(n, static_cast<std::int64_t>(players.size()));
+  n = std::min<std::int64_t>(n, static_cast<std::int64_t>(gInfo.rankMatrix.size()));
+  for (std::int64_t s = 0; s < n; ++s) {
+    n = std::min<std::int64_t>(n, static_cast<std::int64_t>(gInfo.rankMatrix[s].size()));
+  }
+  return static_cast<std::int32_t>(std::max<std::int64_t>(n, 0));
+}
+
+// a / b, or 0 when there is nothing to divide by.
+double Ratio(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+
+// The intensity grade of a matrix cell: cINVintensity[9 - g].
+const char* GradeClass(double g) {
+  return IntensityClass(9 - static_cast<std::int64_t>(std::trunc(g)));
+}
+
+// Key for the exchange sort that puts names in ascending byte order: the
+// sort moves "larger" keys forward, so a smaller name counts as larger.
+struct AscendingName {
+  std::string name;
+  bool operator>(const AscendingName& other) const { return name < other.name; }
+};
+
+}  // namespace
+
+void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
+                        std::int32_t variant) {
+  if (variant < 0 || variant > 3) return;
+  static const char* const kTitleWords[4] = {"Ranking", "Difference", "Intensity Ranking",
+                                             "Intensity Difference"};
+  const std::int32_t n = ShownCount(gInfo, players, gInfo.rankShown);
+  const CountMatrix& M = gInfo.rankMatrix;
+  const bool difference = variant == 1 || variant == 3;
+  const bool intensity = variant >= 2;
+
+  // Scales of the intensity grades.
+  double b = 0.0, d = 0.0;
+  double D1 = 1.0, D2 = 1.0;
+  if (variant == 2) {
+    const std::int32_t a = MAX2D(M, n, n, 0, 0);
+    const std::int32_t low = MAX2D(M, n, n, a, 1);
+    b = low;
+    D1 = (static_cast<double>(a) - low + 1) / 10.0;
+    const std::int32_t diagLow = MAX2D(M, n, n, 0, 3);
+    const std::int32_t e = MAX2D(M, n, n, diagLow, 2);
+    d = diagLow;
+    D2 = (static_cast<double>(e) - diagLow + 1) / 10.0;
+  } else if (variant == 3) {
+    const std::int32_t a = MAX2D(M, n, n, 0, 4);
+    const std::int32_t low = MAX2D(M, n, n, a, 5);
+    b = low;
+    D1 = (static_cast<double>(a) - low + 1) / 10.0;
+  }
+  // Number and sum cells: coloured by position in the plain variants.
+  auto positionClass = [&](std::int32_t k) { return intensity ? "sbg" : IntensityClass(k % 10); };
+
+  OpenFrame(out, gInfo, Frame::kCenter);
+  std::fputs("  <tr><td class=title>\n", out);
+  std::fprintf(out, "     <span class=blue>%s</span> Matrix for the\n", kTitleWords[variant]);
+  std::fprintf(out, "     Top <span class=blue>%d</span></td></tr>\n", n);
+  OpenDataRow(out);
+  std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td align=center colspan=2 class=sbg>Player</td>\n", out);
+  for (std::int32_t c = 0; c < n; ++c) {
+    std::fprintf(out, "    <td align=right width=15 class=%s><span class=small>%d</span></td>\n",
+                 positionClass(c), c + 1);
+  }
+  std::fputs("\n", out);
+  std::fputs("    <td align=center class=sbg><span class=blue>&nbsp;Frags&nbsp;</span></td></tr>\n",
+             out);
+
+  for (std::int32_t s = 0; s < n; ++s) {
+    std::fputs("    <tr>\n", out);
+    std::fputs("    <td align=right nowrap class=sbg>&nbsp;", out);
+    WriteHtmlEscaped(out, players[s]->name);
+    std::fputs("&nbsp;</td>", out);
+    std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>\n",
+                 positionClass(s), s + 1);
+    std::int64_t rowSum = 0;
+    for (std::int32_t c = 0; c < n; ++c) {
+      std::fputs("    ", out);
+      if (c != s && !difference) {
+        const std::int32_t v = M[s][c];
+        rowSum += v;
+        if (v != 0) {
+          const char* cls = intensity ? GradeClass((v - b) / D1) : "sbg";
+          std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", cls, v);
+        } else {
+          std::fputs("<td class=sbg>&nbsp;</td>", out);
+        }
+      } else if (c != s) {
+        const std::int64_t x = std::int64_t{M[s][c]} - M[c][s];
+        rowSum += x;
+        if (M[s][c] == 0 && M[c][s] == 0) {
+          std::fputs("<td align=right class=sbg>&nbsp;</td>", out);
+        } else {
+          const char* cls = intensity ? GradeClass((std::fabs(b) + x) / D1) : "sbg";
+          std::fprintf(out, "<td align=right class=%s><span class=small>%lld</span></td>", cls,
+                       static_cast<long long>(x));
+        }
+      } else if (!intensity) {
+        const char* cls = IntensityClass(s % 10);
+        if (variant == 0 && M[s][s] != 0) {
+          std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", cls,
+                       M[s][s]);
+        } else {
+          std::fprintf(out, "<td align=right class=%s><span class=small>&nbsp;</span></td>", cls);
+        }
+      } else if (variant == 2 && M[s][s] != 0) {
+        std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>",
+                     GradeClass((std::fabs(d) + M[s][s]) / D2), M[s][s]);
+      } else {
+        std::fputs("<td align=right class=text>&nbsp;</td>", out);
+      }
+    }
+    std::fputs("\n", out);
+    std::fprintf(out, "    <td align=center class=%s><span class=small>%lld</span></td></tr>\n",
+                 positionClass(s), static_cast<long long>(rowSum));
+  }
+
+  // Bottom row: what the others did to each player (deaths, or its balance).
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td align=right colspan=2 class=sbg><span class=blue>Deaths&nbsp;</span></td>\n",
+             out);
+  std::int64_t total = 0;
+  for (std::int32_t c = 0; c < n; ++c) {
+    std::int64_t columnSum = 0;
+    for (std::int32_t s = 0; s < n; ++s) {
+      columnSum += difference ? std::int64_t{M[s][c]} - M[c][s] : std::llabs(M[s][c]);
+    }
+    total += columnSum;
+    std::fprintf(out, "    <td align=right class=%s><span class=small>%lld</span></td>\n",
+                 positionClass(c), static_cast<long long>(columnSum));
+  }
+  std::fputs("\n", out);
+  std::fprintf(out,
+               "    <td align=center class=sbg><span class=blue><b>%lld</b></span></td></tr>\n",
+               static_cast<long long>(total));
+  std::fputs("  </table>\n", out);
+  std::fputs("</td></tr>\n</table>\n", out);
+}
+
+void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
+                            std::int32_t variant) {
+  const std::int32_t n =
+      ShownCount(gInfo, players, variant == 1 ? gInfo.rankedCount : gInfo.rankShown);
+  const bool byPlace = variant != 0;  // variant 2 numbers and grades like variant 1
+
+  std::vector<AscendingName> names(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> number(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    names[i].name = players[i]->name;
+    number[i] = byPlace ? players[i]->rankPos + 1 : i + 1;
+  }
+  const std::vector<std::int32_t> order = exchangeSortOrder(names);
+
+  // The table needs at least one column pair.
+  const std::int32_t cols = std::max<std::int32_t>(gInfo.plRankedCols, 1);
+  OpenFrame(out, gInfo, Frame::kCenterLast);
+  std::fputs("  <tr><td class=title>", out);
+  std::fprintf(out,
+               "Ranked Player List&nbsp;&nbsp;-&nbsp;&nbsp;Top <span class=blue>%d</span>"
+               "</td></tr>\n",
+               n);
+  OpenDataRow(out);
+  std::fprintf(out, "  <table cellpadding=1 cellspacing=1 border=0 %s>\n",
+               gInfo.tableAttributes.c_str());
+  std::fputs("    <tr>\n", out);
+  for (std::int32_t j = 0; j < cols; ++j) {
+    std::fputs("    <td align=center class=sbg>N\260</td><td align=center class=sbg>Player</td>\n",
+               out);
+  }
+  std::fputs("    </tr>\n", out);
+
+  const std::int32_t rows = n / cols + (n % cols != 0 ? 1 : 0);
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::fputs("    <tr>", out);
+    for (std::int32_t j = 0; j < cols; ++j) {
+      const std::int64_t k = std::int64_t{rows} * j + r;
+      if (k < n) {
+        const std::int32_t who = order[static_cast<std::size_t>(k)];
+        const std::int32_t num = number[static_cast<std::size_t>(who)];
+        // A place beyond the shown players (variant 2) takes the last grade.
+        const char* cls =
+            byPlace ? IntensityClass(PlaceGrade(num - 1, n)) : IntensityClass((num - 1) % 10);
+        std::fprintf(out,
+                     "<td align=right width=15 class=%s><span class=small><b>&nbsp;%d&nbsp;</b>"
+                     "</span></td>",
+                     cls, num);
+        std::fputs("<td nowrap class=small>&nbsp;&nbsp;", out);
+        WriteHtmlEscaped(out, names[static_cast<std::size_t>(who)].name);
+        std::fputs("&nbsp;&nbsp;</td>", out);
+      } else {
+        std::fputs("<td class=small>&nbsp;</td>", out);
+        std::fputs("<td nowrap class=small>&nbsp;</td>", out);
+      }
+    }
+    std::fputs("</tr>\n", out);
+  }
+  CloseFrame(out);
+}
+
+void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo,
+                         Players players) {
+  const std::int32_t n = ShownCount(gInfo, players, gInfo.rankedCount);
+  const CountMatrix& M = gInfo.rankMatrix;
+
+  struct Line {
+    const PlInfo* player;
+    std::int64_t met, frags, deaths, suicides;
+    double score;
+  };
+  std::vector<Line> lines;
+  lines.reserve(static_cast<std::size_t>(n));
+  std::int64_t sumF = 0, sumD = 0, sumS = 0, sumMet = 0;
+  double sumScore = 0.0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Line line{players[i], 0, 0, 0, 0, players[i]->rankScore};
+    for (std::int32_t j = 0; j < n; ++j) {
+      if (j == i) continue;
+      if (std::int64_t{M[j][i]} + M[i][j] > 0) ++line.met;
+      line.frags += M[i][j];
+      line.deaths += M[j][i];
+    }
+    line.frags -= players[i]->virtualFrags;
+    line.suicides = std::llabs(M[i][i]);
+    sumF += line.frags;
+    sumD += line.deaths;
+    sumS += line.suicides;
+    sumMet += line.met;
+    sumScore += line.score;
+    lines.push_back(line);
+  }
+
+  // Best score first, ties in the order of the exchange sort. A score that
+  // is not a number never moves, which the fast order cannot promise, so
+  // then the plain exchange passes run.
+  const bool anyNaN =
+      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return std::isnan(l.score); });
+  if (anyNaN) {
+    for (std::size_t p = 0; p < lines.size(); ++p) {
+      for (std::size_t q = p + 1; q < lines.size(); ++q) {
+        if (lines[p].score < lines[q].score) std::swap(lines[p], lines[q]);
+      }
+    }
+  } else {
+    std::vector<double> scores;
+    for (const Line& l : lines) scores.push_back(l.score);
+    const std::vector<std::int32_t> order = exchangeSortOrder(scores);
+    std::vector<Line> sorted;
+    for (std::int32_t who : order) sorted.push_back(lines[static_cast<std::size_t>(who)]);
+    lines.swap(sorted);
+  }
+
+  OpenFrame(out, gInfo, Frame::kCenterNoAttributes);
+  std::fputs("  <tr><td class=title>\n", out);
+  std::fputs("      <span class=blue>Ranking</span>\n", out);
+  std::fprintf(out, "      for the Top <span class=blue>%d</span>\n", n);
+  std::fputs("  </td></tr>\n", out);
+  std::fputs("<tr><td nowrap>\n", out);
+  std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td align=center class=bg>N\260</td>\n", out);
+  std::fputs("    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n", out);
+  std::fputs(
+      "    <td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>\n",
+      out);
+  std::fputs("    <td align=center class=sbg>&nbsp;Connects&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;<em>Incidents</em>&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;Frags&nbsp;</td>\n", out);
+  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;F%&nbsp;&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;Deaths&nbsp;</td>\n", out);
+  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;D%&nbsp;&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;<span class=red>Netto</span>&nbsp;</td>\n", out);
+  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;N%&nbsp;&nbsp;</td>\n", out);
+  std::fputs("    </tr>\n", out);
+
+  for (std::int32_t i = 0; i < n; ++i) {
+    const Line& l = lines[static_cast<std::size_t>(i)];
+    const std::int64_t netto = l.frags - l.deaths - l.suicides;
+    const std::int64_t I = l.frags + l.deaths + l.suicides;
+    auto share = [I](std::int64_t v) -> long long {
+      return I > 0 ? static_cast<long long>(
+                         std::trunc(static_cast<double>(v) * 100.0 / static_cast<double>(I)))
+                   : 0;
+    };
+    std::fputs("    <tr>\n", out);
+    std::fprintf(out, "    <td align=right class=%s><span class=small><b>%d</b></span></td>\n",
+                 IntensityClass(PlaceGrade(i, n)), i + 1);
+    std::fprintf(out, "    <td nowrap class=bg>&nbsp;&nbsp;<a href=%s%d.html>",
+                 paths.playerLink.c_str(), l.player->rankPos);
+    WriteHtmlEscaped(out, l.player->name);
+    std::fputs("</a>&nbsp;&nbsp;</td>\n", out);
+    if (gInfo.showRank != 0) {
+      std::fprintf(out, "    <td align=center class=bg><span class=blue>%5.2f</span></td>\n",
+                   l.score);
+    } else {
+      std::fputs("    <td align=center class=bg>&nbsp;-censored-&nbsp;</td>\n", out);
+    }
+    std::fprintf(out, "    <td align=center class=bg>%lld&nbsp;</td>\n",
+                 static_cast<long long>(l.met));
+    std::fprintf(out, "    <td align=right class=bg><em>%lld</em>&nbsp;</td>\n",
+                 static_cast<long long>(I));
+    for (long long v :
+         {static_cast<long long>(l.frags), share(l.frags), static_cast<long long>(l.deaths),
+          share(l.deaths), static_cast<long long>(netto)}) {
+      std::fprintf(out, "    <td align=right class=bg>%lld&nbsp;</td>\n", v);
+    }
+    std::fprintf(out, "    <td align=right class=bg><span class=red>%lld</span>&nbsp;</td>\n",
+                 share(netto));
+    std::fputs("    </tr>\n", out);
+  }
+
+  // Averages over the ranked players; shares of an empty sum read 0.
+  const double all = static_cast<double>(sumS + sumF + sumD);
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td colspan=2 class=bg>&nbsp;</td>", out);
+  if (gInfo.showRank != 0) {
+    std::fprintf(out,
+                 "    <td align=right class=bg><span class=blue><em>%5.2f</em>&nbsp;</span></td>\n",
+                 Ratio(sumScore, n));
+  } else {
+    std::fputs("    <td class=bg>&nbsp;</td>\n", out);
+  }
+  std::fprintf(out, "    <td align=center class=bg><em>%4.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sumMet), n));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n", Ratio(all, n));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sumF), n));
+  std::fprintf(out, "    <td align=right class=bg><em>%5.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sumF) * 100.0, all));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sumD), n));
+  std::fprintf(out, "    <td align=right class=bg><em>%5.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sumD) * 100.0, all));
+  std::fputs("    <td colspan=2 class=bg>&nbsp;</td>", out);
+  std::fputs("  </tr>\n", out);
+  CloseFrame(out);
+}
+
+}  // namespace vortally

@@ -1,0 +1,302 @@
+// The top lists: players (and maps) ranked by one figure each, the best
+// players per weapon and the most frequent deaths per suicide type.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "statsgen/stats/buddies.h"
+#include "statsgen/input/dates.h"
+#include "statsgen/input/helpers.h"
+#include "statsgen/site/html_writer.h"
+#include "statsgen/stats/map_run_index.h"
+#include "statsgen/stats/map_runs.h"
+#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/site/tables.h"
+
+namespace vortally {
+
+namespace {
+
+// Rows of counts with one pointer each, sorted by reordering the pointers.
+class WorkRows {
+ public:
+  WorkRows(std::size_t count, std::size_t columns) : cells_(count * columns, 0), rows_(count) {
+    for (std::size_t i = 0; i < count; ++i) rows_[i] = cells_.data() + i * columns;
+  }
+  std::vector<std::int32_t*>& rows() { return rows_; }
+  std::int32_t* operator[](std::size_t i) { return rows_[i]; }
+  std::size_t size() const { return rows_.size(); }
+
+ private:
+  std::vector<std::int32_t> cells_;
+  std::vector<std::int32_t*> rows_;
+};
+
+// Number of players the lists can show.
+std::size_t PlayerCount(const StatsInfo& gInfo, Players players) {
+  const auto unique = static_cast<std::size_t>(gInfo.uniquePlayers > 0 ? gInfo.uniquePlayers : 0);
+  return unique < players.size() ? unique : players.size();
+}
+
+std::string PlayerName(Players players, std::int32_t position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= players.size()) return "";
+  return Escaped(players[static_cast<std::size_t>(position)]->name);
+}
+
+std::string MapName(const StatsInfo& gInfo, std::int32_t run) {
+  if (run < 0 || static_cast<std::size_t>(run) >= gInfo.mapNames.size()) return "";
+  return Escaped(gInfo.mapNames[static_cast<std::size_t>(run)]);
+}
+
+// Seconds the player at `position` spent in all map runs. Only the map runs
+// the player took part in can add time, so only those are asked.
+std::int64_t PlayingTime(const StatsInfo& gInfo, Players players, std::int32_t position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= players.size()) return 0;
+  const MapRunIndex& index = mapRunIndex(gInfo);
+  const std::int32_t player = players[static_cast<std::size_t>(position)]->plIndex;
+  if (player < 0 || player >= index.playerCount) return 0;
+  std::int64_t seconds = 0;
+  for (std::int32_t k = index.playerEntryStart[player]; k < index.playerEntryStart[player + 1]; ++k) {
+    const std::int32_t run = index.playerRuns[k];
+    if (run >= gInfo.levelChanges) break;
+    seconds += getplTimeInMaps(gInfo, players, position, run);
+  }
+  return seconds;
+}
+
+constexpr const char* kContainerOpen = "<TABLE align=center cellspacing=5><TR><TD>\n";
+constexpr const char* kContainerNext = "</TD><TD>\n";
+constexpr const char* kContainerClose = "</TD></TR></TABLE>\n";
+
+}  // namespace
+
+void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
+                                 std::int32_t variant) {
+  if (variant < 0 || variant > 3) return;
+  const bool timed = gInfo.carries(vor::kColDate);
+  if (variant == 3 && !timed) {
+    NotAvailable(out, gInfo);
+    return;
+  }
+  struct Shape {
+    std::int32_t columns;  // lists
+    std::int32_t group;    // lists side by side in one container
+    const char* titles[4];
+    const char* headings[4];
+  };
+  static const Shape kShapes[4] = {
+      {4,
+       2,
+       {"Frags", "Deaths", "Suicides", "Incidents"},
+       {"Frags", "Deaths", "Suicides", "Incidents"}},
+      {2, 2, {"Connects", " Time "}, {"Connects", " Time "}},
+      {3, 3, {"Frags", "Suicides", "Incidents"}, {"Frags", "Suicides", "Incidents"}},
+      {4,
+       2,
+       {"Frags per Hour", "Deaths per Hour", "Suicides per Hour", "Incidents per Hour"},
+       {"FPH", "DPH", "SPH", "IPH"}},
+  };
+  const Shape& shape = kShapes[variant];
+  const std::int32_t columns = variant == 1 && !timed ? 1 : shape.columns;
+  const std::int32_t setting[4] = {gInfo.topIncidentCount, gInfo.topConnectCount, gInfo.topMapCount,
+                                   gInfo.topPerHourCount};
+
+  // One row per player (per map run for the map lists): [0] the index, then
+  // one figure per list.
+  const std::size_t count =
+      variant == 2 ? static_cast<std::size_t>(gInfo.uniqueMaps > 0 ? gInfo.uniqueMaps : 0)
+                   : PlayerCount(gInfo, players);
+  WorkRows rows(count, 5);
+  if (variant == 2) {
+    // Player by player, over the map runs each player has counts in.
+    for (const PlInfo* p : players.first(PlayerCount(gInfo, players))) {
+      for (const MapRunCounts::Entry& e : p->mapFrags.entries()) {
+        if (static_cast<std::size_t>(e.run) < count) rows[e.run][1] += e.count;
+      }
+      for (const MapRunCounts::Entry& e : p->mapSuicides.entries()) {
+        if (static_cast<std::size_t>(e.run) < count) rows[e.run][2] += e.count;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    std::int32_t* row = rows[k];
+    const auto index = static_cast<std::int32_t>(k);
+    row[0] = index;
+    if (variant == 2) {
+      row[3] = row[1] + row[2];
+      continue;
+    }
+    const PlInfo& p = *players[k];
+    if (variant == 1) {
+      row[1] = p.connects;
+      if (timed) row[2] = static_cast<std::int32_t>(PlayingTime(gInfo, players, index));
+      continue;
+    }
+    const std::int32_t figures[4] = {p.fragTotal, p.deathTotal, p.suicideTotal,
+                                     p.fragTotal + p.deathTotal + p.suicideTotal};
+    if (variant == 0) {
+      for (int c = 0; c < 4; ++c) row[c + 1] = figures[c];
+      continue;
+    }
+    // Hundredths of a happening per hour of play; too short a playing time
+    // (or none at all) shows 0.
+    const std::int64_t seconds = PlayingTime(gInfo, players, index);
+    if (seconds > 0 && seconds >= gInfo.minMapTime) {
+      const double hours = static_cast<double>(seconds) / 3600.0;
+      for (int c = 0; c < 4; ++c) {
+        row[c + 1] = static_cast<std::int32_t>(std::trunc(figures[c] * 100.0 / hours));
+      }
+    }
+  }
+
+  std::int32_t shown = setting[variant];
+  if (shown < 0) shown = 0;
+  if (static_cast<std::size_t>(shown) > count) shown = static_cast<std::int32_t>(count);
+
+  for (std::int32_t c = 1; c <= columns; ++c) {
+    SortDataArray(c, rows.rows(), static_cast<std::int32_t>(count));
+    const std::int32_t place = (c - 1) % shape.group;
+    std::fputs(place == 0 ? kContainerOpen : kContainerNext, out);
+    OpenFrame(out, gInfo, Frame::kCenter);
+    TitleRow(out, shape.titles[c - 1]);
+    OpenDataRow(out);
+    std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
+    std::fputs("    <tr>\n", out);
+    std::fputs("    <td align=center class=bg>N\260</td>\n", out);
+    std::fprintf(out, "    <td align=center class=bg>%s</td>\n", variant == 2 ? "Map" : "Player");
+    std::fprintf(out,
+                 "    <td align=center class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>\n",
+                 shape.headings[c - 1]);
+
+    for (std::int32_t p = 0; p < shown; ++p) {
+      const std::int32_t* row = rows[static_cast<std::size_t>(p)];
+      const std::int32_t value = row[c];
+      std::fputs("    <tr>\n", out);
+      std::fprintf(out, "    <td align=right class=%s><span class=text>%d</span></td>",
+                   IntensityClass(PlaceGrade(p, shown)), p + 1);
+      const std::string name = variant == 2 ? MapName(gInfo, row[0]) : PlayerName(players, row[0]);
+      std::fprintf(out, "<td class=bg>&nbsp;%s&nbsp;</td>\n", name.c_str());
+      if (variant == 1 && c == 2) {
+        std::fprintf(
+            out, "    <td align=right class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>",
+            chartime(value).c_str());
+      } else if (variant == 3) {
+        std::fprintf(
+            out, "    <td align=right class=bg><span class=blue>&nbsp;%5.2f&nbsp;</span></td></tr>",
+            value / 100.0);
+      } else {
+        std::fprintf(
+            out, "    <td align=right class=bg><span class=blue>&nbsp;%d&nbsp;</span></td></tr>",
+            value);
+      }
+    }
+    CloseFrame(out, "\n\n");
+    if (place == shape.group - 1 || c == columns) std::fputs(kContainerClose, out);
+  }
+}
+
+void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players players) {
+  const std::int32_t m = gInfo.gameMode;
+  const std::size_t count = PlayerCount(gInfo, players);
+  const std::int32_t listLength = gInfo.topWeaponCount;
+  WorkRows rows(count, 7);
+  std::vector<const std::int32_t*> taken;
+  for (std::int32_t w = 0; w < WeaponCount(m); ++w) {
+    CalcTopWeaponUsage(w, gInfo, players, rows.rows());
+    taken.clear();
+    for (std::size_t k = 0; k < count && static_cast<std::int32_t>(taken.size()) < listLength;
+         ++k) {
+      const std::int32_t incidents = rows[k][6];
+      if (incidents >= gInfo.topWeaponMinUse && incidents > 0) taken.push_back(rows[k]);
+    }
+    if (taken.empty()) continue;
+
+    const char* weapon = WeaponName(m, w);
+    std::fprintf(out, "<a name=\"Top%s\"></a>\n", weapon);
+    OpenFrame(out, gInfo, Frame::kCenter);
+    TitleRow(out, weapon);
+    OpenDataRow(out);
+    std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
+    std::fputs("    <tr>\n", out);
+    std::fputs("    <td align=center class=bg>N\260</td>\n", out);
+    std::fputs("    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n", out);
+    std::fputs("    <td align=center class=bg><span class=blue>&nbsp;Netto %&nbsp;</span></td>\n",
+               out);
+    std::fputs("    <td align=center class=bg>&nbsp;Netto&nbsp;</td>\n", out);
+    std::fputs("    <td align=center class=bg>&nbsp;Frags&nbsp;</td>\n", out);
+    std::fputs("    <td align=center class=bg>&nbsp;F%&nbsp;</td>\n", out);
+    std::fputs("    <td align=center class=bg>&nbsp;Deaths&nbsp;</td>\n", out);
+    std::fputs("    <td align=center class=bg>&nbsp;D%&nbsp;</td>\n", out);
+    std::fputs(
+        "    <td align=center class=bg><span class=red>&nbsp;Incidents&nbsp;</span></td></tr>\n",
+        out);
+    for (std::size_t q = 0; q < taken.size(); ++q) {
+      const std::int32_t* row = taken[q];
+      const std::int32_t frags = row[3];
+      const std::int32_t deaths = row[4];
+      const std::int32_t incidents = row[6];
+      std::fputs("    <tr>\n", out);
+      std::fprintf(out, "    <td align=right class=%s><span class=text>%d</span></td>\n",
+                   IntensityClass(PlaceGrade(static_cast<std::int64_t>(q), listLength)),
+                   static_cast<std::int32_t>(q) + 1);
+      std::fprintf(out, "    <td nowrap class=bg>&nbsp;%s&nbsp;</td>\n",
+                   PlayerName(players, row[0]).c_str());
+      std::fprintf(out, "    <td align=right class=bg><span class=blue>%5.2f&nbsp;</span></td>",
+                   row[1] / 100.0);
+      std::fprintf(out, "    <td align=center class=bg>%d</td>\n", frags - deaths - row[5]);
+      std::fprintf(out, "    <td align=center class=bg>%d</td>\n", frags);
+      std::fprintf(out, "    <td align=center nowrap class=bg>%lld</td>\n",
+                   static_cast<long long>(std::int64_t{frags} * 100 / incidents));
+      std::fprintf(out, "    <td align=center class=bg>%d</td>\n", deaths);
+      std::fprintf(out, "    <td align=center nowrap class=bg>%lld</td>\n",
+                   static_cast<long long>(std::int64_t{deaths} * 100 / incidents));
+      std::fprintf(out, "    <td align=center class=bg>%d</td></tr>\n", incidents);
+    }
+    CloseFrame(out, "<p>\n\n");
+  }
+}
+
+void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players players) {
+  const std::int32_t m = gInfo.gameMode;
+  const std::size_t count = PlayerCount(gInfo, players);
+  if (count == 0) return;
+  std::int32_t shown = gInfo.topFODCount;
+  if (shown < 0) shown = 0;
+  if (static_cast<std::size_t>(shown) > count) shown = static_cast<std::int32_t>(count);
+  WorkRows rows(count, 2);
+  std::int32_t tables = -1;
+  for (std::int32_t s = 0; s < SuicideTypeCount(m); ++s) {
+    CalcTopCreativeFODs(s, gInfo, players, rows.rows());
+    if (rows[0][1] <= 0) continue;
+    ++tables;
+    std::fputs(tables % 2 == 0 ? "<TABLE align=center cellspacing=5><TR><TD valign=top>\n"
+                               : "</TD><TD valign=top>\n",
+               out);
+    OpenFrame(out, gInfo, Frame::kCenter);
+    TitleRow(out, SuicideName(m, s));
+    OpenDataRow(out);
+    std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
+    std::fputs("    <tr>\n", out);
+    std::fputs("    <td align=center class=bg>N\260</td>\n", out);
+    std::fputs("    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n", out);
+    std::fputs("    <td align=center class=bg><span class=blue>&nbsp;Suis&nbsp;</span></td></tr>\n",
+               out);
+    for (std::int32_t p = 0; p < shown && rows[static_cast<std::size_t>(p)][1] != 0; ++p) {
+      const std::int32_t* row = rows[static_cast<std::size_t>(p)];
+      std::fputs("    <tr>\n", out);
+      std::fprintf(out, "    <td align=right width=10 class=%s><span class=text>%d</span></td>",
+                   IntensityClass(PlaceGrade(p, shown)), p + 1);
+      std::fprintf(out, "<td nowrap class=bg>&nbsp;%s&nbsp;</td>\n",
+                   PlayerName(players, row[0]).c_str());
+      std::fprintf(out, "    <td align=center class=bg><span class=blue>%d</span></td></tr>",
+                   row[1]);
+    }
+    CloseFrame(out, "\n\n");
+    if (tables % 2 == 1) std::fputs(kContainerClose, out);
+  }
+  // A list left alone in its pair still closes its container.
+  if (tables >= 0 && tables % 2 == 0) std::fputs(kContainerClose, out);
+}
+
+}  // namespace vortally

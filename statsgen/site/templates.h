@@ -1,0 +1,29 @@
+// Header templates: a page is its template copied line by line, with every
+// key line (a line that starts with the marker `keyline`) replaced by what its
+// key word stands for: a table, a value of the run record, a link or a text.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "statsgen/stats_info.h"
+#include "statsgen/site/key_words.h"
+#include "statsgen/site/tables.h"
+
+namespace vortally {
+
+// Copies the template `templatePath` to `out`, replacing each key line by its
+// output. Ends the run (RunAbort 1) when the template cannot be opened or
+// read.
+void ReadHeaderInsertData(const std::string& templatePath, std::FILE* out,
+                          const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
+
+// Writes the output of one key line (marker, key word, anything after it and
+// the line end) to `out`.
+void KeyLineInterpretation(std::string_view line, std::FILE* out, const HtmlPaths& paths,
+                           const StatsInfo& gInfo, Players players);
+
+}  // namespace vortally

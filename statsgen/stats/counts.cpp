@@ -1,0 +1,440 @@
+// Player records and incident counts. Every routine makes one pass over the
+// frag lines in file order; a count is made only when its index lies inside
+// its array, so an empty column (-1) or an index beyond the game mode's
+// vocabulary adds nothing.
+#include "statsgen/stats/counts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "common/display_tables.h"
+#include "statsgen/table_vocabulary.h"
+
+namespace vortally {
+
+VocabSizes vocabSizes(std::int32_t gameMode) {
+  VocabSizes sizes;
+  if (gameMode < 0 || gameMode >= vor::kGameModes) return sizes;
+  sizes.weapons = WeaponCount(gameMode);
+  sizes.suicides = SuicideTypeCount(gameMode);
+  sizes.events = EventCount(gameMode);
+  sizes.roles = vor::roleNo[gameMode];
+  sizes.envi = vor::enviNo[gameMode];
+  sizes.frag = vor::fragNo[gameMode];
+  return sizes;
+}
+
+namespace {
+
+void bump(Counts& counts, std::int32_t index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < counts.size()) ++counts[index];
+}
+
+void bump(MapRunCounts& counts, std::int32_t index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < counts.size()) ++counts[index];
+}
+
+void bump(CountMatrix& matrix, std::int32_t row, std::int32_t column) {
+  if (row < 0 || static_cast<std::size_t>(row) >= matrix.size()) return;
+  bump(matrix[row], column);
+}
+
+// The record of a player number, or nullptr for a number outside the array.
+PlInfo* playerOf(std::span<PlInfo* const> players, std::int32_t number) {
+  if (number < 0 || static_cast<std::size_t>(number) >= players.size()) return nullptr;
+  return players[number];
+}
+
+std::int32_t sumOf(const Counts& counts, std::int32_t n) {
+  std::int32_t sum = 0;
+  for (std::int32_t i = 0; i < n && static_cast<std::size_t>(i) < counts.size(); ++i) sum += counts[i];
+  return sum;
+}
+
+bool validRole(std::int32_t role, std::int32_t roles) { return role >= 0 && role < roles; }
+
+void sizeCounts(Counts& counts, std::int32_t n) { counts.assign(n > 0 ? n : 0, 0); }
+
+void sizeCounts(MapRunCounts& counts, std::int32_t n) { counts.assign(n > 0 ? n : 0, 0); }
+
+void sizeMatrix(CountMatrix& matrix, std::int32_t n) {
+  matrix.assign(n > 0 ? n : 0, Counts(n > 0 ? n : 0, 0));
+}
+
+}  // namespace
+
+void CreatePlayerRecords(StatsInfo& gInfo) {
+  const VocabSizes v = vocabSizes(gInfo.gameMode);
+  // Per-weapon arrays keep room for the environment index weapNo.
+  const std::int32_t weaponSlots = v.weapons + 1;
+  const std::int32_t maps = gInfo.uniqueMaps;
+
+  gInfo.playerRecords.clear();
+  gInfo.players.clear();
+  const std::int32_t n = gInfo.uniquePlayers > 0 ? gInfo.uniquePlayers : 0;
+  gInfo.playerRecords.reserve(n);
+  gInfo.players.reserve(n);
+  for (std::int32_t i = 0; i < n; ++i) {
+    auto record = std::make_unique<PlInfo>();
+    record->plIndex = i;
+    if (static_cast<std::size_t>(i) < gInfo.playerNames.size()) record->name = gInfo.playerNames[i];
+    sizeCounts(record->weaponFrags, weaponSlots);
+    sizeCounts(record->weaponDeaths, weaponSlots);
+    sizeCounts(record->eventsPerType, v.events);
+    sizeCounts(record->roleIncidents, v.roles);
+    sizeCounts(record->roleEvents, v.roles);
+    sizeCounts(record->roleFrags, v.roles);
+    sizeCounts(record->roleDeaths, v.roles);
+    sizeCounts(record->roleSuicides, v.roles);
+    sizeCounts(record->suicidesPerType, v.suicides);
+    sizeCounts(record->incidentsPerType, v.deathTypes());
+    sizeCounts(record->altWeaponFrags, weaponSlots);
+    sizeCounts(record->altWeaponDeaths, weaponSlots);
+    sizeCounts(record->altSuicidesPerType, v.suicides);
+    sizeCounts(record->mapFrags, maps);
+    sizeCounts(record->mapDeaths, maps);
+    sizeCounts(record->mapSuicides, maps);
+    sizeCounts(record->mapEvents, maps);
+    sizeMatrix(record->roleMatrix, v.roles);
+    gInfo.players.push_back(record.get());
+    gInfo.playerRecords.push_back(std::move(record));
+  }
+
+  sizeCounts(gInfo.suicidesPerType, v.suicides);
+  sizeCounts(gInfo.incidentsPerType, v.deathTypes());
+  sizeCounts(gInfo.eventsPerType, v.events);
+  sizeCounts(gInfo.roleIncidents, v.roles);
+  sizeCounts(gInfo.roleEvents, v.roles);
+  sizeCounts(gInfo.roleFrags, v.roles);
+  sizeCounts(gInfo.roleDeaths, v.roles);
+  sizeCounts(gInfo.roleSuicides, v.roles);
+  sizeCounts(gInfo.weaponFrags, weaponSlots);
+  sizeCounts(gInfo.victimWeaponFrags, weaponSlots);
+  sizeMatrix(gInfo.weaponMatrix, weaponSlots);
+  sizeMatrix(gInfo.roleMatrix, v.roles);
+}
+
+void FragsDeathsSuisEvents(StatsInfo& gInfo) {
+  const VocabSizes v = vocabSizes(gInfo.gameMode);
+  gInfo.totalFrags = 0;
+  gInfo.totalSuicides = 0;
+  gInfo.totalEvents = 0;
+  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
+  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
+    const FragLine& line = gInfo.frags[i];
+    const bool samePlayer = line[kVictim] == line[kKiller];
+
+    if (vor::hasItemColumns(gInfo.gameMode)) {
+      const bool environment = isEnvironmentLine(line, v.weapons);
+      if (samePlayer) {
+        ++gInfo.totalSuicides;
+        bump(gInfo.suicidesPerType, line[kSuicideType]);
+      } else {
+        ++gInfo.totalFrags;
+        if (!environment) {
+          bump(gInfo.weaponFrags, line[kFragWeapon]);
+          bump(gInfo.victimWeaponFrags, line[kVictimWeapon]);
+        }
+      }
+      bump(gInfo.incidentsPerType, line[kSuicideType]);
+      continue;
+    }
+
+    const bool victimRolePresent = line[kVictimRole] >= 0;
+    const bool bothRolesPresent = victimRolePresent && line[kKillerRole] >= 0;
+    const std::int32_t rV = roleOfCode(line[kVictimRole]);
+    const std::int32_t rK = roleOfCode(line[kKillerRole]);
+    auto twoRoleError = [&] {
+      std::printf("Err-FragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
+                  static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+    };
+    auto oneRoleError = [&] {
+      std::printf("Err-FragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
+                  static_cast<long>(rV), static_cast<long>(i));
+    };
+
+    switch (classifyLine(line)) {
+      case LineKind::kFrag:
+        ++gInfo.totalFrags;
+        bump(gInfo.weaponFrags, line[kFragWeapon]);
+        if (gInfo.carries(vor::kColVictimWeapon)) bump(gInfo.victimWeaponFrags, line[kVictimWeapon]);
+        if (bothRolesPresent) {
+          if (rV < 0 || rK < 0) {
+            twoRoleError();
+          } else if (rV < v.roles && rK < v.roles) {
+            bump(gInfo.roleIncidents, rV);
+            bump(gInfo.roleIncidents, rK);
+            bump(gInfo.roleDeaths, rV);
+            bump(gInfo.roleFrags, rK);
+          }
+        }
+        break;
+      case LineKind::kSuicide:
+        ++gInfo.totalSuicides;
+        bump(gInfo.suicidesPerType, line[kSuicideType]);
+        if (victimRolePresent) {
+          if (rV < 0) {
+            oneRoleError();
+          } else if (rV < v.roles) {
+            bump(gInfo.roleIncidents, rV);
+            bump(gInfo.roleSuicides, rV);
+          }
+        }
+        break;
+      case LineKind::kTwoPlayerEvent:
+        ++gInfo.totalEvents;
+        bump(gInfo.eventsPerType, line[kEventTwo]);
+        if (bothRolesPresent) {
+          if (rV < 0 || rK < 0) {
+            twoRoleError();
+          } else if (rV < v.roles && rK < v.roles) {
+            bump(gInfo.roleIncidents, rK);
+            bump(gInfo.roleEvents, rK);
+          }
+        }
+        break;
+      case LineKind::kOnePlayerEvent:
+        ++gInfo.totalEvents;
+        bump(gInfo.eventsPerType, line[kEventOne]);
+        if (victimRolePresent) {
+          if (rV < 0) {
+            oneRoleError();
+          } else if (rV < v.roles) {
+            bump(gInfo.roleIncidents, rV);
+            bump(gInfo.roleEvents, rV);
+          }
+        }
+        break;
+    }
+  }
+}
+
+void plFragsDeathsSuisEvents(StatsInfo& gInfo, std::span<PlInfo* const> players) {
+  const VocabSizes v = vocabSizes(gInfo.gameMode);
+  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
+  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
+    const FragLine& line = gInfo.frags[i];
+    PlInfo* V = playerOf(players, line[kVictim]);
+    PlInfo* K = playerOf(players, line[kKiller]);
+    if (V == nullptr || K == nullptr) continue;
+    const std::int32_t map = line[kMapRun];
+    const std::int32_t type = line[kSuicideType];
+
+    if (vor::hasItemColumns(gInfo.gameMode)) {
+      const bool environment = isEnvironmentLine(line, v.weapons);
+      if (V != K && !environment) {
+        if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
+        if (line[kAltKiller] != 0) bump(K->altWeaponFrags, line[kFragWeapon]);
+        bump(V->weaponDeaths, line[kVictimWeapon]);
+        bump(K->weaponFrags, line[kFragWeapon]);
+        bump(V->mapDeaths, map);
+        bump(K->mapFrags, map);
+      } else if (V != K) {
+        // Killed by the environment with another player involved: the
+        // column-3 player is charged a suicide, the column-2 player a death.
+        if (line[kAltKiller] != 0) bump(K->altSuicidesPerType, type);
+        if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
+        bump(K->suicidesPerType, type);
+        bump(V->weaponDeaths, line[kVictimWeapon]);
+        bump(K->mapSuicides, map);
+        bump(V->mapDeaths, map);
+      } else {
+        if (line[kAltVictim] != 0) bump(V->altSuicidesPerType, type);
+        bump(V->suicidesPerType, type);
+        bump(V->mapSuicides, map);
+      }
+      // Column-4 types caused by another player belong to the column-3 player.
+      if (type >= v.envi - v.frag && type < v.envi) {
+        bump(K->incidentsPerType, type);
+      } else {
+        bump(V->incidentsPerType, type);
+      }
+      continue;
+    }
+
+    const bool victimRolePresent = line[kVictimRole] >= 0;
+    const bool bothRolesPresent = victimRolePresent && line[kKillerRole] >= 0;
+    const std::int32_t rV = roleOfCode(line[kVictimRole]);
+    const std::int32_t rK = roleOfCode(line[kKillerRole]);
+    const bool bothRolesValid = validRole(rV, v.roles) && validRole(rK, v.roles);
+    auto twoRoleError = [&] {
+      std::printf("Err-plFragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
+                  static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+    };
+    auto oneRoleError = [&] {
+      std::printf("Err-plFragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
+                  static_cast<long>(rV), static_cast<long>(i));
+    };
+
+    const LineKind kind = classifyLine(line);
+    switch (kind) {
+      case LineKind::kFrag: {
+        const std::int32_t weapon = line[kFragWeapon];
+        bump(V->weaponDeaths, weapon);
+        bump(K->weaponFrags, weapon);
+        bump(V->mapDeaths, map);
+        bump(K->mapFrags, map);
+        if (line[kAltKiller] != 0) {
+          bump(K->altWeaponFrags, weapon);
+          bump(V->altWeaponDeaths, weapon);
+        }
+        if (bothRolesPresent) {
+          if (!bothRolesValid) {
+            twoRoleError();
+          } else {
+            bump(V->roleIncidents, rV);
+            bump(K->roleIncidents, rK);
+            bump(V->roleDeaths, rV);
+            bump(K->roleFrags, rK);
+          }
+        }
+        break;
+      }
+      case LineKind::kSuicide:
+        bump(V->suicidesPerType, type);
+        bump(V->mapSuicides, map);
+        if (victimRolePresent) {
+          if (rV < 0) {
+            oneRoleError();
+          } else if (rV < v.roles) {
+            bump(V->roleIncidents, rV);
+            bump(V->roleSuicides, rV);
+          }
+        }
+        break;
+      case LineKind::kTwoPlayerEvent:
+        bump(K->eventsPerType, line[kEventTwo]);
+        bump(K->mapEvents, map);
+        if (bothRolesPresent) {
+          if (!bothRolesValid) {
+            twoRoleError();
+          } else {
+            bump(K->roleIncidents, rK);
+            bump(K->roleEvents, rK);
+          }
+        }
+        break;
+      case LineKind::kOnePlayerEvent:
+        bump(K->eventsPerType, line[kEventOne]);
+        bump(K->mapEvents, map);
+        if (victimRolePresent) {
+          if (rV < 0) {
+            oneRoleError();
+          } else if (rV < v.roles) {
+            bump(V->roleIncidents, rV);
+            bump(V->roleEvents, rV);
+          }
+        }
+        break;
+    }
+    if (kind == LineKind::kFrag || kind == LineKind::kSuicide) {
+      // A suicide counts twice for its one player.
+      bump(K->incidentsPerType, type);
+      bump(V->incidentsPerType, type);
+    }
+  }
+}
+
+void FillweapFDMatrix(StatsInfo& gInfo) {
+  const VocabSizes v = vocabSizes(gInfo.gameMode);
+  const bool bothWeapons = gInfo.metadata[vor::kColVictimWeapon] == 1 && gInfo.metadata[vor::kColFragWeapon] == 1;
+  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
+  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
+    const FragLine& line = gInfo.frags[i];
+    // Game mode 0 has no events: its slots 11 and 12 hold items.
+    if (!vor::hasItemColumns(gInfo.gameMode) && isEventLine(line)) continue;
+    if (bothWeapons) {
+      if (!isEnvironmentLine(line, v.weapons) && hasWeapon(line)) {
+        bump(gInfo.weaponMatrix, line[kFragWeapon], line[kVictimWeapon]);
+      }
+    } else if (hasWeapon(line)) {
+      bump(gInfo.weaponMatrix, line[kFragWeapon], line[kFragWeapon]);
+    } else if (line[kSuicideType] < 0) {
+      std::printf("Err-FillweapFDMatrix: Weapon of fragger does not exist line: %ld\n",
+                  static_cast<long>(i));
+    }
+    if (!vor::hasItemColumns(gInfo.gameMode) && line[kVictimRole] >= 0 && line[kKillerRole] >= 0) {
+      const std::int32_t rV = roleOfCode(line[kVictimRole]);
+      const std::int32_t rK = roleOfCode(line[kKillerRole]);
+      if (rV < 0 || rK < 0) {
+        std::printf("Err-FillweapFDMatrix: No role number (%ld,%ld) present: %ld\n",
+                    static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+      } else if (rV < v.roles && rK < v.roles && hasWeapon(line)) {
+        bump(gInfo.roleMatrix, rK, rV);
+      }
+    }
+  }
+}
+
+void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players) {
+  if (!gInfo.hasRoleData()) return;
+  const VocabSizes v = vocabSizes(gInfo.gameMode);
+  std::printf("        Filling Player Role Frags/Deaths Correlation Matrix...\n");
+  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
+  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
+    const FragLine& line = gInfo.frags[i];
+    if (isEventLine(line) || !hasWeapon(line)) continue;
+    if (line[kVictimRole] < 0 || line[kKillerRole] < 0) continue;
+    const std::int32_t rV = roleOfCode(line[kVictimRole]);
+    const std::int32_t rK = roleOfCode(line[kKillerRole]);
+    if (!validRole(rV, v.roles) || !validRole(rK, v.roles)) {
+      std::printf("Err-FillplayerFDMatrix: No role number (%ld,%ld) present: %ld\n",
+                  static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+      continue;
+    }
+    PlInfo* V = playerOf(players, line[kVictim]);
+    PlInfo* K = playerOf(players, line[kKiller]);
+    if (V == nullptr || K == nullptr) continue;
+    bump(K->roleMatrix, rK, rV);
+    bump(V->roleMatrix, rV, rK);
+  }
+}
+
+void plNettoPercent(StatsInfo& gInfo, std::span<PlInfo* const> players) {
+  const VocabSizes v = vocabSizes(gInfo.gameMode);
+  const bool countEvents =
+      !vor::hasItemColumns(gInfo.gameMode) && gInfo.metadata[vor::kColEventOne] == 1 && gInfo.metadata[vor::kColEventTwo] == 1;
+  std::printf("        Netto Percent Calculation\n");
+  gInfo.totalIncidents = 0;
+  for (PlInfo* p : players) {
+    p->fragTotal = sumOf(p->weaponFrags, v.weapons);
+    p->deathTotal = sumOf(p->weaponDeaths, v.weapons);
+    p->suicideTotal = sumOf(p->suicidesPerType, v.suicides);
+    if (countEvents) p->eventTotal = sumOf(p->eventsPerType, v.events);
+    p->incidents = p->fragTotal + p->deathTotal + p->suicideTotal;
+    p->altFragTotal = sumOf(p->altWeaponFrags, v.weapons);
+    p->altDeathTotal = sumOf(p->altWeaponDeaths, v.weapons);
+    p->altSuicideTotal = sumOf(p->altSuicidesPerType, v.suicides);
+    p->altIncidents = p->altFragTotal + p->altDeathTotal + p->altSuicideTotal;
+    // A player seen only in events has no incidents; 0 instead of 0/0.
+    p->nettoPercent =
+        p->incidents == 0
+            ? 0.0
+            : static_cast<double>(p->fragTotal - p->deathTotal - p->suicideTotal) * 100.0 /
+                  p->incidents;
+    gInfo.totalIncidents += p->incidents;
+  }
+}
+
+std::int32_t PerRangeCountFSE(const StatsInfo& gInfo, std::int32_t from, std::int32_t to,
+                              std::span<std::int32_t, 3> counts, std::int32_t which) {
+  counts[0] = counts[1] = counts[2] = 0;
+  const std::int32_t last =
+      std::min<std::int32_t>(to, static_cast<std::int32_t>(gInfo.frags.size()) - 1);
+  for (std::int32_t i = from < 0 ? 0 : from; i <= last; ++i) {
+    const FragLine& line = gInfo.frags[i];
+    if (vor::hasItemColumns(gInfo.gameMode)) {
+      ++counts[line[kVictim] == line[kKiller] ? 1 : 0];
+      continue;
+    }
+    switch (classifyLine(line)) {
+      case LineKind::kFrag: ++counts[0]; break;
+      case LineKind::kSuicide: ++counts[1]; break;
+      default: ++counts[2]; break;
+    }
+  }
+  return which >= 0 && which < 3 ? counts[which] : 0;
+}
+
+}  // namespace vortally

@@ -1,0 +1,181 @@
+// Map runs, players per map and time. The whole-log routines walk the frag
+// lines once; the per-player queries use the map run index.
+#include "statsgen/stats/map_runs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "statsgen/input/dates.h"
+#include "statsgen/stats/exchange_sort.h"
+#include "statsgen/stats/map_run_index.h"
+
+namespace vortally {
+
+namespace {
+
+std::int32_t lineCount(const StatsInfo& gInfo) {
+  return std::max(0, std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size())));
+}
+
+// Lines [first, end) of map run r, cut to the frag lines that exist.
+std::pair<std::int32_t, std::int32_t> runLines(const StatsInfo& gInfo, std::int32_t r) {
+  if (r < 0 || static_cast<std::size_t>(r) + 1 >= gInfo.gleveloffset.size()) return {0, 0};
+  const std::int32_t first = std::max(gInfo.gleveloffset[r], 0);
+  const std::int32_t end = std::min(gInfo.gleveloffset[r + 1], lineCount(gInfo));
+  return {first, std::max(first, end)};
+}
+
+std::int32_t runCount(const StatsInfo& gInfo) {
+  const auto bound = static_cast<std::int32_t>(gInfo.gleveloffset.size()) - 1;
+  return std::max(0, std::min(gInfo.levelChanges, bound));
+}
+
+// Calls visit(player number) once for each distinct valid player of map run r;
+// `stamp` is a work list of uniquePlayers entries, `mark` the value for r.
+template <class Visit>
+void forEachPlayerOfRun(const StatsInfo& gInfo, std::int32_t r, std::vector<std::int32_t>& stamp,
+                        std::int32_t mark, Visit visit) {
+  const auto [first, end] = runLines(gInfo, r);
+  const auto players = static_cast<std::int32_t>(stamp.size());
+  for (std::int32_t i = first; i < end; ++i) {
+    for (const std::int32_t p : {gInfo.frags[i][kVictim], gInfo.frags[i][kKiller]}) {
+      if (p >= 0 && p < players && stamp[p] != mark) {
+        stamp[p] = mark;
+        visit(p);
+      }
+    }
+  }
+}
+
+std::int32_t countAt(const Counts& counts, std::int32_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < counts.size() ? counts[index] : 0;
+}
+
+std::int32_t mapNet(const PlInfo& record, std::int32_t mapRun) {
+  return countAt(record.mapFrags, mapRun) - countAt(record.mapDeaths, mapRun) -
+         countAt(record.mapSuicides, mapRun);
+}
+
+}  // namespace
+
+void MapChanges(StatsInfo& gInfo) {
+  const std::int32_t lines = lineCount(gInfo);
+  gInfo.gleveloffset.clear();
+  for (std::int32_t i = 0; i < lines; ++i) {
+    if (i == 0 || gInfo.frags[i][kMapRun] != gInfo.frags[i - 1][kMapRun]) {
+      gInfo.gleveloffset.push_back(i);
+    }
+  }
+  gInfo.levelChanges = static_cast<std::int32_t>(gInfo.gleveloffset.size());
+  gInfo.gleveloffset.push_back(gInfo.linesProcessed);
+  std::printf("        Number of Map Changes %ld\n", static_cast<long>(gInfo.levelChanges));
+}
+
+void PlayersPerMap(StatsInfo& gInfo) {
+  const std::int32_t runs = runCount(gInfo);
+  std::vector<std::int32_t> stamp(std::max(gInfo.uniquePlayers, 0), -1);
+  gInfo.plpermap.assign(runs, 0);
+  gInfo.playersServed = 0;
+  gInfo.maxPlayersPerMap = -1;
+  for (std::int32_t r = 0; r < runs; ++r) {
+    std::int32_t count = 0;
+    forEachPlayerOfRun(gInfo, r, stamp, r, [&](std::int32_t) { ++count; });
+    gInfo.plpermap[r] = count;
+    gInfo.playersServed += count;
+    gInfo.maxPlayersPerMap = std::max(gInfo.maxPlayersPerMap, count);
+  }
+}
+
+void plSeenInMaps(StatsInfo& gInfo, std::span<PlInfo* const> players) {
+  for (std::size_t i = 0; i < players.size() && i < gInfo.playerNames.size(); ++i) {
+    players[i]->name = gInfo.playerNames[i];
+  }
+  const std::int32_t runs = runCount(gInfo);
+  std::vector<std::int32_t> stamp(
+      std::min<std::size_t>(std::max(gInfo.uniquePlayers, 0), players.size()), -1);
+  for (std::int32_t r = 0; r < runs; ++r) {
+    forEachPlayerOfRun(gInfo, r, stamp, r, [&](std::int32_t p) { ++players[p]->connects; });
+  }
+}
+
+void plMapUptime(StatsInfo& gInfo) {
+  std::printf("        Map uptimes\n");
+  const std::int32_t maps = std::max(gInfo.uniqueMaps, 0);
+  gInfo.mapUptime.assign(maps, 0);
+  std::int64_t total = 0;  // a sum of spans of a damaged meta log may pass the range of a long
+  std::string text;
+  for (std::int32_t m = 0; m < maps; ++m) {
+    const auto [first, end] = runLines(gInfo, m);
+    if (gInfo.carries(vor::kColDate) && end > first) {
+      gInfo.mapUptime[m] = timediff(gInfo, first, end - 1, 0, text);
+    }
+    total += gInfo.mapUptime[m];
+  }
+  secs2chardate(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                    total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())),
+                gInfo.mapTime);
+}
+
+std::int32_t getplTimeInMaps(const StatsInfo& gInfo, std::span<PlInfo* const> players,
+                             std::int32_t player, std::int32_t mapRun) {
+  if (!gInfo.carries(vor::kColDate)) return 0;
+  if (player < 0 || static_cast<std::size_t>(player) >= players.size()) return 0;
+  MapRunIndex& index = mapRunIndex(gInfo);
+  MapRunIndex::Entry* entry = index.find(mapRun, players[player]->plIndex);
+  if (entry == nullptr) return 0;
+  if (!entry->timed) {
+    const auto lines = index.linesOf(*entry);
+    const std::int32_t first = lines.front();
+    const std::int32_t last = lines.back();
+    std::string text;
+    entry->seconds = first < last ? timediff(gInfo, first, last, 0, text) : 0;
+    entry->timed = true;
+  }
+  return entry->seconds;
+}
+
+std::int32_t getplFPH(const StatsInfo& gInfo, std::span<PlInfo* const> players,
+                      std::int32_t player, std::int32_t mapRun) {
+  if (!gInfo.carries(vor::kColDate)) return 0;
+  if (player < 0 || static_cast<std::size_t>(player) >= players.size()) return 0;
+  const std::int32_t seconds = countAt(gInfo.mapUptime, mapRun);
+  if (seconds <= 0 || seconds < gInfo.minMapTime) return 0;
+  const double perHour = mapNet(*players[player], mapRun) / (seconds / 3600.0);
+  // Truncation toward zero; a short map run with a large net cannot overflow.
+  constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(std::trunc(perHour), kLow, kHigh));
+}
+
+std::int32_t getplMapsWon(const StatsInfo& gInfo, std::span<PlInfo* const> players,
+                          std::int32_t player, std::int32_t mapRun) {
+  if (player < 0 || static_cast<std::size_t>(player) >= players.size()) return 0;
+  MapRunIndex& index = mapRunIndex(gInfo);
+  // The players with incidents on the map run, in the array's order.
+  std::vector<std::int32_t> positions;
+  for (const MapRunIndex::Entry& entry : index.entriesOf(mapRun)) {
+    const std::int32_t pos = index.positionOf(players, entry.player);
+    if (pos < 0) continue;
+    const PlInfo& record = *players[pos];
+    const std::int32_t incidents = countAt(record.mapFrags, mapRun) +
+                                   countAt(record.mapDeaths, mapRun) +
+                                   countAt(record.mapSuicides, mapRun);
+    if (incidents > 0) positions.push_back(pos);
+  }
+  std::sort(positions.begin(), positions.end());
+  std::vector<std::int32_t> nets;
+  nets.reserve(positions.size());
+  for (const std::int32_t pos : positions) nets.push_back(mapNet(*players[pos], mapRun));
+  const std::vector<std::int32_t> order = exchangeSortOrder(nets);
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    if (positions[order[place]] == player) return static_cast<std::int32_t>(place) + 1;
+  }
+  return 0;
+}
+
+}  // namespace vortally

@@ -1,0 +1,178 @@
+// Frag and death rows. A player's rowCounter is +n inside a frag row of n and
+// -n inside a death row of n; a frag or a death that turns the sign closes
+// the row, and the end of a map run closes every open row.
+#include "statsgen/stats/rows.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "statsgen/stats/counts.h"
+#include "statsgen/stats/map_run_index.h"
+
+namespace vortally {
+
+namespace {
+
+using RowArray = std::array<std::int32_t, kRowLengths>;
+
+void addRow(RowArray& rows, std::int32_t length) {
+  if (length <= 0) return;
+  ++rows[std::min(length, kRowLengths) - 1];
+}
+
+// The player made a frag.
+void stepFrag(std::int32_t& counter, RowArray& deathRows) {
+  if (counter >= 0) {
+    ++counter;
+  } else {
+    addRow(deathRows, -counter);
+    counter = 1;
+  }
+}
+
+// The player died (fragged or by its own hand).
+void stepDeath(std::int32_t& counter, RowArray& fragRows) {
+  if (counter <= 0) {
+    --counter;
+  } else {
+    addRow(fragRows, counter);
+    counter = -1;
+  }
+}
+
+void closeRow(std::int32_t& counter, RowArray& fragRows, RowArray& deathRows) {
+  if (counter > 0) addRow(fragRows, counter);
+  if (counter < 0) addRow(deathRows, -counter);
+  counter = 0;
+}
+
+// Events (outside game mode 0) neither extend nor break rows.
+bool countsForRows(const StatsInfo& gInfo, const FragLine& line) {
+  return vor::hasItemColumns(gInfo.gameMode) || !isEventLine(line);
+}
+
+PlInfo* recordAt(std::span<PlInfo* const> players, std::int32_t pos) {
+  if (pos < 0 || static_cast<std::size_t>(pos) >= players.size()) return nullptr;
+  return players[pos];
+}
+
+// One line applied to player number `p` alone.
+void stepOnePlayer(std::int32_t& counter, RowArray& fragRows, RowArray& deathRows,
+                   std::int32_t victim, std::int32_t killer, std::int32_t p) {
+  if (victim != killer && killer == p) {
+    stepFrag(counter, deathRows);
+  } else if (victim == p) {
+    stepDeath(counter, fragRows);
+  }
+}
+
+// The rows of player number p on one map run, counted into the two arrays;
+// `counter` is the work counter, closed (0) on return.
+void mapRowsOf(const StatsInfo& gInfo, std::int32_t p, std::int32_t mapRun,
+               std::int32_t& counter, RowArray& fragRows, RowArray& deathRows) {
+  MapRunIndex& index = mapRunIndex(gInfo);
+  if (const MapRunIndex::Entry* entry = index.find(mapRun, p)) {
+    for (const std::int32_t i : index.linesOf(*entry)) {
+      const FragLine& line = gInfo.frags[i];
+      if (!countsForRows(gInfo, line)) continue;
+      stepOnePlayer(counter, fragRows, deathRows, line[kVictim], line[kKiller], p);
+    }
+  }
+  closeRow(counter, fragRows, deathRows);
+}
+
+std::int32_t longest(const RowArray& rows) {
+  for (std::int32_t length = kRowLengths; length >= 1; --length) {
+    if (rows[length - 1] > 0) return length;
+  }
+  return 1;
+}
+
+}  // namespace
+
+void plupdateRowCounts(StatsInfo&, std::span<PlInfo* const> players, std::int32_t victim,
+                       std::int32_t killer, std::int32_t mode) {
+  if (mode == 1) {
+    for (PlInfo* p : players) closeRow(p->rowCounter, p->fragRows, p->deathRows);
+    return;
+  }
+  if (mode != 0) return;
+  PlInfo* V = recordAt(players, victim);
+  PlInfo* K = recordAt(players, killer);
+  if (V == nullptr || K == nullptr) return;
+  if (victim != killer) stepFrag(K->rowCounter, K->deathRows);
+  stepDeath(V->rowCounter, V->fragRows);
+}
+
+void plFDSWinRow(StatsInfo& gInfo, std::span<PlInfo* const> players) {
+  for (PlInfo* p : players) p->rowCounter = 0;
+  const std::int32_t lines =
+      std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
+  const auto runs = std::min<std::int32_t>(std::max(gInfo.uniqueMaps, 0),
+                                           static_cast<std::int32_t>(gInfo.gleveloffset.size()) - 1);
+  // Only the players of a map run can have a row open at its end, so only
+  // those are closed there (closing a 0 counter changes nothing).
+  std::vector<std::int32_t> seen;
+  for (std::int32_t r = 0; r < runs; ++r) {
+    seen.clear();
+    const std::int32_t end = std::min(gInfo.gleveloffset[r + 1], lines);
+    for (std::int32_t i = std::max(gInfo.gleveloffset[r], 0); i < end; ++i) {
+      const FragLine& line = gInfo.frags[i];
+      if (!countsForRows(gInfo, line)) continue;
+      plupdateRowCounts(gInfo, players, line[kVictim], line[kKiller], 0);
+      seen.push_back(line[kVictim]);
+      seen.push_back(line[kKiller]);
+    }
+    for (const std::int32_t p : seen) {
+      if (PlInfo* record = recordAt(players, p)) {
+        closeRow(record->rowCounter, record->fragRows, record->deathRows);
+      }
+    }
+  }
+}
+
+void plmapmaxRowCounts(StatsInfo& gInfo, std::span<PlInfo* const> players, std::int32_t victim,
+                       std::int32_t killer, std::int32_t playerNumber) {
+  PlInfo* work = recordAt(players, playerNumber);
+  if (work == nullptr) return;
+  stepOnePlayer(work->rowCounter, gInfo.fragRowHist, gInfo.deathRowHist, victim, killer,
+                playerNumber);
+}
+
+void plmapmaxRow(StatsInfo& gInfo, std::span<PlInfo* const> players, std::int32_t player,
+                 std::int32_t mapRun) {
+  gInfo.fragRowHist.fill(0);
+  gInfo.deathRowHist.fill(0);
+  const PlInfo* record = recordAt(players, player);
+  if (record == nullptr) return;
+  const std::int32_t p = record->plIndex;
+  // Every other rowCounter is already 0: each row routine leaves them closed.
+  PlInfo* work = recordAt(players, p);
+  std::int32_t counter = 0;
+  mapRowsOf(gInfo, p, mapRun, counter, gInfo.fragRowHist, gInfo.deathRowHist);
+  if (work != nullptr) work->rowCounter = 0;
+}
+
+MapRowHist plMapRows(const StatsInfo& gInfo, std::span<PlInfo* const> players,
+                     std::int32_t player, std::int32_t mapRun) {
+  MapRowHist hist;
+  const PlInfo* record = recordAt(players, player);
+  if (record == nullptr) return hist;
+  std::int32_t counter = 0;
+  mapRowsOf(gInfo, record->plIndex, mapRun, counter, hist.fragRows, hist.deathRows);
+  return hist;
+}
+
+std::int32_t plLongestStreak(const StatsInfo& gInfo, std::int32_t kind) {
+  if (kind == 0) return longest(gInfo.fragRowHist);
+  if (kind == 1) return longest(gInfo.deathRowHist);
+  return 1;
+}
+
+std::int32_t plLongestStreak(const MapRowHist& hist, std::int32_t kind) {
+  if (kind == 0) return longest(hist.fragRows);
+  if (kind == 1) return longest(hist.deathRows);
+  return 1;
+}
+
+}  // namespace vortally

@@ -17,7 +17,7 @@
 #include "statsgen/site/site_files.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
-#include "statsgen/table_vocabulary.h"
+#include "statsgen/site/table_vocabulary.h"
 #include "statsgen/version.h"
 
 namespace vortally {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common/display_tables.h"
-#include "statsgen/table_vocabulary.h"
+#include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
 

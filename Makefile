@@ -1,15 +1,17 @@
 # Front door for operators and developers.
-#   make demo     build, run the programs on the bundled samples, write a site
+#   make demo     build the programs, run them on the bundled samples, write a site
 #   make test     build and run every test (plain and sanitized builds),
 #                 the browser test of the demo site included
-#   make install  install the programs and the default site (PREFIX=/usr/local)
+#   make install  install the programs, the update command and the default
+#                 site (PREFIX=/usr/local; DESTDIR= stages a package)
+# JOBS= sets the parallel build jobs (default: all processors).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 E2E        := tests/e2e
 
-.PHONY: all build-deps deps build demo test test-plain test-asan test-fuzz bench fuzz install clean
+.PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-fuzz bench fuzz install clean
 
 all: build
 
@@ -40,13 +42,20 @@ deps: build-deps
 	  cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error; \
 	fi
 
-build: build-deps
+configure: build-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Everything, the test suite included.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# Only what an operator runs: Vorprep, Vortally and vorstats-update.
+programs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target Vorprep Vortally vorstats-update
 
 # The whole chain on samples/: a meta log per game, then a site from the
 # Counter-Strike one in $(BUILD)/demo/site/.
-demo: build
+demo: programs
 	@./samples/run_demo.sh $(BUILD)
 
 test-plain: deps build
@@ -77,8 +86,8 @@ fuzz:
 test-fuzz:
 	@FUZZ_SECONDS=5 ./fuzz/run_fuzz.sh
 
-install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+install: programs
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -10,6 +10,7 @@
 #include "common/game_catalogue.h"
 #include "fuzz_support.h"
 #include "meta_log_check.h"
+#include "preparser/console.h"
 #include "preparser/notes_lists.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -47,14 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   path->logDate = {101, 9, 21, 18, 8, 1};  // as filedate2 leaves it: 21 Oct 2001
   const std::string metaLog = vorfuzz::ScratchDir() + "/fuzz.mlg";
   std::remove(metaLog.c_str());
+  vorprep::Console console(/*keep=*/false);
+  const vorprep::ConsoleScope scope(console);
   try {
-    vorprep::readLOGparse(vorprep::familyOf(mode), *path);
+    const auto family = vorprep::makeFamily(mode);
+    vorprep::readLOGparse(*family, *path);
     vorfuzz::CheckMetaLog(metaLog, mode, notes);
     if (notes) {
       vorprep::FindListOfPlayersMaps(*path);
       vorprep::DumpExtraNotesFiles(*path);
     }
-  } catch (const vorfuzz::EndRunCalled&) {
+  } catch (const vorprep::RunEnded&) {
     // A fatal condition of the input: the run ends here, as the program would.
     vorfuzz::CheckMetaLog(metaLog, mode, notes);
   }

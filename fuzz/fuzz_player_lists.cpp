@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "preparser/console.h"
 #include "preparser/parse_run.h"
 #include "preparser/player_lists.h"
 
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     names.push_back(text.substr(begin, end - begin));
     begin = end + 1;
   }
+  vorprep::Console console(/*keep=*/false);
+  const vorprep::ConsoleScope scope(console);
   try {
     if ((data[0] & 1) == 0) {
       vorprep::readAliasListFrom(file, *path);
@@ -43,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       vorprep::namesInBanList(one, names[(i + 1) % names.size()], *path);
       if (path->lineReady != 0 && path->lineReady != 1) __builtin_trap();
     }
-  } catch (const vorfuzz::EndRunCalled&) {
+  } catch (const vorprep::RunEnded&) {
   }
   return 0;
 }

@@ -9,12 +9,6 @@
 
 namespace vorfuzz {
 
-// Thrown by the fuzz build's replacement of Vorprep's EndRun, so that a
-// fatal condition ends one input instead of the fuzzing process.
-struct EndRunCalled {
-  int code = 0;
-};
-
 // This process's scratch directory (on tmpfs when there is one), created on
 // first use and removed with its files when the process ends.
 const std::string& ScratchDir();

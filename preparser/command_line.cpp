@@ -2,6 +2,7 @@
 #include "preparser/command_line.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "common/game_catalogue.h"
@@ -72,6 +73,8 @@ constexpr UsageLine kUsageLines[] = {
     {"-wq2", "Weapons Factory Quake II.\n\n"},
 };
 
+int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make);
+
 void printInvalidSwitch() {
   Print("  You forgot to specify a valid switch that determines,\n");
   Print("  for what game the log file/s is/are. Valid switches are:\n");
@@ -121,7 +124,18 @@ int selectGameMode(const char* arg) {
   return selected;
 }
 
-int run(int argc, char** argv, ParseRun& path) {
+int run(int argc, char** argv, ParseRun& path, Console& console, FamilyMaker make) {
+  const ConsoleScope scope(console);
+  try {
+    return runParse(argc, argv, path, make);
+  } catch (const RunEnded& ended) {
+    return ended.code;
+  }
+}
+
+namespace {
+
+int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
   Print("\n");
   if (argc <= 2) {
     printUsage(argc > 0 ? argv[0] : "Vorprep");
@@ -145,6 +159,7 @@ int run(int argc, char** argv, ParseRun& path) {
 
   readBanList(path);
   readAliasList(path);
+  const std::unique_ptr<LogFamily> family = make(path.gameMode);
 
   for (int i = 0; i < path.logFileCount; ++i) {
     path.bannedLines = 0;
@@ -156,7 +171,7 @@ int run(int argc, char** argv, ParseRun& path) {
     Print("Log Date: %ld.%02ld.%02ld %02ld:%02ld:%02ld.\n", static_cast<long>(d[0]) + 1900,
           static_cast<long>(d[1]) + 1, static_cast<long>(d[2]), static_cast<long>(d[3]),
           static_cast<long>(d[4]), static_cast<long>(d[5]));
-    parseLogFile(path);
+    readLOGparse(*family, path);
     path.bannedLinesTotal += path.bannedLines;
   }
 
@@ -177,5 +192,7 @@ int run(int argc, char** argv, ParseRun& path) {
   Print("\n");
   return 0;
 }
+
+}  // namespace
 
 }  // namespace vorprep

@@ -2,13 +2,21 @@
 // the run summaries.
 #pragma once
 
+#include "preparser/console.h"
 #include "preparser/parse_run.h"
+#include "preparser/parser_family.h"
 
 namespace vorprep {
 
-// Runs Vorprep on argv with the initialised record `path`; returns the exit
-// code (fatal errors end the program from where they occur).
-int run(int argc, char** argv, ParseRun& path);
+// Makes the family object of a run for its game mode.
+using FamilyMaker = std::unique_ptr<LogFamily> (*)(std::int32_t gameMode);
+
+// Runs Vorprep on argv with the initialised record `path`, every message
+// going to `console` and the logs parsed by the family `make` gives (the
+// family table, unless a test brings a family of its own); returns the exit
+// code. A fatal error anywhere in the run (EndRun) ends up here as its exit
+// code.
+int run(int argc, char** argv, ParseRun& path, Console& console, FamilyMaker make = makeFamily);
 
 // The usage text, with `program` as the name invoked.
 void printUsage(const char* program);

@@ -1,39 +1,49 @@
-// Dispatch from game mode to parser family, and the families' named entry
-// points, each the shared parse frame run with that family's ops.
+// The table of parser families: from a game mode's vor::ParserFamily to
+// the factory of its family object.
+#include <iterator>
+
+#include "preparser/halflife_parser.h"
+#include "preparser/heretic2_parser.h"
+#include "preparser/ngstats_parser.h"
 #include "preparser/parser_family.h"
+#include "preparser/quake2_parser.h"
+#include "preparser/quake3_parser.h"
+#include "preparser/quakeworld_parser.h"
+#include "preparser/tribes_parser.h"
+#include "preparser/unreal_parser.h"
 
 namespace vorprep {
 
 namespace {
 
-// Indexed by vor::ParserFamily.
-const FamilyOps* families[] = {
-    &unrealFamily,    &halfLifeFamily,   &quake2Family, &quake3Family,
-    &ngStatsFamily,   &quakeWorldFamily, &tribesFamily, &heretic2Family,
+template <class Family>
+std::unique_ptr<LogFamily> make() {
+  return std::make_unique<Family>();
+}
+
+struct FamilyFactory {
+  vor::ParserFamily family;
+  std::unique_ptr<LogFamily> (*make)();
+};
+
+constexpr FamilyFactory kFamilies[] = {
+    {vor::ParserFamily::kUnreal, make<UnrealFamily>},
+    {vor::ParserFamily::kHalfLife, make<HalfLifeFamily>},
+    {vor::ParserFamily::kQuake2, make<Quake2Family>},
+    {vor::ParserFamily::kQuake3, make<Quake3Family>},
+    {vor::ParserFamily::kNgStats, make<NgStatsFamily>},
+    {vor::ParserFamily::kQuakeWorld, make<QuakeWorldFamily>},
+    {vor::ParserFamily::kTribes, make<TribesFamily>},
+    {vor::ParserFamily::kHeretic2, make<Heretic2Family>},
 };
 
 }  // namespace
 
-const FamilyOps& familyOf(std::int32_t gameMode) {
-  return *families[static_cast<int>(vor::gameFamily[gameMode])];
+std::unique_ptr<LogFamily> makeFamily(std::int32_t gameMode) {
+  const vor::ParserFamily family = vor::parserFamilyOf(gameMode);
+  for (const FamilyFactory& entry : kFamilies)
+    if (entry.family == family) return entry.make();
+  return nullptr;
 }
-
-const FamilyOps& replaceFamily(vor::ParserFamily family, const FamilyOps& ops) {
-  const FamilyOps*& slot = families[static_cast<int>(family)];
-  const FamilyOps& previous = *slot;
-  slot = &ops;
-  return previous;
-}
-
-void parseLogFile(ParseRun& path) { readLOGparse(familyOf(path.gameMode), path); }
-
-void u_readLOGparse(ParseRun& path) { readLOGparse(unrealFamily, path); }
-void hl_readLOGparse(ParseRun& path) { readLOGparse(halfLifeFamily, path); }
-void q2l_readLOGparse(ParseRun& path) { readLOGparse(quake2Family, path); }
-void q3a_readLOGparse(ParseRun& path) { readLOGparse(quake3Family, path); }
-void ut_readLOGparse(ParseRun& path) { readLOGparse(ngStatsFamily, path); }
-void qw_readLOGparse(ParseRun& path) { readLOGparse(quakeWorldFamily, path); }
-void t_readLOGparse(ParseRun& path) { readLOGparse(tribesFamily, path); }
-void hr2_readLOGparse(ParseRun& path) { readLOGparse(heretic2Family, path); }
 
 }  // namespace vorprep

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -10,6 +11,7 @@
 #include "preparser/halflife_parser.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -32,19 +34,19 @@ void writeDate(const std::string& line, ParseRun& path) {
   if (canonical) {
     const char date[14] = {line[8],  line[9],  line[10], line[11], line[2],  line[3],  line[5],
                            line[6],  line[15], line[16], line[18], line[19], line[21], line[22]};
-    path.metaField[0].assign(date, sizeof date);
+    path.metaLine[vor::kColDate].assign(date, sizeof date);
     return;
   }
   long month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
   if (std::sscanf(line.c_str(), "L %ld/%ld/%ld - %ld:%ld:%ld: ", &month, &day, &year, &hour,
                   &minute, &second) != 6) {
-    path.metaField[0].clear();
+    path.metaLine[vor::kColDate].clear();
     return;
   }
   char date[96];
   std::snprintf(date, sizeof date, "%4ld%02ld%02ld%02ld%02ld%02ld", year, month, day, hour, minute,
                 second);
-  path.metaField[0] = date;
+  path.metaLine[vor::kColDate] = date;
 }
 
 // The n-th quoted part of the line (tags included).
@@ -63,12 +65,12 @@ std::string roleCode(std::int32_t team, std::int32_t role) {
 
 // Mode 45: the tracked class; mode 47: the team itself. -1 when unknown.
 std::int32_t roleOf(std::string& name, std::int32_t team, ParseRun& path) {
-  if (path.gameMode == 45) return hl_playerRole(name, -1, path);
+  if (path.gameMode == vor::kModeTfcAzothoth) return hl_playerRole(name, -1, path);
   return team;
 }
 
 std::int32_t teamKillEvent(std::int32_t gameMode) {
-  return gameMode == 45 ? kTeamKillEventTfa : kTeamKillEventCse;
+  return gameMode == vor::kModeTfcAzothoth ? kTeamKillEventTfa : kTeamKillEventCse;
 }
 
 void doFrag(const std::string& line, std::int32_t index,
@@ -88,13 +90,7 @@ void doFrag(const std::string& line, std::int32_t index,
   }
 
   const std::int32_t weapon = vocabulary.weapcorr[index];
-  std::string weaponText;
-  if (path.notesMode == 1) {
-    weaponText.assign(vocabulary.weap[weapon]);
-    path.weaponSeen[weapon] = 1;
-  } else {
-    weaponText = decimal(weapon);
-  }
+  const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
   if (victim.empty() || killer.empty()) {
     Print("Warning: A player's frag/death name is empty! Ignoring line:\n  %s\n", line.c_str());
@@ -102,9 +98,9 @@ void doFrag(const std::string& line, std::int32_t index,
   }
   if (namesInAliasList(victim, path) == 0) return;
   if (namesInAliasList(killer, path) == 0) return;
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   if (!mode.tracksRoles) {
     namesInBanList(victim, killer, path);
     return;
@@ -113,12 +109,12 @@ void doFrag(const std::string& line, std::int32_t index,
   const std::int32_t victimRole = roleOf(victim, victimTeam, path);
   const std::int32_t killerRole = roleOf(killer, killerTeam, path);
   if (victimRole == -1 || killerRole == -1) return;
-  path.metaField[9] = roleCode(victimTeam, victimRole);
-  path.metaField[10] = roleCode(killerTeam, killerRole);
+  path.metaLine[vor::kColVictimRole] = roleCode(victimTeam, victimRole);
+  path.metaLine[vor::kColKillerRole] = roleCode(killerTeam, killerRole);
   if (victimTeam == killerTeam) {
-    path.metaField[6].clear();
-    path.metaField[11].clear();
-    path.metaField[12] = decimal(teamKillEvent(path.gameMode));
+    path.metaLine[vor::kColFragWeapon].clear();
+    path.metaLine[vor::kColEventOne].clear();
+    path.metaLine[vor::kColEventTwo] = decimal(teamKillEvent(path.gameMode));
   }
   namesInBanList(victim, killer, path);
 }
@@ -126,13 +122,7 @@ void doFrag(const std::string& line, std::int32_t index,
 void doSuicide(const std::string& line, std::int32_t index,
                const HalfLifeMode& mode, const vor::Vocabulary& vocabulary, ParseRun& path) {
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
-  std::string suicideText;
-  if (path.notesMode == 1) {
-    suicideText.assign(vocabulary.suis[suicide]);
-    path.damageSeen[suicide] = 1;
-  } else {
-    suicideText = decimal(suicide);
-  }
+  const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
 
   std::string player = quotedPart(line, 1);
   const std::int32_t team = mode.tracksRoles ? hl_teamNumber(player, path.gameMode) : -1;
@@ -147,17 +137,17 @@ void doSuicide(const std::string& line, std::int32_t index,
     return;
   }
   if (namesInAliasList(player, path) == 0) return;
-  path.metaField[2] = player;
-  path.metaField[3] = player;
-  path.metaField[4] = suicideText;
+  path.metaLine[vor::kColVictim] = player;
+  path.metaLine[vor::kColKiller] = player;
+  path.metaLine[vor::kColSuicide] = suicideText;
   if (!mode.tracksRoles) {
     namesInBanList(player, std::string(), path);
     return;
   }
   const std::int32_t role = roleOf(player, team, path);
   if (role == -1) return;
-  path.metaField[9] = roleCode(team, role);
-  path.metaField[10] = path.metaField[9];
+  path.metaLine[vor::kColVictimRole] = roleCode(team, role);
+  path.metaLine[vor::kColKillerRole] = path.metaLine[vor::kColVictimRole];
   namesInBanList(player, std::string(), path);
 }
 
@@ -167,8 +157,10 @@ void warnIgnored(const std::string& line) {
 
 void doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t quotes,
                       const std::string& event, ParseRun& path) {
-  const bool teamResult = path.gameMode == 47 && index >= 40 && index <= 52;
-  const bool chat = path.gameMode == 47 && (index == 14 || index == 15);
+  const bool teamResult =
+      path.gameMode == vor::kModeCounterStrikeEnhanced && index >= 40 && index <= 52;
+  const bool chat =
+      path.gameMode == vor::kModeCounterStrikeEnhanced && (index == 14 || index == 15);
   const std::int32_t required = teamResult ? 8 : 4;
   if (quotes != required) {
     if (chat) return;  // chat with quotes of its own is not worth a warning
@@ -189,19 +181,20 @@ void doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
   if (namesInAliasList(player, path) == 0) return;
   const std::int32_t role = roleOf(player, team, path);
   if (role == -1) return;
-  path.metaField[2] = player;
-  path.metaField[3] = player;
-  path.metaField[9] = roleCode(team, role);
-  path.metaField[10] = path.metaField[9];
-  path.metaField[11] = event;
-  path.metaField[12].clear();
+  path.metaLine[vor::kColVictim] = player;
+  path.metaLine[vor::kColKiller] = player;
+  path.metaLine[vor::kColVictimRole] = roleCode(team, role);
+  path.metaLine[vor::kColKillerRole] = path.metaLine[vor::kColVictimRole];
+  path.metaLine[vor::kColEventOne] = event;
+  path.metaLine[vor::kColEventTwo].clear();
   namesInBanList(player, std::string(), path);
 }
 
 void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::string& event,
                       ParseRun& path) {
-  const bool quotesOk =
-      path.gameMode == 47 ? quotes == 14 : (quotes == 6 || quotes == 8);
+  const bool quotesOk = path.gameMode == vor::kModeCounterStrikeEnhanced
+                            ? quotes == 14
+                            : (quotes == 6 || quotes == 8);
   if (!quotesOk) {
     Print("Warning: The 2 player event line has only %ld quotation marks. Should be 6 or 8!\n",
           static_cast<long>(quotes));
@@ -210,7 +203,7 @@ void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   }
 
   std::string actor = quotedPart(line, 1);
-  std::string target = quotedPart(line, path.gameMode == 47 ? 2 : 3);
+  std::string target = quotedPart(line, path.gameMode == vor::kModeCounterStrikeEnhanced ? 2 : 3);
   const std::int32_t actorTeam = hl_teamNumber(actor, path.gameMode);
   const std::int32_t targetTeam = hl_teamNumber(target, path.gameMode);
   cleanThreeTagName(actor);
@@ -220,12 +213,12 @@ void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   const std::int32_t targetRole = roleOf(target, targetTeam, path);
   const std::int32_t actorRole = roleOf(actor, actorTeam, path);
   if (targetRole == -1 || actorRole == -1) return;
-  path.metaField[2] = target;
-  path.metaField[3] = actor;
-  path.metaField[9] = roleCode(targetTeam, targetRole);
-  path.metaField[10] = roleCode(actorTeam, actorRole);
-  path.metaField[11].clear();
-  path.metaField[12] = event;
+  path.metaLine[vor::kColVictim] = target;
+  path.metaLine[vor::kColKiller] = actor;
+  path.metaLine[vor::kColVictimRole] = roleCode(targetTeam, targetRole);
+  path.metaLine[vor::kColKillerRole] = roleCode(actorTeam, actorRole);
+  path.metaLine[vor::kColEventOne].clear();
+  path.metaLine[vor::kColEventTwo] = event;
   namesInBanList(target, actor, path);
 }
 

@@ -1,6 +1,7 @@
 // The per-mode traits of the Half-Life family and the name cleaning they share.
 #include "preparser/halflife_modes.h"
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "preparser/text_cleanup.h"
 
@@ -28,12 +29,21 @@ constexpr HalfLifeMode shortMode(std::int32_t mode) {
 }
 
 constexpr HalfLifeMode kModes[] = {
-    longMode(1, 2, 3, false),        longMode(6, 2, 3, true),   longMode(8, 4, 3, false),
-    shortMode(9),                    shortMode(15),             shortMode(17),
-    shortMode(22),                   shortMode(25),             longMode(26, 2, 2, false),
-    longMode(27, 2, 3, false),       longMode(28, 2, 3, false), longMode(29, 2, 3, true),
-    longMode(35, 2, 3, false),       longMode(45, 4, 3, true, true),
-    longMode(47, 5, 3, true, true),
+    longMode(vor::kModeHalfLife, 2, 3, false),
+    longMode(vor::kModeTeamFortressClassic, 2, 3, true),
+    longMode(vor::kModeCounterStrike, 4, 3, false),
+    shortMode(vor::kModeOz),
+    shortMode(vor::kModeWarInEurope),
+    shortMode(vor::kModeOpposingForce),
+    shortMode(vor::kModeColdIce),
+    shortMode(vor::kModeWasteland),
+    longMode(vor::kModeFirearms, 2, 2, false),
+    longMode(vor::kModeFrontLineForce, 2, 3, false),
+    longMode(vor::kModeDeathmatchClassic, 2, 3, false),
+    longMode(vor::kModeScienceAndIndustry, 2, 3, true),
+    longMode(vor::kModeGlobalWarfare, 2, 3, false),
+    longMode(vor::kModeTfcAzothoth, 4, 3, true, true),
+    longMode(vor::kModeCounterStrikeEnhanced, 5, 3, true, true),
 };
 
 constexpr HalfLifeMode kNotInFamily{};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -75,7 +76,7 @@ bool handleKeyword(const std::string& line, const HalfLifeMode& mode, ParseRun& 
   for (std::string_view keyword : mode.keywords) {
     const std::size_t at = findText(line, keyword);
     if (at == std::string::npos) continue;
-    const bool tfa = path.gameMode == 45;
+    const bool tfa = path.gameMode == vor::kModeTfcAzothoth;
     if (keyword == kLogStarted) {
       ++path.mapCount;
       if (tfa) {
@@ -136,17 +137,13 @@ class PieceFinder {
   std::size_t leadAt_[kKeptPlaces] = {};
 };
 
-// Prefixes, suffixes and quoted suffixes of the mode's obituary patterns,
-// found in one pass over each line; built for every log file.
-PieceScanner obituaryScanner;
-
 std::int32_t obituaryPatterns(const ParseRun& path) {
   return std::min<std::int32_t>(vor::vocabulary(path.gameMode).patternsUsed, kMaxPatterns);
 }
 
 // Tries the obituary patterns from the highest index down; the first match
 // is handed to hl_doMetaLine.
-void matchObituary(std::string& line, ParseRun& path) {
+void matchObituary(std::string& line, PieceScanner& obituaryScanner, ParseRun& path) {
   const std::int32_t patterns = obituaryPatterns(path);
   if (!obituaryScanner.builtFor(path.gameMode, patterns, true))
     obituaryScanner.build(path, patterns, true);
@@ -177,8 +174,9 @@ void matchEvent(const std::string& line, ParseRun& path) {
   }
 }
 
-// The line ends at its first CR or LF; every tab becomes a blank.
-bool hl_prepareLine(std::string& line, ParseRun&) {
+}  // namespace
+
+bool HalfLifeFamily::prepareLine(std::string& line, ParseRun&) {
   for (const char stop : {'\n', '\r'}) {
     const std::size_t end = line.find(stop);
     if (end != std::string::npos) line.resize(end);
@@ -188,28 +186,18 @@ bool hl_prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-}  // namespace
-
-void hl_prepareFile(ParseRun& path) {
+void HalfLifeFamily::prepareFile(ParseRun& path) {
   SnipObituaries(path);
   SnipEventObits(path);
-  obituaryScanner.build(path, obituaryPatterns(path), true);
+  obituaryScanner_.build(path, obituaryPatterns(path), true);
 }
 
-std::int32_t hl_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void HalfLifeFamily::ripLogline(std::string& line, ParseRun& path) {
   const HalfLifeMode& mode = halfLifeMode(path.gameMode);
   if (!handleKeyword(line, mode, path)) {
-    matchObituary(line, path);
+    matchObituary(line, obituaryScanner_, path);
     if (mode.tracksRoles && path.lineReady == 0) matchEvent(line, path);
   }
-  return writeMetaLine(metaFile, path);
 }
-
-const FamilyOps halfLifeFamily{
-    .name = "Half-Life",
-    .prepareFile = hl_prepareFile,
-    .prepareLine = hl_prepareLine,
-    .ripLogline = hl_ripLogline,
-};
 
 }  // namespace vorprep

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
+#include "preparser/piece_scanner.h"
 
 namespace vorprep {
 
@@ -17,12 +17,22 @@ namespace vorprep {
 inline constexpr std::int32_t kTeamKillEventTfa = 34;
 inline constexpr std::int32_t kTeamKillEventCse = 53;
 
-// Before a log file is read: splits the obituary and event patterns.
-void hl_prepareFile(ParseRun& path);
+class HalfLifeFamily : public LogFamily {
+ public:
+  const char* name() const override { return "Half-Life"; }
+  // Before a log file is read: splits the obituary and event patterns.
+  void prepareFile(ParseRun& path) override;
+  // The line ends at its first CR or LF; every tab becomes a blank.
+  bool prepareLine(std::string& line, ParseRun& path) override;
+  // Handles one prepared log line: marker keywords, then the obituary
+  // patterns, then (modes with events) the event patterns.
+  void ripLogline(std::string& line, ParseRun& path) override;
 
-// Handles one prepared log line (tabs blanked, line end removed) and ends
-// with the meta line write step; returns 1 when a meta line was written.
-std::int32_t hl_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path);
+ private:
+  // Prefixes, suffixes and quoted suffixes of the mode's obituary
+  // patterns, found in one pass over each line; built for every log file.
+  PieceScanner obituaryScanner_;
+};
 
 // Fills the meta fields for a line that matched obituary pattern `index`
 // (a frag below K, a suicide from K on); `lineReady` says whether the line

@@ -8,16 +8,18 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kHeretic2Mode = 5;
+constexpr std::int32_t kHeretic2Mode = vor::kModeHeretic2;
 constexpr std::string_view kObituaryMarker = "Client Obituary #";
 constexpr std::int32_t kFragPairs = 61;  // pairs 0..60 are frags, the rest suicides
 // Alternate-mode message numbers stand this far above the plain ones.
@@ -42,17 +44,6 @@ std::int32_t pairOf(std::int32_t number, const vor::Vocabulary& vocabulary) {
   return found == pairs.end() ? -1 : static_cast<std::int32_t>(found - pairs.begin());
 }
 
-// The weapon or suicide column: the index, or in notes mode its name (and
-// the index is marked as seen).
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1) {
-    seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
-
 std::string& cleanName(std::string& name) {
   vor::HTMLfilter(name);
   vor::stripspaces(name);
@@ -61,7 +52,7 @@ std::string& cleanName(std::string& name) {
 
 }  // namespace
 
-bool hr2_prepareLine(std::string& line, ParseRun&) {
+bool Heretic2Family::prepareLine(std::string& line, ParseRun&) {
   std::replace(line.begin(), line.end(), '\t', ' ');
   ripStringfromEOL(line, "");
   return line.find(kObituaryMarker) != std::string::npos;
@@ -82,10 +73,10 @@ void hr2_doMetaLine(const std::string& line, ParseRun& path) {
   const std::size_t start = std::min(textStart(number), line.size());
   const std::string_view text = std::string_view(line).substr(start);
   if (number >= kFirstAlternate && number <= kLastAlternate) {
-    path.metaField[8] = "1";
+    path.metaLine[vor::kColFragWeaponAlt] = "1";
     number -= kAlternateOffset;
   } else {
-    path.metaField[8] = "0";
+    path.metaLine[vor::kColFragWeaponAlt] = "0";
   }
 
   const std::size_t joint = text.find(" and ");
@@ -106,25 +97,14 @@ void hr2_doMetaLine(const std::string& line, ParseRun& path) {
   }
   const std::int32_t index = vocabulary.hr2List[pair].index;
   if (pair < kFragPairs) {
-    path.metaField[2] = first;
-    path.metaField[3] = second;
-    path.metaField[6] = vocabularyText(index, vocabulary.weap, path.weaponSeen, path);
+    path.metaLine[vor::kColVictim] = first;
+    path.metaLine[vor::kColKiller] = second;
+    path.metaLine[vor::kColFragWeapon] = vocabularyText(index, vocabulary.weap, path.weaponSeen, path);
   } else {
-    path.metaField[2] = first;
-    path.metaField[3] = first;
-    path.metaField[4] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
+    path.metaLine[vor::kColVictim] = first;
+    path.metaLine[vor::kColKiller] = first;
+    path.metaLine[vor::kColSuicide] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
   }
 }
-
-std::int32_t hr2_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  hr2_doMetaLine(line, path);
-  return writeMetaLine(metaFile, path);
-}
-
-const FamilyOps heretic2Family{
-    .name = "Heretic II",
-    .prepareLine = hr2_prepareLine,
-    .ripLogline = hr2_ripLogline,
-};
 
 }  // namespace vorprep

@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
   static char outputBuffer[1 << 16];
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  vorprep::Console console(stdout);
   auto path = std::make_unique<vorprep::ParseRun>();
   vorprep::InitializePathVars(*path);
-  vorprep::EndRun(vorprep::run(argc, argv, *path));
+  return vorprep::run(argc, argv, *path, console);
 }

@@ -26,6 +26,13 @@ void MetaFile::write(std::string_view text) {
   if (file_ != nullptr && !text.empty()) fwrite_unlocked(text.data(), 1, text.size(), file_);
 }
 
+void MetaFile::writeLine(const vor::MetaLine& line) {
+  // One text per line, its storage kept from line to line.
+  lineText_.clear();
+  vor::appendMetaLine(line, lineText_);
+  write(lineText_);
+}
+
 void MetaFile::put(char c) {
   if (file_ != nullptr) putc_unlocked(static_cast<unsigned char>(c), file_);
 }
@@ -39,33 +46,25 @@ bool MetaFile::close() {
 }
 
 void writeMetaHeader(MetaFile& metaFile, std::int32_t gameMode) {
-  metaFile.write(vor::game[gameMode]);
-  metaFile.put('\n');
-  for (int k = 0; k < vor::kMetaFlags; ++k) {
-    metaFile.write(std::to_string(vor::metadata[gameMode][k]));
-    metaFile.put('\t');
-  }
-  metaFile.put('\n');
+  std::string header;
+  vor::appendMetaHeader(gameMode, header);
+  metaFile.write(header);
 }
 
 std::int32_t writeMetaLine(MetaFile& metaFile, ParseRun& path) {
   std::int32_t written = 0;
   if (path.lineReady == 1) {
-    std::string& mapRun = path.metaField[1];
+    std::string& mapRun = path.metaLine[vor::kColMapRun];
     char number[16];
     const auto end = std::to_chars(number, number + sizeof number, path.mapCount).ptr;
     mapRun.assign(number, end);
     mapRun += '@';
     mapRun += path.mapName;
-    for (const std::string& field : path.metaField) {
-      metaFile.write(field);
-      metaFile.put('\t');
-    }
-    metaFile.put('\n');
+    metaFile.writeLine(path.metaLine);
     path.lineReady = 0;
     written = 1;
   }
-  for (std::string& field : path.metaField) field.clear();
+  path.metaLine.clear();
   return written;
 }
 

@@ -1,5 +1,5 @@
-// The meta log file: its header and the write step that turns the 13 meta
-// fields of the run record into one tab-separated meta line.
+// The meta log file: its header and the write step that writes the meta
+// line of the run record.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/meta_line.h"
 #include "preparser/parse_run.h"
 
 namespace vorprep {
@@ -25,22 +26,24 @@ class MetaFile {
   bool isOpen() const { return file_ != nullptr; }
   void write(std::string_view text);
   void put(char c);
+  // Writes one meta line (each field followed by a tab, then "\n").
+  void writeLine(const vor::MetaLine& line);
   // Closes the file; false when any write or the close failed.
   bool close();
 
  private:
   std::FILE* file_ = nullptr;
+  std::string lineText_;
 };
 
 // Writes the two header lines of game mode `gameMode`: its display name and
-// its 13 availability flags, each followed by a tab.
+// its availability flags, each followed by a tab.
 void writeMetaHeader(MetaFile& metaFile, std::int32_t gameMode);
 
 // The write step every family performs after handling one log line. When
-// `lineReady` is 1: column 1 becomes "<mapCount>@<mapName>", the 13 fields
-// are written each followed by a tab, then "\n"; `lineReady` goes back to 0
-// and the result is 1. Otherwise the result is 0. The 13 fields are emptied
-// in both cases.
+// `lineReady` is 1: the map run column becomes "<mapCount>@<mapName>", the
+// meta line is written; `lineReady` goes back to 0 and the result is 1.
+// Otherwise the result is 0. The meta line is emptied in both cases.
 std::int32_t writeMetaLine(MetaFile& metaFile, ParseRun& path);
 
 }  // namespace vorprep

@@ -17,6 +17,7 @@
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -114,19 +115,6 @@ bool takePlayer(std::string_view field, int errorTag, std::string& column, Parse
   return true;
 }
 
-// A vocabulary column: the decimal index, or in notes mode the name, with
-// the index marked for the notes lists.
-void vocabularyColumn(std::int32_t index, vor::Texts names,
-                      std::array<std::int32_t, kMaxPatterns>& seen, std::string& column,
-                      const ParseRun& path) {
-  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
-    if (index < kMaxPatterns) seen[index] = 1;
-    column.assign(names[index]);
-  } else {
-    column = std::to_string(index);
-  }
-}
-
 // Number of weapons a kill may name: every `_weap` entry but the final
 // "None" (the one before it is "Head Shot").
 std::int32_t killWeapons(const vor::Vocabulary& v) {
@@ -186,7 +174,7 @@ void killWeapon(std::string_view field, const vor::Vocabulary& v, std::string& c
   const std::int32_t weapons = killWeapons(v);
   for (std::int32_t e = 0; e < weapons; ++e) {
     if (field == v.weap[e]) {
-      vocabularyColumn(e, v.weap, path.weaponSeen, column, path);
+      column = vocabularyText(e, v.weap, path.weaponSeen, path);
       return;
     }
   }
@@ -200,28 +188,29 @@ void killRecord(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) 
   if (containsText(fields[3], none) || containsText(fields[5], none)) return;
   path.lineReady = 1;
   // A banned killer leaves the victim's number unread.
-  if (takePlayer(fields[2], 2, path.metaField[3], path))
-    takePlayer(fields[4], 2, path.metaField[2], path);
-  killWeapon(fields[3], v, path.metaField[6], path);
-  killWeapon(fields[5], v, path.metaField[5], path);
+  if (takePlayer(fields[2], 2, path.metaLine[vor::kColKiller], path))
+    takePlayer(fields[4], 2, path.metaLine[vor::kColVictim], path);
+  killWeapon(fields[3], v, path.metaLine[vor::kColFragWeapon], path);
+  killWeapon(fields[5], v, path.metaLine[vor::kColVictimWeapon], path);
 }
 
 // A head shot is a second frag line for the same frag, with "Head Shot" as
 // the weapon of both players.
 void headShot(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) {
   path.lineReady = 1;
-  if (takePlayer(fields[2], 3, path.metaField[3], path))
-    takePlayer(fields[3], 3, path.metaField[2], path);
+  if (takePlayer(fields[2], 3, path.metaLine[vor::kColKiller], path))
+    takePlayer(fields[3], 3, path.metaLine[vor::kColVictim], path);
   const std::int32_t headShotWeapon = killWeapons(v) - 1;
-  vocabularyColumn(headShotWeapon, v.weap, path.weaponSeen, path.metaField[5], path);
-  path.metaField[6] = path.metaField[5];
+  path.metaLine[vor::kColVictimWeapon] =
+      vocabularyText(headShotWeapon, v.weap, path.weaponSeen, path);
+  path.metaLine[vor::kColFragWeapon] = path.metaLine[vor::kColVictimWeapon];
 }
 
 void suicide(std::string_view line, const Fields& fields, const vor::Vocabulary& v,
              ParseRun& path) {
   path.lineReady = 1;
-  if (!takePlayer(fields[2], 4, path.metaField[2], path)) return;
-  path.metaField[3] = path.metaField[2];
+  if (!takePlayer(fields[2], 4, path.metaLine[vor::kColVictim], path)) return;
+  path.metaLine[vor::kColKiller] = path.metaLine[vor::kColVictim];
 
   std::int32_t index = 0;
   if (containsText(fields[5], "Self")) {
@@ -244,20 +233,20 @@ void suicide(std::string_view line, const Fields& fields, const vor::Vocabulary&
     }
     index = v.envicorr[i];
   }
-  vocabularyColumn(index, v.suis, path.damageSeen, path.metaField[4], path);
+  path.metaLine[vor::kColSuicide] = vocabularyText(index, v.suis, path.damageSeen, path);
 }
 
 }  // namespace
 
-void ut_prepareFile(ParseRun& path) {
+void NgStatsFamily::prepareFile(ParseRun& path) {
   if (path.logDate[0] <= 0) return;  // no file date was read
   path.logDate[0] += 1900;
   path.logDate[1] += 1;
 }
 
-void ut_decodeInput(std::string& bytes, ParseRun&) { RipOutTheZeroBytes(bytes); }
+void NgStatsFamily::decodeInput(std::string& bytes) { RipOutTheZeroBytes(bytes); }
 
-bool ut_prepareLine(std::string& line, ParseRun& path) {
+bool NgStatsFamily::prepareLine(std::string& line, ParseRun& path) {
   // A 16-bit byte-order mark survives the narrowing as two bytes in front
   // of the first record's time stamp.
   if (path.logLineNo == 1 && line.size() >= 2 &&
@@ -267,7 +256,7 @@ bool ut_prepareLine(std::string& line, ParseRun& path) {
   return true;
 }
 
-void ut_doMetaLine(const std::string& line, ParseRun& path) {
+void NgStatsFamily::ut_doMetaLine(const std::string& line, ParseRun& path) {
   const vor::Vocabulary& v = vor::vocabulary(path.gameMode);
   const Fields fields(line);
   const RecordKind kind = recordKind(line, fields, v.item);
@@ -302,22 +291,15 @@ void ut_doMetaLine(const std::string& line, ParseRun& path) {
   }
   if (path.logDate[0] > 0) {
     std::string time(fields[0]);
-    path.metaField[0] = calcCurrentLogTime(time, path.logDate);
+    path.metaLine[vor::kColDate] = calcCurrentLogTime(time, path.logDate, time_);
   }
 }
 
-std::int32_t ut_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void NgStatsFamily::ripLogline(std::string& line, ParseRun& path) {
   ut_doMetaLine(line, path);
   // Names are kept unfiltered in playerName; only the meta line is filtered.
-  vor::HTMLfilter(path.metaField[2]);
-  vor::HTMLfilter(path.metaField[3]);
-  return writeMetaLine(metaFile, path);
+  vor::HTMLfilter(path.metaLine[vor::kColVictim]);
+  vor::HTMLfilter(path.metaLine[vor::kColKiller]);
 }
-
-const FamilyOps ngStatsFamily{.name = "ngStats",
-                              .prepareFile = ut_prepareFile,
-                              .decodeInput = ut_decodeInput,
-                              .prepareLine = ut_prepareLine,
-                              .ripLogline = ut_ripLogline};
 
 }  // namespace vorprep

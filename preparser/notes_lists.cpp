@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/game_catalogue.h"
+#include "common/meta_line.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
 
@@ -18,7 +20,6 @@ namespace vorprep {
 namespace {
 
 constexpr std::size_t kReadPiece = 1 << 16;
-constexpr std::size_t kMetaTabs = 13;
 
 // A file opened by this stage, closed when it goes out of scope.
 struct File {
@@ -51,7 +52,8 @@ void allocateSlots(std::vector<std::string>& slots, std::size_t count, const cha
 void takeMetaLine(std::string_view line, bool ended, std::int32_t lineNo, std::size_t& slot,
                   ParseRun& path) {
   if (lineNo <= 2) return;  // the header
-  if (static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) != kMetaTabs) {
+  vor::MetaFields fields;
+  if (!vor::splitMetaLine(line, fields)) {
     // The line as read, its line end included, then the report's own.
     Print("TabErr: %ld %.*s%s\n", static_cast<long>(lineNo), static_cast<int>(line.size()),
           line.data(), ended ? "\n" : "");
@@ -63,7 +65,7 @@ void takeMetaLine(std::string_view line, bool ended, std::int32_t lineNo, std::s
     allocateSlots(path.tmpMap, slot + 1, "tmpMap");
     allocateSlots(path.tmpPl, 2 * (slot + 1), "tmpPl");
   }
-  ripLogline2(line, path.tmpPl, path.tmpMap, slot++);
+  ripLogline2(fields, path.tmpPl, path.tmpMap, slot++);
 }
 
 // Writes `texts`, one per line, leaving out each text equal to the one
@@ -90,19 +92,11 @@ void writeMarked(std::FILE* file, const std::array<std::int32_t, kMaxPatterns>& 
 
 bool qsortCompare(const std::string& a, const std::string& b) { return a < b; }
 
-void ripLogline2(std::string_view line, std::vector<std::string>& players,
+void ripLogline2(const vor::MetaFields& fields, std::vector<std::string>& players,
                  std::vector<std::string>& maps, std::size_t n) {
-  std::size_t start = 0;
-  for (int column = 0; column <= 3; ++column) {
-    const std::size_t tab = line.find('\t', start);
-    const std::string_view text =
-        line.substr(start, tab == std::string_view::npos ? tab : tab - start);
-    if (column == 1) maps[n].assign(text);
-    if (column == 2) players[2 * n].assign(text);
-    if (column == 3) players[2 * n + 1].assign(text);
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
+  maps[n].assign(fields[vor::kColMapRun]);
+  players[2 * n].assign(fields[vor::kColVictim]);
+  players[2 * n + 1].assign(fields[vor::kColKiller]);
 }
 
 void FindListOfPlayersMaps(ParseRun& path) {
@@ -154,7 +148,7 @@ void FindListOfPlayersMaps(ParseRun& path) {
 
 void DumpExtraNotesFiles(ParseRun& path) {
   const vor::Vocabulary& v = vor::vocabulary(path.gameMode);
-  const bool unreal = path.gameMode == 0;
+  const bool unreal = vor::hasItemColumns(path.gameMode);
   const vor::Texts damageNames = unreal ? v.envi : v.suis;
 
   for (int list = 0; list < kNotesFiles; ++list) {

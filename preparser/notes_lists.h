@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/meta_line.h"
 #include "preparser/parse_run.h"
 
 namespace vorprep {
@@ -14,15 +15,15 @@ namespace vorprep {
 // Reads the meta log of the run (metaFileName) line by line, whatever the
 // line length, and fills tmpPl (two slots per meta line, sorted by byte
 // value at the end) and tmpMap (one slot per meta line, in log order). The
-// two header lines are skipped; a later line without exactly 13 tabs is
+// two header lines are skipped; a later line that is no meta line (not
+// exactly vor::kMetaColumns tabs) is
 // reported as a TabErr and skipped. Ends the run with exit status 1 when
 // the meta log cannot be opened or read.
 void FindListOfPlayersMaps(ParseRun& path);
 
-// Splits one meta line at its tabs: column 1 goes to maps[n], columns 2
-// and 3 to players[2n] and players[2n + 1]. The vectors must hold those
-// slots.
-void ripLogline2(std::string_view line, std::vector<std::string>& players,
+// Takes the map run of one meta line into maps[n], its victim and killer
+// into players[2n] and players[2n + 1]. The vectors must hold those slots.
+void ripLogline2(const vor::MetaFields& fields, std::vector<std::string>& players,
                  std::vector<std::string>& maps, std::size_t n);
 
 // The order of the player list: byte-wise, as strcmp.

@@ -26,7 +26,19 @@ void snip(std::string_view pattern, std::string& prefix, std::string& suffix) {
 }  // namespace
 
 bool hasQuotedSuffix(std::int32_t gameMode) {
-  static constexpr std::int32_t kModes[] = {6, 8, 15, 17, 22, 25, 26, 27, 28, 29, 35, 45};
+  using namespace vor;
+  static constexpr std::int32_t kModes[] = {kModeTeamFortressClassic,
+                                            kModeCounterStrike,
+                                            kModeWarInEurope,
+                                            kModeOpposingForce,
+                                            kModeColdIce,
+                                            kModeWasteland,
+                                            kModeFirearms,
+                                            kModeFrontLineForce,
+                                            kModeDeathmatchClassic,
+                                            kModeScienceAndIndustry,
+                                            kModeGlobalWarfare,
+                                            kModeTfcAzothoth};
   return std::find(std::begin(kModes), std::end(kModes), gameMode) != std::end(kModes);
 }
 
@@ -54,7 +66,7 @@ void SnipObituaries(ParseRun& path) {
 }
 
 void SnipEventObits(ParseRun& path) {
-  if (path.gameMode != 45 && path.gameMode != 47) return;
+  if (!vor::hasEvents(path.gameMode)) return;
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::size_t count = std::min<std::size_t>(vocabulary.evlist.size(), kMaxPatterns);
   for (std::size_t i = 0; i < count; ++i)

@@ -76,57 +76,6 @@ int field(std::int64_t value) {
 
 std::string computeDateTimeText(std::int32_t t, std::int32_t year, std::int32_t month,
                                 std::int32_t day, std::int32_t hour, std::int32_t minute,
-                                std::int32_t second);
-
-// `t` seconds after the broken-down date (year from 1900, month 0..11),
-// normalised by the calendar, as 14 digits.
-//
-// In UTC the result moves one second per second of `t`, so a later line of
-// the same base date and the same day only needs the new time of day: the
-// last text is kept and its last six digits rewritten. Anything else (a new
-// base, another day, dates far outside the calendar) is computed in full.
-std::string dateTimeText(std::int32_t t, std::int32_t year, std::int32_t month, std::int32_t day,
-                         std::int32_t hour, std::int32_t minute, std::int32_t second) {
-  static bool kept = false;
-  static std::array<std::int32_t, 6> keptBase{};
-  static std::int32_t keptT = 0;
-  static std::int64_t keptTimeOfDay = 0;
-  static std::string keptText;
-
-  const std::array<std::int32_t, 6> base{year, month, day, hour, minute, second};
-  // Base fields this small cannot reach the clamping of `field`.
-  constexpr std::int32_t kSane = 1000000;
-  const bool sane =
-      std::all_of(base.begin(), base.end(), [](std::int32_t v) { return v >= -kSane && v <= kSane; });
-  if (kept && sane && base == keptBase) {
-    const std::int64_t timeOfDay = keptTimeOfDay + (std::int64_t{t} - keptT);
-    if (timeOfDay >= 0 && timeOfDay < 86400) {
-      const auto hh = static_cast<int>(timeOfDay / 3600);
-      const auto mm = static_cast<int>(timeOfDay / 60 % 60);
-      const auto ss = static_cast<int>(timeOfDay % 60);
-      const char clock[6] = {static_cast<char>('0' + hh / 10), static_cast<char>('0' + hh % 10),
-                             static_cast<char>('0' + mm / 10), static_cast<char>('0' + mm % 10),
-                             static_cast<char>('0' + ss / 10), static_cast<char>('0' + ss % 10)};
-      keptText.replace(8, 6, clock, 6);
-      keptT = t;
-      keptTimeOfDay = timeOfDay;
-      return keptText;
-    }
-  }
-  keptText = computeDateTimeText(t, year, month, day, hour, minute, second);
-  kept = sane && keptText.size() == 14 &&
-         std::all_of(keptText.begin(), keptText.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (kept) {
-    keptBase = base;
-    keptT = t;
-    auto two = [&](std::size_t at) { return (keptText[at] - '0') * 10 + (keptText[at + 1] - '0'); };
-    keptTimeOfDay = std::int64_t{two(8)} * 3600 + two(10) * 60 + two(12);
-  }
-  return keptText;
-}
-
-std::string computeDateTimeText(std::int32_t t, std::int32_t year, std::int32_t month,
-                                std::int32_t day, std::int32_t hour, std::int32_t minute,
                                 std::int32_t second) {
   const std::int32_t days = t / 86400;
   std::int32_t rest = t % 86400;
@@ -154,20 +103,70 @@ std::string computeDateTimeText(std::int32_t t, std::int32_t year, std::int32_t 
 
 }  // namespace
 
-std::string& calcCurrentQ3ALogTime(std::string& text, const ParseRun& path) {
-  const std::int32_t t = field(std::int64_t{path.q3aLastTime} + path.q3aTimeOffset);
-  const auto& d = path.logDate;
-  text = dateTimeText(t, d[0], d[1], d[2], d[3], d[4], d[5]);
+// In UTC the result moves one second per second of `t`, so a later line of
+// the same base date and the same day only needs the new time of day: the
+// last text is kept and its last six digits rewritten. Anything else (a new
+// base, another day, dates far outside the calendar) is computed in full.
+const std::string& DateTimeText::at(std::int32_t t, const std::array<std::int32_t, 6>& base) {
+  // Base fields this small cannot reach the clamping of `field`.
+  constexpr std::int32_t kSane = 1000000;
+  const bool sane = std::all_of(base.begin(), base.end(),
+                                [](std::int32_t v) { return v >= -kSane && v <= kSane; });
+  if (kept_ && sane && base == keptBase_) {
+    const std::int64_t timeOfDay = keptTimeOfDay_ + (std::int64_t{t} - keptT_);
+    if (timeOfDay >= 0 && timeOfDay < 86400) {
+      const auto hh = static_cast<int>(timeOfDay / 3600);
+      const auto mm = static_cast<int>(timeOfDay / 60 % 60);
+      const auto ss = static_cast<int>(timeOfDay % 60);
+      const char clock[6] = {static_cast<char>('0' + hh / 10), static_cast<char>('0' + hh % 10),
+                             static_cast<char>('0' + mm / 10), static_cast<char>('0' + mm % 10),
+                             static_cast<char>('0' + ss / 10), static_cast<char>('0' + ss % 10)};
+      keptText_.replace(8, 6, clock, 6);
+      keptT_ = t;
+      keptTimeOfDay_ = timeOfDay;
+      return keptText_;
+    }
+  }
+  keptText_ = computeDateTimeText(t, base[0], base[1], base[2], base[3], base[4], base[5]);
+  kept_ =
+      sane && keptText_.size() == 14 &&
+      std::all_of(keptText_.begin(), keptText_.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (kept_) {
+    keptBase_ = base;
+    keptT_ = t;
+    auto two = [&](std::size_t at) {
+      return (keptText_[at] - '0') * 10 + (keptText_[at + 1] - '0');
+    };
+    keptTimeOfDay_ = std::int64_t{two(8)} * 3600 + two(10) * 60 + two(12);
+  }
+  return keptText_;
+}
+
+std::string& calcCurrentQ3ALogTime(std::string& text, const std::array<std::int32_t, 6>& logDate,
+                                   Q3Clock& clock) {
+  const std::int32_t t = field(std::int64_t{clock.lastTime} + clock.timeOffset);
+  text = clock.text.at(t, logDate);
+  return text;
+}
+
+std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base,
+                                DateTimeText& kept) {
+  const std::size_t dot = text.find('.');
+  if (dot != std::string::npos) text.erase(dot);
+  const std::int32_t t = field(std::strtoll(text.c_str(), nullptr, 10));
+  const std::array<std::int32_t, 6> from1900{field(std::int64_t{base[0]} - 1900),
+                                             field(std::int64_t{base[1]} - 1),
+                                             base[2],
+                                             base[3],
+                                             base[4],
+                                             base[5]};
+  text = kept.at(t, from1900);
   return text;
 }
 
 std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base) {
-  const std::size_t dot = text.find('.');
-  if (dot != std::string::npos) text.erase(dot);
-  const std::int32_t t = field(std::strtoll(text.c_str(), nullptr, 10));
-  text = dateTimeText(t, field(std::int64_t{base[0]} - 1900), field(std::int64_t{base[1]} - 1), base[2],
-                      base[3], base[4], base[5]);
-  return text;
+  DateTimeText fresh;
+  return calcCurrentLogTime(text, base, fresh);
 }
 
 }  // namespace vorprep

@@ -27,13 +27,42 @@ void MakeNotesFileNames(const std::string& name, ParseRun& path);
 // 1970-01-01 00:00:00 so the printed date is plainly a placeholder.
 void filedate2(const std::string& fileName, ParseRun& path);
 
-// Writes the date-time of the Quake III clock (q3aLastTime + q3aTimeOffset
-// seconds after logDate, year from 1900, month 0..11) into `text`.
-std::string& calcCurrentQ3ALogTime(std::string& text, const ParseRun& path);
+// The last date-time text made, kept so that the next one of the same base
+// date and day only rewrites its time of day. One per family that stamps
+// lines; a fresh one computes in full.
+class DateTimeText {
+ public:
+  // `t` seconds after the broken-down date (year from 1900, month
+  // 0..11), normalised by the calendar, as 14 digits.
+  const std::string& at(std::int32_t t, const std::array<std::int32_t, 6>& base);
+
+ private:
+  bool kept_ = false;
+  std::array<std::int32_t, 6> keptBase_{};
+  std::int32_t keptT_ = 0;
+  std::int64_t keptTimeOfDay_ = 0;
+  std::string keptText_;
+};
+
+// The Quake III game clock of a run: the clock of the line being read, and
+// the time banked from the games before (the clock restarts with each).
+struct Q3Clock {
+  std::int32_t lastTime = 0;
+  std::int32_t timeOffset = 0;
+  DateTimeText text;
+};
+
+// Writes the date-time of the Quake III clock (lastTime + timeOffset
+// seconds after `logDate`, year from 1900, month 0..11) into `text`.
+std::string& calcCurrentQ3ALogTime(std::string& text, const std::array<std::int32_t, 6>& logDate,
+                                   Q3Clock& clock);
 
 // Reads the whole seconds before the first '.' of `text` and writes the
 // date-time that many seconds after `base` (full year, month 1..12) into
-// `text`.
+// `text`; `kept` is the caller's last text.
+std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base,
+                                DateTimeText& kept);
+// The same without a kept text.
 std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base);
 
 }  // namespace vorprep

@@ -7,6 +7,7 @@
 #include "common/game_catalogue.h"
 #include "preparser/console.h"
 #include "preparser/log_text.h"
+#include "preparser/meta_writer.h"
 #include "preparser/output_names.h"
 #include "preparser/parser_family.h"
 
@@ -14,7 +15,7 @@ namespace vorprep {
 
 namespace {
 
-constexpr std::size_t kReadPiece = 1 << 16;  // even, see FamilyOps::decodeInput
+constexpr std::size_t kReadPiece = 1 << 16;  // even, see LogFamily::decodeInput
 
 // A log file opened for reading, closed when it goes out of scope.
 struct LogFile {
@@ -24,11 +25,12 @@ struct LogFile {
   }
 };
 
-// Hands one whole line to the family; returns its ripLogline result.
-std::int32_t handleLine(const FamilyOps& family, std::string& line, MetaFile& metaFile,
-                        ParseRun& path) {
-  if (family.prepareLine != nullptr && !family.prepareLine(line, path)) return 0;
-  return family.ripLogline(line, metaFile, path);
+// Hands one whole line to the family and writes the meta line it made;
+// returns 1 when a meta line was written.
+std::int32_t handleLine(LogFamily& family, std::string& line, MetaFile& metaFile, ParseRun& path) {
+  if (!family.prepareLine(line, path)) return 0;
+  family.ripLogline(line, path);
+  return writeMetaLine(metaFile, path);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ void cutLineEnd(std::string& line) {
   line.resize(size);
 }
 
-void readLOGparse(const FamilyOps& family, ParseRun& path) {
+void readLOGparse(LogFamily& family, ParseRun& path) {
   // One meta log per run: named after the log file, or after the game switch
   // in the first file's directory when several files share it.
   std::string metaName;
@@ -75,8 +77,8 @@ void readLOGparse(const FamilyOps& family, ParseRun& path) {
     EndRun(1);
   }
   // A family that is not built must not leave an empty meta log behind.
-  if (family.ripLogline == nullptr) {
-    Print("Sorry: the %s log parser is not part of this build of Vorprep.\n", family.name);
+  if (!family.built()) {
+    Print("Sorry: the %s log parser is not part of this build of Vorprep.\n", family.name());
     EndRun(1);
   }
   MetaFile metaFile;
@@ -88,14 +90,14 @@ void readLOGparse(const FamilyOps& family, ParseRun& path) {
   Print("    %s Meta Log File... <%s>\n", first ? "Writing" : "Appending", path.metaFileName.c_str());
   if (first) writeMetaHeader(metaFile, path.gameMode);
 
-  if (family.prepareFile != nullptr) family.prepareFile(path);
+  family.prepareFile(path);
 
   std::int32_t fragLines = 0;
   std::int32_t logLines = 0;
   std::string piece(kReadPiece, '\0');
   std::string pending;  // text of a line not yet ended by "\n"
   std::string line;
-  LogText text(family.decodeInput == nullptr);
+  LogText text(!family.decodesInput());
   for (;;) {
     piece.resize(kReadPiece);
     const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.file);
@@ -104,7 +106,7 @@ void readLOGparse(const FamilyOps& family, ParseRun& path) {
       if (piece.empty()) break;
     } else {
       piece.resize(got);
-      if (family.decodeInput != nullptr) family.decodeInput(piece, path);
+      if (family.decodesInput()) family.decodeInput(piece);
       text.clean(piece);
     }
     std::size_t start = 0;
@@ -147,7 +149,7 @@ void readLOGparse(const FamilyOps& family, ParseRun& path) {
   Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
         static_cast<long>(fragLines), static_cast<long>(path.bannedLines),
         static_cast<long>(logLines));
-  if (family.finishFile != nullptr) family.finishFile(path);
+  family.finishFile(path);
 }
 
 }  // namespace vorprep

@@ -14,9 +14,6 @@ void InitializePathVars(ParseRun& path) {
   path.banBuddyMode = 0;
   path.playeridCount = 0;
   path.aliasRenamed = 0;
-  path.q3aTimeOffset = 0;
-  path.q3aLastTime = 0;
-  path.q3aServerZero.reset();
   path.banList.clear();
   path.banMatch.clear();
   path.banHits.clear();
@@ -28,7 +25,7 @@ void InitializePathVars(ParseRun& path) {
   path.tmpPl.clear();
   path.tmpMap.clear();
   path.mapName = "Unknown";
-  for (std::string& field : path.metaField) field.clear();
+  path.metaLine.clear();
   for (std::string& name : path.notesFileName) name.clear();
   for (std::string& name : path.playerName) name.clear();
   path.pendingName.clear();

@@ -4,15 +4,15 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "common/meta_line.h"
+
 namespace vorprep {
 
 inline constexpr int kMaxPatterns = 140;        // obituary/event patterns, weapons, items, damage types
-inline constexpr int kMetaFields = 13;          // columns of a meta line
 inline constexpr int kNotesFiles = 5;           // players, weapons, maps, items, damage types
 inline constexpr int kMaxTrackedPlayers = 2048; // playerName / playerInfo / utBannedId slots
 
@@ -37,7 +37,7 @@ struct ParseRun {
   std::array<std::string, kMaxPatterns> eventSuffix;
   std::array<std::string, kMaxPatterns> obitSuffixQuoted;
 
-  std::array<std::string, kMetaFields> metaField;   // meta line under construction
+  vor::MetaLine metaLine;                           // meta line under construction
   std::string mapName = "Unknown";
 
   std::vector<std::string> banList;                 // banCount entries, upper-cased
@@ -49,8 +49,6 @@ struct ParseRun {
   std::string pendingName;
   std::array<std::int32_t, kMaxTrackedPlayers> playerInfo;
   std::int32_t playeridCount = 0;
-  std::int32_t tribesKillerId = 0;
-  std::int32_t tribesVictimId = 0;
   std::int32_t logLineNo = 0;                       // 1-based number of the line being handled
 
   std::int32_t gameMode = -1;
@@ -81,12 +79,6 @@ struct ParseRun {
   // year, month, day, hour, minute, second; see output_names.h for the two
   // conventions (from 1900 / 0..11 after filedate2, full / 1..12 for ngStats).
   std::array<std::int32_t, 6> logDate{};
-  std::int32_t q3aTimeOffset = 0;
-  std::int32_t q3aLastTime = 0;
-  // Quake III family: in a game dated by its "ServerTime:" line, the
-  // calendar seconds at clock q3aTimeOffset + q3aLastTime = 0 (the stamp
-  // less the clock of its line); none in a game without one.
-  std::optional<std::int64_t> q3aServerZero;
 
   std::array<std::int32_t, kMaxTrackedPlayers> utBannedId{};
   std::int32_t banBuddyMode = 0;

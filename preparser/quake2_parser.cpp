@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/obituaries.h"
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -44,38 +46,42 @@ const MarkerList& markersOf(std::int32_t gameMode) {
     std::array<MarkerList, 48> m;
     auto misc = [](int mode, std::size_t i) { return vor::vocabulary(mode).misc[i]; };
     constexpr auto kRound = MarkerAction::kRoundEnd;
-    const MarkerList quake2 = {{misc(2, 0), kRound}, {misc(2, 1), kRound}};
-    m[2] = m[3] = m[37] = quake2;
-    m[7] = {{misc(7, 0), kRound}};
-    m[18] = {{misc(18, 0), kRound}, {misc(18, 1), kRound}};
-    m[10] = {{misc(10, 0), MarkerAction::kSeparator}, {misc(10, 1), MarkerAction::kTitleWhenWanted}};
-    m[11] = {{misc(11, 0), kRound}, {misc(11, 1), kRound}, {misc(11, 2), MarkerAction::kMapAfter}};
-    m[12] = {{misc(12, 0), kRound},
-             {misc(12, 1), kRound},
-             {misc(44, 1), kRound},
-             {misc(12, 2), MarkerAction::kMapAfterFullStop},
-             {misc(12, 3), MarkerAction::kMapAfterFullStop}};
-    m[44] = {{misc(44, 0), kRound},
-             {misc(44, 1), kRound},
-             {misc(44, 2), MarkerAction::kMapAfterFullStop},
-             {misc(44, 3), MarkerAction::kMapAfterFullStop}};
-    const MarkerList hexen2 = {{misc(13, 0), MarkerAction::kSeparator},
-                               {misc(13, 1), MarkerAction::kTitle}};
-    m[13] = m[4] = hexen2;
-    m[21] = {{misc(21, 0), kRound}, {misc(21, 1), kRound}, {misc(21, 2), MarkerAction::kMapAfter}};
-    m[36] = {{misc(36, 0), MarkerAction::kMissionStart}};
+    const MarkerList quake2 = {{misc(vor::kModeQuake2, 0), kRound},
+                               {misc(vor::kModeQuake2, 1), kRound}};
+    m[vor::kModeQuake2] = m[vor::kModeRocketArena2] = m[vor::kModeWeaponsOfDestruction] = quake2;
+    m[vor::kModeQuake3Test] = {{misc(vor::kModeQuake3Test, 0), kRound}};
+    m[vor::kModeDaikatana] = {{misc(vor::kModeDaikatana, 0), kRound},
+                              {misc(vor::kModeDaikatana, 1), kRound}};
+    m[vor::kModeQuakeTeamFortress] = {
+        {misc(vor::kModeQuakeTeamFortress, 0), MarkerAction::kSeparator},
+        {misc(vor::kModeQuakeTeamFortress, 1), MarkerAction::kTitleWhenWanted}};
+    m[vor::kModeKingpin] = {{misc(vor::kModeKingpin, 0), kRound},
+                            {misc(vor::kModeKingpin, 1), kRound},
+                            {misc(vor::kModeKingpin, 2), MarkerAction::kMapAfter}};
+    m[vor::kModeActionQuake2] = {
+        {misc(vor::kModeActionQuake2, 0), kRound},
+        {misc(vor::kModeActionQuake2, 1), kRound},
+        {misc(vor::kModeActionQuake2Silly, 1), kRound},
+        {misc(vor::kModeActionQuake2, 2), MarkerAction::kMapAfterFullStop},
+        {misc(vor::kModeActionQuake2, 3), MarkerAction::kMapAfterFullStop}};
+    m[vor::kModeActionQuake2Silly] = {
+        {misc(vor::kModeActionQuake2Silly, 0), kRound},
+        {misc(vor::kModeActionQuake2Silly, 1), kRound},
+        {misc(vor::kModeActionQuake2Silly, 2), MarkerAction::kMapAfterFullStop},
+        {misc(vor::kModeActionQuake2Silly, 3), MarkerAction::kMapAfterFullStop}};
+    const MarkerList hexen2 = {{misc(vor::kModeHexen2, 0), MarkerAction::kSeparator},
+                               {misc(vor::kModeHexen2, 1), MarkerAction::kTitle}};
+    m[vor::kModeHexen2] = m[vor::kModeSin] = hexen2;
+    m[vor::kModeWeaponsFactoryQuake2] = {
+        {misc(vor::kModeWeaponsFactoryQuake2, 0), kRound},
+        {misc(vor::kModeWeaponsFactoryQuake2, 1), kRound},
+        {misc(vor::kModeWeaponsFactoryQuake2, 2), MarkerAction::kMapAfter}};
+    m[vor::kModeTribes2] = {{misc(vor::kModeTribes2, 0), MarkerAction::kMissionStart}};
     return m;
   }();
   static const MarkerList kNone;
   return gameMode >= 0 && gameMode < 48 ? kMarkers[gameMode] : kNone;
 }
-
-// Mode 10 takes only the first title line after a separator line. The mark
-// lives for the whole run (it is cleared when a run's first file begins).
-bool titleWanted = false;
-
-// The mode's split patterns, searched in one pass per line.
-PieceScanner scanner;
 
 bool contains(const std::string& line, std::string_view text) {
   return memmem(line.data(), line.size(), text.data(), text.size()) != nullptr;
@@ -94,7 +100,8 @@ void setMapName(std::string name, ParseRun& path) {
 std::string textAfterMarker(const std::string& line, std::string_view marker, ParseRun& path) {
   if (line.size() <= marker.size()) return "Unknown";
   std::string text = line.substr(marker.size());
-  if (path.gameMode == 21) text.erase(std::min(text.find('\t'), text.size()));
+  if (path.gameMode == vor::kModeWeaponsFactoryQuake2)
+    text.erase(std::min(text.find('\t'), text.size()));
   return text;
 }
 
@@ -105,7 +112,7 @@ std::string titleText(const std::string& line) {
 
 // Acts on the first marker of the mode that the line contains; false when
 // the line holds none.
-bool handleMarker(const std::string& line, ParseRun& path) {
+bool handleMarker(const std::string& line, bool& titleWanted, ParseRun& path) {
   for (const Marker& marker : markersOf(path.gameMode)) {
     if (!contains(line, marker.text)) continue;
     switch (marker.action) {
@@ -162,20 +169,12 @@ void cutPlayerTag(std::string& name) {
 
 void cutAtTab(std::string& name) { name.erase(std::min(name.find('\t'), name.size())); }
 
-// The weapon or suicide column: the index, or its name in notes mode.
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
-    if (index < kMaxPatterns) seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
-
 void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocabulary,
               ParseRun& path) {
   const std::int32_t mode = path.gameMode;
-  if ((mode == 2 || mode == 3) && !line.empty() && line.back() == '.') line.pop_back();
+  if ((mode == vor::kModeQuake2 || mode == vor::kModeRocketArena2) && !line.empty() &&
+      line.back() == '.')
+    line.pop_back();
   ripStringfromEOL(line, path.obitSuffix[index]);
   vor::stripspaces(line);
   const std::string& prefix = path.obitPrefix[index];
@@ -190,22 +189,23 @@ void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocab
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
   for (std::string* name : {&leading, &trailing}) {
-    if (mode == 7) {
+    if (mode == vor::kModeQuake3Test) {
       filterName(removeq3ColorNames(*name));
-    } else if (mode == 10) {
+    } else if (mode == vor::kModeQuakeTeamFortress) {
       filterName(removeq1ColorNames(*name));
-    } else if (mode == 36) {
+    } else if (mode == vor::kModeTribes2) {
       cutPlayerTag(*name);
       filterName(*name);
     }
   }
-  if (mode == 21) cutAtTab(trailing);
+  if (mode == vor::kModeWeaponsFactoryQuake2) cutAtTab(trailing);
 
   if (namesInAliasList(leading, path) == 0 || namesInAliasList(trailing, path) == 0) return;
-  const bool trailingIsVictim = mode == 18 || mode == 21;
-  path.metaField[2] = trailingIsVictim ? trailing : leading;
-  path.metaField[3] = trailingIsVictim ? leading : trailing;
-  path.metaField[6] = weaponText;
+  const bool trailingIsVictim =
+      mode == vor::kModeDaikatana || mode == vor::kModeWeaponsFactoryQuake2;
+  path.metaLine[vor::kColVictim] = trailingIsVictim ? trailing : leading;
+  path.metaLine[vor::kColKiller] = trailingIsVictim ? leading : trailing;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   namesInBanList(leading, trailing, path);
 }
 
@@ -217,20 +217,20 @@ void suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vo
 
   ripStringfromEOL(name, vocabulary.list[index]);
   filterName(name);
-  if (mode == 7) {
+  if (mode == vor::kModeQuake3Test) {
     filterName(removeq3ColorNames(name));
-  } else if (mode == 10) {
+  } else if (mode == vor::kModeQuakeTeamFortress) {
     filterName(removeq1ColorNames(name));
-  } else if (mode == 36) {
+  } else if (mode == vor::kModeTribes2) {
     cutPlayerTag(name);
-  } else if (mode == 21) {
+  } else if (mode == vor::kModeWeaponsFactoryQuake2) {
     cutAtTab(name);
   }
 
   if (namesInAliasList(name, path) == 0) return;
-  path.metaField[2] = name;
-  path.metaField[3] = name;
-  path.metaField[4] = suicideText;
+  path.metaLine[vor::kColVictim] = name;
+  path.metaLine[vor::kColKiller] = name;
+  path.metaLine[vor::kColSuicide] = suicideText;
   namesInBanList(name, std::string(), path);
 }
 
@@ -240,18 +240,18 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
 
 }  // namespace
 
-void q2l_prepareFile(ParseRun& path) {
-  if (path.logFileNo <= 1) titleWanted = false;
+void Quake2Family::prepareFile(ParseRun& path) {
+  if (path.logFileNo <= 1) titleWanted_ = false;
   SnipObituaries(path);
-  scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
 }
 
-bool q2l_prepareLine(std::string& line, ParseRun& path) {
-  if (path.gameMode != 21) {
+bool Quake2Family::prepareLine(std::string& line, ParseRun& path) {
+  if (path.gameMode != vor::kModeWeaponsFactoryQuake2) {
     for (char& c : line)
       if (c == '\t') c = ' ';
   }
-  if (path.gameMode == 36 && contains(line, "LOG: ")) line.erase(0, 5);
+  if (path.gameMode == vor::kModeTribes2 && contains(line, "LOG: ")) line.erase(0, 5);
   cutLineEnd(line);
   return true;
 }
@@ -266,27 +266,19 @@ void q2l_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path)
   }
 }
 
-std::int32_t q2l_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  if (!handleMarker(line, path)) {
+void Quake2Family::ripLogline(std::string& line, ParseRun& path) {
+  if (!handleMarker(line, titleWanted_, path)) {
     const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
     const std::int32_t patterns = patternCount(vocabulary);
-    if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
-    scanner.scan(line);
+    if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
+    scanner_.scan(line);
     for (std::int32_t i = 0; i < patterns; ++i) {
-      if (scanner.matches(i)) {
+      if (scanner_.matches(i)) {
         q2l_doMetaLine(line, i, path);
         break;
       }
     }
   }
-  return writeMetaLine(metaFile, path);
 }
-
-const FamilyOps quake2Family{
-    .name = "Quake II",
-    .prepareFile = q2l_prepareFile,
-    .prepareLine = q2l_prepareLine,
-    .ripLogline = q2l_ripLogline,
-};
 
 }  // namespace vorprep

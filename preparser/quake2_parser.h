@@ -6,24 +6,32 @@
 #include <cstdint>
 #include <string>
 
-#include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
+#include "preparser/piece_scanner.h"
 
 namespace vorprep {
 
-// Before a log file is read: splits the mode's obituary patterns. On the
-// first file of a run it also clears the title-wanted mark.
-void q2l_prepareFile(ParseRun& path);
+class Quake2Family : public LogFamily {
+ public:
+  const char* name() const override { return "Quake II"; }
+  // Splits the mode's obituary patterns. On the first file of a run it
+  // also clears the title-wanted mark.
+  void prepareFile(ParseRun& path) override;
+  // Tabs become blanks (not in Weapons Factory Quake II, whose fields are
+  // tab-separated); Tribes 2 drops a leading "LOG: "; the line ends at its
+  // first CR or LF.
+  bool prepareLine(std::string& line, ParseRun& path) override;
+  // Marker lines first (round ends, level changes, map names), then the
+  // obituary patterns from index 0 up.
+  void ripLogline(std::string& line, ParseRun& path) override;
 
-// Tabs become blanks (not in mode 21, whose fields are tab-separated); mode
-// 36 drops a leading "LOG: "; the line ends at its first CR or LF.
-bool q2l_prepareLine(std::string& line, ParseRun& path);
-
-// Marker lines first (round ends, level changes, map names), then the
-// obituary patterns from index 0 up; ends with the meta line write step.
-// Returns 1 when a meta line was written.
-std::int32_t q2l_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path);
+ private:
+  // Quake Team Fortress takes only the first title line after a separator
+  // line; the mark spans the files of a run.
+  bool titleWanted_ = false;
+  PieceScanner scanner_;  // the mode's split patterns, searched in one pass per line
+};
 
 // Fills the meta fields of a line that matched obituary pattern `index`.
 void q2l_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -20,7 +21,7 @@
 #include "preparser/quake3_dates.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
-#include "preparser/unknown_means.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
@@ -31,13 +32,7 @@ constexpr long kWorld = 1022;
 
 // The markers are those of the Quake III Arena vocabulary for every mode.
 enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam, kSwitchTeam, kServerTime };
-std::string_view misc(Misc which) { return vor::vocabulary(16).misc[which]; }
-
-// The mode's split patterns, searched in one pass per line.
-PieceScanner scanner;
-
-// The means of death of the file's Kill lines that no pattern took.
-UnknownMeans unknownMeans;
+std::string_view misc(Misc which) { return vor::vocabulary(vor::kModeQuake3).misc[which]; }
 
 // Urban Terror names the world "<non-client>" (with the number of client
 // 0) in some world deaths: "Kill: 0 3 1: <non-client> killed Joe by
@@ -72,13 +67,6 @@ void initGame(const std::string& line, ParseRun& path) {
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
   path.mapName = std::move(name);
-  // A new game: dated from the file until it has a ServerTime line.
-  path.q3aServerZero.reset();
-}
-
-// The run's clock in seconds: the banked time plus the line's clock.
-std::int64_t runClock(const ParseRun& path) {
-  return std::int64_t{path.q3aTimeOffset} + path.q3aLastTime;
 }
 
 // True when `at` is where the line's text begins after its clock, so that a
@@ -88,23 +76,6 @@ bool startsAfterClock(const std::string& line, std::size_t at) {
   const std::size_t clock = line.find_first_not_of(' ');
   const std::size_t blank = line.find(' ', clock);
   return blank != std::string::npos && line.find_first_not_of(' ', blank) == at;
-}
-
-// ServerTime: the stamp is the date at this line's clock, so the game's
-// lines are dated from it.
-void serverTime(const std::string& line, std::size_t marker, ParseRun& path) {
-  const std::string_view after = std::string_view(line).substr(marker + misc(kServerTime).size());
-  if (const auto stamp = serverTimeStamp(after)) path.q3aServerZero = *stamp - runClock(path);
-}
-
-// Column 0: the game's ServerTime date, or else the log file's date, plus
-// the run's clock.
-void dateColumn(ParseRun& path) {
-  if (path.q3aServerZero) {
-    path.metaField[0] = calendarDateTime(*path.q3aServerZero + runClock(path));
-  } else {
-    calcCurrentQ3ALogTime(path.metaField[0], path);
-  }
 }
 
 // A Kill line whose killer is "<non-client>", rewritten as the world's:
@@ -131,8 +102,8 @@ bool killNumbers(const std::string& line, long& killer, long& victim) {
 
 // The first accepted pattern from the highest index down, or -1. A suicide
 // pattern counts only when the world or the victim did the killing.
-std::int32_t acceptedPattern(const std::string& line, const vor::Vocabulary& vocabulary,
-                             std::int32_t patterns) {
+std::int32_t acceptedPattern(const std::string& line, PieceScanner& scanner,
+                             const vor::Vocabulary& vocabulary, std::int32_t patterns) {
   long killer = 0;
   long victim = 0;
   bool numbersRead = false;
@@ -163,16 +134,6 @@ std::string victimName(const std::string& line, const std::string& suffix) {
   return name;
 }
 
-// The weapon or suicide column: the index, or its name in notes mode.
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
-    if (index < kMaxPatterns) seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
-
 void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
               ParseRun& path) {
   // The killer's name begins two characters after the colon that ends the
@@ -196,9 +157,9 @@ void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
   if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   namesInBanList(victim, killer, path);
 }
 
@@ -208,9 +169,9 @@ void suicideLine(const std::string& line, std::int32_t index, const vor::Vocabul
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
   if (namesInAliasList(name, path) == 0) return;
-  path.metaField[2] = name;
-  path.metaField[3] = name;
-  path.metaField[4] = suicideText;
+  path.metaLine[vor::kColVictim] = name;
+  path.metaLine[vor::kColKiller] = name;
+  path.metaLine[vor::kColSuicide] = suicideText;
   namesInBanList(name, std::string(), path);
 }
 
@@ -218,8 +179,28 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
   return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
 }
 
-// A Kill line: the clock goes into column 0, then the patterns decide.
-void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
+}  // namespace
+
+std::int64_t Quake3Family::runClock() const {
+  return std::int64_t{clock_.timeOffset} + clock_.lastTime;
+}
+
+void Quake3Family::serverTime(const std::string& line, std::size_t marker) {
+  const std::string_view after = std::string_view(line).substr(marker + misc(kServerTime).size());
+  if (const auto stamp = serverTimeStamp(after)) serverZero_ = *stamp - runClock();
+}
+
+// The game's ServerTime date, or else the log file's date, plus the run's
+// clock.
+void Quake3Family::dateColumn(ParseRun& path) {
+  if (serverZero_) {
+    path.metaLine[vor::kColDate] = calendarDateTime(*serverZero_ + runClock());
+  } else {
+    calcCurrentQ3ALogTime(path.metaLine[vor::kColDate], path.logDate, clock_);
+  }
+}
+
+void Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
   removeq1ColorNames(text);
   removeq3aColorNames(text);
@@ -229,17 +210,15 @@ void killLine(const std::string& line, std::size_t kill, ParseRun& path) {
 
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::int32_t patterns = patternCount(vocabulary);
-  if (!scanner.builtFor(path.gameMode, patterns)) scanner.build(path, patterns);
-  const std::int32_t index = acceptedPattern(read, vocabulary, patterns);
+  if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
+  const std::int32_t index = acceptedPattern(read, scanner_, vocabulary, patterns);
   if (index < 0) {
     Print("Fragline not recognized: %s\n", text.c_str());
-    unknownMeans.note(text);
+    unknownMeans_.note(text);
     return;
   }
   q3a_doMetaLine(read, index, path);
 }
-
-}  // namespace
 
 std::int32_t ripOutTimeInSeconds(const std::string& line) {
   if (line.empty()) return -1;
@@ -270,44 +249,44 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
   return static_cast<std::int32_t>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
 }
 
-void q3a_prepareFile(ParseRun& path) {
+void Quake3Family::prepareFile(ParseRun& path) {
   SnipObituaries(path);
-  scanner.build(path, patternCount(vor::vocabulary(path.gameMode)));
-  unknownMeans.clear();
+  scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  unknownMeans_.clear();
 }
 
-void q3a_finishFile(ParseRun&) {
-  if (const std::string report = unknownMeans.reportLine(); !report.empty()) Print("%s", report.c_str());
-  unknownMeans.clear();
+void Quake3Family::finishFile(ParseRun&) {
+  if (const std::string report = unknownMeans_.reportLine(); !report.empty()) Print("%s", report.c_str());
+  unknownMeans_.clear();
 }
 
-bool q3a_prepareLine(std::string& line, ParseRun&) {
+bool Quake3Family::prepareLine(std::string& line, ParseRun&) {
   blankTabsAndCutLineEnd(line);
   return true;
 }
 
-std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void Quake3Family::ripLogline(std::string& line, ParseRun& path) {
   const std::int32_t t = ripOutTimeInSeconds(line);
   if (t >= 0) {
     // A clock back at 0:00 starts a new game: bank the time reached so far.
     // The banked time stops at the largest clock rather than running over.
-    if (t == 0 && path.q3aLastTime > 0)
-      path.q3aTimeOffset = static_cast<std::int32_t>(std::min<std::int64_t>(
-          std::int64_t{path.q3aTimeOffset} + path.q3aLastTime, INT32_MAX));
-    path.q3aLastTime = t;
+    if (t == 0 && clock_.lastTime > 0)
+      clock_.timeOffset = static_cast<std::int32_t>(
+          std::min<std::int64_t>(std::int64_t{clock_.timeOffset} + clock_.lastTime, INT32_MAX));
+    clock_.lastTime = t;
 
     if (contains(line, misc(kInitGame))) {
       initGame(line, path);
+      serverZero_.reset();  // a new game: dated from the file until its ServerTime line
     } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam)) ||
                contains(line, misc(kSwitchTeam))) {
       // warm-up and team changes are no frags
     } else if (const std::size_t stamp = findText(line, misc(kServerTime)); startsAfterClock(line, stamp)) {
-      serverTime(line, stamp, path);
+      serverTime(line, stamp);
     } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
       killLine(line, kill, path);
     }
   }
-  return writeMetaLine(metaFile, path);
 }
 
 void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
@@ -319,13 +298,5 @@ void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path)
     suicideLine(line, index, vocabulary, path);
   }
 }
-
-const FamilyOps quake3Family{
-    .name = "Quake III",
-    .prepareFile = q3a_prepareFile,
-    .prepareLine = q3a_prepareLine,
-    .ripLogline = q3a_ripLogline,
-    .finishFile = q3a_finishFile,
-};
 
 }  // namespace vorprep

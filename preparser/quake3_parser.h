@@ -4,36 +4,58 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "preparser/meta_writer.h"
+#include "preparser/output_names.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
+#include "preparser/piece_scanner.h"
+#include "preparser/unknown_means.h"
 
 namespace vorprep {
-
-// Before a log file is read: splits the mode's obituary patterns.
-void q3a_prepareFile(ParseRun& path);
-
-// Tabs become blanks and the line ends at its first CR or LF.
-bool q3a_prepareLine(std::string& line, ParseRun& path);
 
 // The game clock at the start of `line` in whole seconds ("m:ss", "m:ss.t",
 // "mmmm:ssKill:", or seconds and a tenth "s.t"), or -1. A line without a
 // readable clock prints a warning; an empty line does not.
 std::int32_t ripOutTimeInSeconds(const std::string& line);
 
-// Keeps the run's clock going across games, handles InitGame, ServerTime and
-// Kill lines, and ends with the meta line write step. Returns 1 when a meta
-// line was written.
-std::int32_t q3a_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path);
-
-// After the file's summary: the line that names the means of death no
-// pattern knew, with their counts (nothing when there were none).
-void q3a_finishFile(ParseRun& path);
-
 // Fills the meta fields of a Kill line (beginning with "Kill: ") that
 // matched obituary pattern `index`.
 void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+
+class Quake3Family : public LogFamily {
+ public:
+  const char* name() const override { return "Quake III"; }
+  // Splits the mode's obituary patterns.
+  void prepareFile(ParseRun& path) override;
+  // Tabs become blanks and the line ends at its first CR or LF.
+  bool prepareLine(std::string& line, ParseRun& path) override;
+  // Keeps the run's clock going across games, handles InitGame, ServerTime
+  // and Kill lines.
+  void ripLogline(std::string& line, ParseRun& path) override;
+  // Names the means of death no pattern knew, with their counts.
+  void finishFile(ParseRun& path) override;
+
+  const Q3Clock& clock() const { return clock_; }
+
+ private:
+  // A Kill line: the clock goes into the date column, then the patterns
+  // decide.
+  void killLine(const std::string& line, std::size_t kill, ParseRun& path);
+  // The run's clock in seconds: the banked time plus the line's clock.
+  std::int64_t runClock() const;
+  // A ServerTime line: its stamp dates the game's lines.
+  void serverTime(const std::string& line, std::size_t marker);
+  // The date column of a Kill line.
+  void dateColumn(ParseRun& path);
+
+  Q3Clock clock_;         // the game clock of the run, across games and files
+  PieceScanner scanner_;  // the mode's split patterns, searched in one pass per line
+  // In a game dated by its ServerTime line: the calendar seconds at run
+  // clock 0 (the stamp less the clock of its line). None in other games.
+  std::optional<std::int64_t> serverZero_;
+  UnknownMeans unknownMeans_;  // the file's Kill lines that no pattern took
+};
 
 }  // namespace vorprep

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
@@ -15,7 +16,7 @@ namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kQuakeWorldMode = 23;
+constexpr std::int32_t kQuakeWorldMode = vor::kModeQuakeWorld;
 
 // A QuakeWorld name in plain text: the Quake character set mapped, HTML
 // brackets neutralised, outer blanks removed.
@@ -27,7 +28,7 @@ void cleanName(std::string& name) {
 
 }  // namespace
 
-bool qw_prepareLine(std::string& line, ParseRun&) {
+bool QuakeWorldFamily::prepareLine(std::string& line, ParseRun&) {
   blankTabsAndCutLineEnd(line);
   return true;
 }
@@ -55,17 +56,17 @@ void qw_doMetaLine(const std::string& line, ParseRun& path) {
   cleanName(victim);
   if (namesInAliasList(killer, path) == 0 || namesInAliasList(victim, path) == 0) return;
 
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
   if (killer == victim) {
-    path.metaField[4] = notes ? std::string(vocabulary.suis[0]) : "0";
+    path.metaLine[vor::kColSuicide] = notes ? std::string(vocabulary.suis[0]) : "0";
   } else {
-    path.metaField[6] = weaponText;
+    path.metaLine[vor::kColFragWeapon] = weaponText;
   }
   namesInBanList(killer, victim, path);
 }
 
-std::int32_t qw_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void QuakeWorldFamily::ripLogline(std::string& line, ParseRun& path) {
   path.mapCount = 0;
   path.mapName = "Unknown";
   if (std::count(line.begin(), line.end(), '\\') == 3) {
@@ -73,13 +74,6 @@ std::int32_t qw_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path
   } else {
     Print("The line: >>>%s<<< does not contain 3 \\'s!\n   Ignoring the line.\n", line.c_str());
   }
-  return writeMetaLine(metaFile, path);
 }
-
-const FamilyOps quakeWorldFamily{
-    .name = "QuakeWorld",
-    .prepareLine = qw_prepareLine,
-    .ripLogline = qw_ripLogline,
-};
 
 }  // namespace vorprep

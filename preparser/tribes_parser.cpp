@@ -12,21 +12,20 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
 #include "preparser/player_lists.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kTribesMode = 24;
+constexpr std::int32_t kTribesMode = vor::kModeTribes;
 constexpr std::int32_t kSuicideRow = 100;           // rows from here on are suicides
 constexpr std::int32_t kLastReportedKiller = 7999;  // higher killer ids are not players
-
-// Client id -> the name it connected under last; spans the files of a run.
-std::unordered_map<std::int32_t, std::string> clientNames;
 
 const vor::Vocabulary& tribes() { return vor::vocabulary(kTribesMode); }
 
@@ -71,17 +70,6 @@ void printUnknownId(int which, std::int32_t id, const std::string& line, const P
   printIgnoring(line, path);
 }
 
-// The weapon or suicide column: the index, or in notes mode its name (and
-// the index is marked as seen).
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1) {
-    seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
-
 std::string& cleanName(std::string& name) {
   vor::HTMLfilter(name);
   vor::stripspaces(name);
@@ -100,27 +88,33 @@ void missionChange(const std::string& line, std::string_view marker, bool dropLa
   path.mapName = std::move(name);
 }
 
+bool contains(const std::string& line, std::string_view text) {
+  return line.find(text) != std::string::npos;
+}
+
+}  // namespace
+
 // "CONNECT: <id> "<name>" IP...": the client gets its name; only the first
 // word of a name with blanks is read.
-void connect(const std::string& line) {
+void TribesFamily::connect(const std::string& line) {
   long id = 0;
   std::string word(line.size() + 1, '\0');
   if (std::sscanf(line.c_str(), "CONNECT: %ld \"%s\" IP", &id, word.data()) < 2) return;
   word.resize(word.find('\0'));
   if (!word.empty() && word.back() == '"') word.pop_back();
   if (word.empty()) return;
-  clientNames[static_cast<std::int32_t>(id)] = std::move(word);
+  clientNames_[static_cast<std::int32_t>(id)] = std::move(word);
 }
 
 // "GAME: kill <a> <b> <c>": a frag of a on b, or a suicide of b when a is 0
 // or equals b, with damage type c.
-void kill(const std::string& line, ParseRun& path) {
+void TribesFamily::kill(const std::string& line, ParseRun& path) {
   long a = 0;
   long b = 0;
   long c = -2;
   std::sscanf(line.c_str(), "GAME: kill %ld %ld %ld", &a, &b, &c);
-  path.tribesKillerId = static_cast<std::int32_t>(a);
-  path.tribesVictimId = static_cast<std::int32_t>(b);
+  killerId_ = static_cast<std::int32_t>(a);
+  victimId_ = static_cast<std::int32_t>(b);
   const std::int32_t damage = static_cast<std::int32_t>(c);
   const bool frag = a != 0 && a != b;
   const std::int32_t row = frag ? fragRow(damage) : suicideRow(damage);
@@ -132,54 +126,47 @@ void kill(const std::string& line, ParseRun& path) {
   }
 }
 
-bool contains(const std::string& line, std::string_view text) {
-  return line.find(text) != std::string::npos;
+const std::string* TribesFamily::t_clientName(std::int32_t id) const {
+  const auto found = clientNames_.find(id);
+  return found == clientNames_.end() ? nullptr : &found->second;
 }
 
-}  // namespace
-
-const std::string* t_clientName(std::int32_t id) {
-  const auto found = clientNames.find(id);
-  return found == clientNames.end() ? nullptr : &found->second;
+void TribesFamily::prepareFile(ParseRun& path) {
+  if (path.logFileNo <= 1) clientNames_.clear();
 }
 
-void t_prepareFile(ParseRun& path) {
-  if (path.logFileNo <= 1) clientNames.clear();
-}
-
-bool t_prepareLine(std::string& line, ParseRun&) {
+bool TribesFamily::prepareLine(std::string& line, ParseRun&) {
   blankTabsAndCutLineEnd(line);
   return true;
 }
 
-void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
+void TribesFamily::t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
   const vor::Vocabulary& vocabulary = tribes();
   if (row >= kSuicideRow) {
     const std::int32_t suicide = vocabulary.suiscorr[row - kSuicideRow];
     const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
-    const std::string* known = t_clientName(path.tribesVictimId);
+    const std::string* known = t_clientName(victimId_);
     if (known == nullptr) {
-      printUnknownId(2, path.tribesVictimId, line, path);
+      printUnknownId(2, victimId_, line, path);
       return;
     }
     std::string name = *known;
     if (namesInAliasList(cleanName(name), path) == 0) return;
-    path.metaField[2] = name;
-    path.metaField[3] = name;
-    path.metaField[4] = suicideText;
+    path.metaLine[vor::kColVictim] = name;
+    path.metaLine[vor::kColKiller] = name;
+    path.metaLine[vor::kColSuicide] = suicideText;
     namesInBanList(name, std::string(), path);
     return;
   }
 
-  const std::string* killerKnown = t_clientName(path.tribesKillerId);
-  const std::string* victimKnown = t_clientName(path.tribesVictimId);
+  const std::string* killerKnown = t_clientName(killerId_);
+  const std::string* victimKnown = t_clientName(victimId_);
   if (killerKnown == nullptr) {
-    if (path.tribesKillerId <= kLastReportedKiller)
-      printUnknownId(1, path.tribesKillerId, line, path);
+    if (killerId_ <= kLastReportedKiller) printUnknownId(1, killerId_, line, path);
     return;
   }
   if (victimKnown == nullptr) {
-    printUnknownId(2, path.tribesVictimId, line, path);
+    printUnknownId(2, victimId_, line, path);
     return;
   }
   std::string killer = *killerKnown;
@@ -188,13 +175,13 @@ void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
   const std::int32_t weapon = vocabulary.weapcorr[row];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
   if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
-  path.metaField[2] = victim;
-  path.metaField[3] = killer;
-  path.metaField[6] = weaponText;
+  path.metaLine[vor::kColVictim] = victim;
+  path.metaLine[vor::kColKiller] = killer;
+  path.metaLine[vor::kColFragWeapon] = weaponText;
   namesInBanList(victim, killer, path);
 }
 
-std::int32_t t_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
+void TribesFamily::ripLogline(std::string& line, ParseRun& path) {
   const vor::Texts markers = tribes().misc;
   if (contains(line, markers[0])) {
     missionChange(line, markers[0], /*dropLast=*/true, path);
@@ -205,14 +192,6 @@ std::int32_t t_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path)
   } else if (contains(line, markers[3])) {
     kill(line, path);
   }
-  return writeMetaLine(metaFile, path);
 }
-
-const FamilyOps tribesFamily{
-    .name = "Tribes",
-    .prepareFile = t_prepareFile,
-    .prepareLine = t_prepareLine,
-    .ripLogline = t_ripLogline,
-};
 
 }  // namespace vorprep

@@ -6,31 +6,41 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
-#include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
 
 namespace vorprep {
 
-// Before a log file is read: the first file of a run starts an empty client
-// table; later files keep the clients of the earlier ones.
-void t_prepareFile(ParseRun& path);
+class TribesFamily : public LogFamily {
+ public:
+  const char* name() const override { return "Tribes"; }
+  // The first file of a run starts an empty client table; later files keep
+  // the clients of the earlier ones.
+  void prepareFile(ParseRun& path) override;
+  // Tabs become blanks and the line ends at its first CR or LF.
+  bool prepareLine(std::string& line, ParseRun& path) override;
+  // Mission changes update the map run, connects the client table; a kill
+  // line with a known damage type goes to t_doMetaLine.
+  void ripLogline(std::string& line, ParseRun& path) override;
 
-// Tabs become blanks and the line ends at its first CR or LF.
-bool t_prepareLine(std::string& line, ParseRun& path);
+  // Builds the meta line of one kill: `row` is the frag damage-type index
+  // (below 100) or 100 plus the suicide damage-type index. The ids are
+  // those of the kill line read last.
+  void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path);
 
-// Mission changes and connects update the run record; a kill line with a
-// known damage type goes to t_doMetaLine. Ends with the meta line write
-// step; returns 1 when a meta line was written.
-std::int32_t t_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path);
+  // The name client `id` connected under last, or null when it never did.
+  const std::string* t_clientName(std::int32_t id) const;
 
-// Builds the meta line of one kill: `row` is the frag damage-type index
-// (below 100) or 100 plus the suicide damage-type index. The ids come from
-// tribesKillerId and tribesVictimId.
-void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path);
+ private:
+  void connect(const std::string& line);
+  void kill(const std::string& line, ParseRun& path);
 
-// The name client `id` connected under last, or null when it never did.
-const std::string* t_clientName(std::int32_t id);
+  // Client id -> the name it connected under last; spans the files of a run.
+  std::unordered_map<std::int32_t, std::string> clientNames_;
+  std::int32_t killerId_ = 0;
+  std::int32_t victimId_ = 0;
+};
 
 }  // namespace vorprep

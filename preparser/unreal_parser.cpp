@@ -9,16 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/game_catalogue.h"
 #include "common/text.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
 #include "preparser/player_lists.h"
+#include "preparser/vocabulary_text.h"
 
 namespace vorprep {
 
 namespace {
 
-constexpr std::int32_t kUnrealMode = 0;
+constexpr std::int32_t kUnrealMode = vor::kModeUnreal;
 constexpr std::string_view kRecordMarker = "ScriptLog: F/";
 constexpr std::int32_t kRecordSlashes = 14;
 constexpr std::int32_t kNoWeapon = 10;     // "None" in a weapon field ...
@@ -55,30 +57,6 @@ struct UpperNames {
   mutable std::unordered_map<std::string, std::int32_t> answers;
 };
 
-const UpperNames& weapons() {
-  static const UpperNames names(vor::vocabulary(kUnrealMode).weap);
-  return names;
-}
-const UpperNames& damageTypes() {
-  static const UpperNames names(vor::vocabulary(kUnrealMode).envi);
-  return names;
-}
-const UpperNames& items() {
-  static const UpperNames names(vor::vocabulary(kUnrealMode).item);
-  return names;
-}
-
-// The column of a recognised name: its index, or in notes mode the name
-// itself (and the index is marked as seen).
-std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
-  if (path.notesMode == 1) {
-    seen[index] = 1;
-    return std::string(names[index]);
-  }
-  return std::to_string(index);
-}
-
 // A package-qualified name ("UnrealShare.Stinger") keeps only its last part.
 void keepLastPart(std::string& field) {
   const std::size_t dot = field.rfind('.');
@@ -87,7 +65,16 @@ void keepLastPart(std::string& field) {
 
 }  // namespace
 
-bool u_prepareLine(std::string& line, ParseRun&) {
+struct UnrealFamily::Tables {
+  UpperNames weapons{vor::vocabulary(kUnrealMode).weap};
+  UpperNames damageTypes{vor::vocabulary(kUnrealMode).envi};
+  UpperNames items{vor::vocabulary(kUnrealMode).item};
+};
+
+UnrealFamily::UnrealFamily() : tables_(std::make_unique<Tables>()) {}
+UnrealFamily::~UnrealFamily() = default;
+
+bool UnrealFamily::prepareLine(std::string& line, ParseRun&) {
   std::replace(line.begin(), line.end(), '\t', ' ');
   if (line.find(kRecordMarker) == std::string::npos) return false;
   if (std::count(line.begin(), line.end(), '/') != kRecordSlashes) {
@@ -97,7 +84,10 @@ bool u_prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-void u_doMetaLine(const std::string& line, ParseRun& path) {
+void UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
+  const UpperNames& damageTypes = tables_->damageTypes;
+  const UpperNames& weapons = tables_->weapons;
+  const UpperNames& items = tables_->items;
   // Field i lies between slash i and slash i + 1 (counted from 0).
   std::array<std::size_t, kRecordSlashes> slash{};
   std::size_t found = 0;
@@ -105,74 +95,65 @@ void u_doMetaLine(const std::string& line, ParseRun& path) {
     if (line[i] == '/') slash[found++] = i;
   if (found < slash.size()) return;
 
-  for (std::int32_t i = 0; i < kMetaFields; ++i) {
+  // Record field i is meta column i.
+  for (std::int32_t i = 0; i < vor::kMetaColumns; ++i) {
     std::string field = line.substr(slash[i] + 1, slash[i + 1] - slash[i] - 1);
-    std::string& column = path.metaField[i];
-    switch (i) {
-      case 1:
+    const auto col = static_cast<vor::MetaColumn>(i);
+    std::string& column = path.metaLine[col];
+    switch (col) {
+      case vor::kColMapRun:
         if (field != path.mapName) {
           ++path.mapCount;
           path.mapName = field;
         }
         column = std::move(field);
         break;
-      case 2:
-      case 3:
+      case vor::kColVictim:
+      case vor::kColKiller:
         if (namesInAliasList(field, path) == 0) return;
         column = std::move(field);
-        if (i == 3) namesInBanList(path.metaField[2], path.metaField[3], path);
+        if (col == vor::kColKiller) namesInBanList(path.metaLine[vor::kColVictim], path.metaLine[vor::kColKiller], path);
         break;
-      case 4: {
+      case vor::kColSuicide: {
         vor::UPPER(field);
-        const std::int32_t b = damageTypes().find(field);
+        const std::int32_t b = damageTypes.find(field);
         if (b < 0) {
           Print("Unreal-Envi-Err: Unrecognised <%s>\n", field.c_str());
         } else {
-          column = vocabularyText(b, damageTypes().names, path.damageSeen, path);
+          column = vocabularyText(b, damageTypes.names, path.damageSeen, path);
         }
         break;
       }
-      case 5:
-      case 6: {
+      case vor::kColVictimWeapon:
+      case vor::kColFragWeapon: {
         keepLastPart(vor::UPPER(field));
-        std::int32_t b = weapons().find(field);
+        std::int32_t b = weapons.find(field);
         if (b == kNoWeapon) b = kNoneCountsAs;
         if (b < 0) {
           Print("Unreal-Weap-Err: Unrecognised(%ld) Weapon <%s>\n", static_cast<long>(i),
                 field.c_str());
         } else {
-          column = vocabularyText(b, weapons().names, path.weaponSeen, path);
+          column = vocabularyText(b, weapons.names, path.weaponSeen, path);
         }
         break;
       }
-      case 11:
-      case 12: {
+      case vor::kColEventOne:  // Unreal's item columns
+      case vor::kColEventTwo: {
         keepLastPart(vor::UPPER(field));
-        const std::int32_t b = items().find(field);
+        const std::int32_t b = items.find(field);
         if (b < 0) {
           Print("Unreal-Item-Err: Unrecognised(%ld) Item <%s>\n", static_cast<long>(i),
                 field.c_str());
         } else {
-          column = vocabularyText(b, items().names, path.itemSeen, path);
+          column = vocabularyText(b, items.names, path.itemSeen, path);
         }
         break;
       }
-      default:  // 0 and 7 to 10
+      default:  // date, alternate marks and roles as they stand
         column = std::move(field);
         break;
     }
   }
 }
-
-std::int32_t u_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  u_doMetaLine(line, path);
-  return writeMetaLine(metaFile, path);
-}
-
-const FamilyOps unrealFamily{
-    .name = "Unreal",
-    .prepareLine = u_prepareLine,
-    .ripLogline = u_ripLogline,
-};
 
 }  // namespace vorprep

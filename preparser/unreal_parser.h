@@ -5,24 +5,35 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
 
 namespace vorprep {
 
-// Tabs become blanks. Lines without "ScriptLog: F/" are dropped silently;
-// records without exactly 14 slashes are reported ("SlashErr") and dropped.
-// The line end stays: it follows the last slash and is never read.
-bool u_prepareLine(std::string& line, ParseRun& path);
+class UnrealFamily : public LogFamily {
+ public:
+  UnrealFamily();
+  ~UnrealFamily() override;
 
-// Runs u_doMetaLine, then the meta line write step; returns 1 when a meta
-// line was written.
-std::int32_t u_ripLogline(std::string& line, MetaFile& metaFile, ParseRun& path);
+  const char* name() const override { return "Unreal"; }
+  // Tabs become blanks. Lines without "ScriptLog: F/" are dropped silently;
+  // records without exactly 14 slashes are reported ("SlashErr") and
+  // dropped. The line end stays: it follows the last slash and is never
+  // read.
+  bool prepareLine(std::string& line, ParseRun& path) override;
+  // Runs u_doMetaLine.
+  void ripLogline(std::string& line, ParseRun& path) override { u_doMetaLine(line, path); }
 
-// Fills the 13 meta fields from the 13 fields of one record.
-void u_doMetaLine(const std::string& line, ParseRun& path);
+  // Fills the meta columns from the fields of one record, which are the
+  // meta columns in order.
+  void u_doMetaLine(const std::string& line, ParseRun& path);
+
+ private:
+  struct Tables;  // weapon, damage-type and item names
+  std::unique_ptr<Tables> tables_;
+};
 
 }  // namespace vorprep

@@ -10,10 +10,12 @@
 #include <string_view>
 
 #include "statsgen/input/config.h"
+#include "statsgen/input/named_config.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/stats/run_statistics.h"
 #include "statsgen/input/score_file.h"
+#include "statsgen/site/score_sample.h"
 #include "statsgen/site/site_files.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
@@ -57,6 +59,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, CommandLine& options) 
           return CommandLineResult::kUsageError;
         }
         options.cfgFile = argv[++i];
+        options.cfgGiven = true;
       } else if (arg == "-l") {
         options.ladder = true;
       } else if (arg == "-u") {
@@ -91,8 +94,12 @@ int run(const CommandLine& options) {
   paths.cfgFile = options.cfgFile;
   paths.metaLogFile = options.metaLog;
 
+  if (options.cfgGiven && !NamedConfigReadable(options.cfgFile)) return 1;
   readCFGfile(paths, *gInfo);
-  if (options.initSite) return InitSite(paths.Path);
+  if (options.initSite) {
+    const int status = InitSite(paths.Path);
+    return status != 0 ? status : WriteScoreSample(paths.scoreFile);
+  }
   setHTMLpaths(paths, *gInfo);
   gInfo->rankShown = gInfo->matrix;
   gInfo->showUnusedWeapons = options.showUnused ? 1 : 0;

@@ -11,6 +11,7 @@ inline constexpr const char* kDefaultConfig = "Vortally.cfg";
 // What the command line asks for.
 struct CommandLine {
   std::string cfgFile = kDefaultConfig;  // -c
+  bool cfgGiven = false;    // -c was given: its file must exist
   std::string metaLog;
   bool ladder = false;      // -l: ladder rating instead of the matrix rank score
   bool showUnused = false;  // -u: weapons nobody used appear in player tables

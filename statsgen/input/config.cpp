@@ -45,7 +45,9 @@ void setDefaults(HtmlPaths& paths, Settings& g) {
   g.bodyAttributes = "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#D65C53 VLINK=#A9A4A4 alink=#FFFFFF";
   g.tableAttributes = "bgcolor=#000000";
   g.minMapTime = 60;
-  g.cssFile = "./stats/vortally.css";
+  // The pages and the style sheet lie in the same directory (player pages
+  // reach it through their base link), so the link is the bare file name.
+  g.cssFile = "vortally.css";
 }
 
 // What a keyword's value sets. Each setter writes one field of the file
@@ -191,6 +193,9 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
       AbortRun(1);
     }
   }
+  // "Path=/var/www/stats" means the directory: every name is built by
+  // appending to Path, so it must end in its "/".
+  if (!paths.Path.empty() && paths.Path.back() != '/') paths.Path += '/';
   clampSettings(gInfo);
   std::printf(".Cfg: Ranked[%ld] Matrix[%ld] Width[%ld]\n", static_cast<long>(gInfo.ranked),
               static_cast<long>(gInfo.matrix), static_cast<long>(gInfo.width));

@@ -1,8 +1,10 @@
 // The page stage: walks the page list in order and then writes the player
-// pages, all from the player array as the ranking left it.
+// pages, all from the player array as the ranking left it, and removes the
+// player pages of places no longer ranked.
 #include "statsgen/site/site_writer.h"
 
 #include "statsgen/site/pages.h"
+#include "statsgen/site/stale_player_pages.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -13,6 +15,7 @@ int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo) {
     if (page != kPlayerPage) DoPage(paths, gInfo, players, page);
   }
   PlayerStatsPages(paths, gInfo, players);
+  RemoveStalePlayerPages(paths, gInfo, players);
   return 0;
 }
 

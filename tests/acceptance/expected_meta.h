@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "common/meta_line.h"
+
 namespace acceptance {
 
-// One meta line as the scan expects it: its 13 columns and the number of
+// One meta line as the scan expects it: its columns and the number of
 // the log line it comes from (1-based), for messages.
 struct ExpectedLine {
   int logLine = 0;
-  std::array<std::string, 13> cols;
+  std::array<std::string, vor::kMetaColumns> cols;
 };
 
 // Per-player figures as the statistics count them from meta lines.
@@ -95,12 +97,12 @@ inline std::map<std::string, Figures> TallyPlayers(const std::vector<ExpectedLin
   Totals sum;
   for (const auto& line : lines) {
     const auto& c = line.cols;
-    Figures& victim = players[Lower(c[2])];
-    Figures& killer = players[Lower(c[3])];
-    if (!c[11].empty() || !c[12].empty()) {
+    Figures& victim = players[Lower(c[vor::kColVictim])];
+    Figures& killer = players[Lower(c[vor::kColKiller])];
+    if (!c[vor::kColEventOne].empty() || !c[vor::kColEventTwo].empty()) {
       ++killer.events;
       ++sum.events;
-    } else if (!c[5].empty() || !c[6].empty()) {
+    } else if (!c[vor::kColVictimWeapon].empty() || !c[vor::kColFragWeapon].empty()) {
       ++killer.frags;
       ++victim.deaths;
       ++sum.frags;

@@ -155,8 +155,8 @@ inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool 
 
     ExpectedLine e;
     e.logLine = static_cast<int>(n + 1);
-    e.cols[0] = stamp;
-    e.cols[1] = std::to_string(mapCount) + "@" + mapName;
+    e.cols[vor::kColDate] = stamp;
+    e.cols[vor::kColMapRun] = std::to_string(mapCount) + "@" + mapName;
 
     // "K" killed "V" with "W"
     if (quotes == 6 && parts[0].empty() && parts[2] == " killed " && parts[4] == " with ") {
@@ -165,17 +165,17 @@ inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool 
       const std::string killer = CleanName(parts[1], Bracket::kFirst);
       const std::string victim = CleanName(parts[3], Bracket::kFirst);
       if (killer.empty() || victim.empty()) continue;
-      e.cols[2] = victim;
-      e.cols[3] = killer;
-      e.cols[6] = std::to_string(weapon);
+      e.cols[vor::kColVictim] = victim;
+      e.cols[vor::kColKiller] = killer;
+      e.cols[vor::kColFragWeapon] = std::to_string(weapon);
       if (enhanced) {
         const int tk = TeamOf(parts[1]), tv = TeamOf(parts[3]);
         if (tk < 0 || tv < 0) continue;
-        e.cols[9] = RoleCode(tv);
-        e.cols[10] = RoleCode(tk);
+        e.cols[vor::kColVictimRole] = RoleCode(tv);
+        e.cols[vor::kColKillerRole] = RoleCode(tk);
         if (tk == tv) {
-          e.cols[6].clear();
-          e.cols[12] = std::to_string(kFriendlyFireFrag);
+          e.cols[vor::kColFragWeapon].clear();
+          e.cols[vor::kColEventTwo] = std::to_string(kFriendlyFireFrag);
         }
       }
       out.push_back(e);
@@ -190,12 +190,12 @@ inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool 
       if (type < 0) continue;
       const std::string player = CleanName(parts[1], enhanced ? Bracket::kLast : Bracket::kKeep);
       if (player.empty()) continue;
-      e.cols[2] = e.cols[3] = player;
-      e.cols[4] = std::to_string(type);
+      e.cols[vor::kColVictim] = e.cols[vor::kColKiller] = player;
+      e.cols[vor::kColSuicide] = std::to_string(type);
       if (enhanced) {
         const int team = TeamOf(parts[1]);
         if (team < 0) continue;
-        e.cols[9] = e.cols[10] = RoleCode(team);
+        e.cols[vor::kColVictimRole] = e.cols[vor::kColKillerRole] = RoleCode(team);
       }
       out.push_back(e);
       continue;
@@ -225,9 +225,9 @@ inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool 
     const int team = TeamOf(raw);
     const std::string player = CleanName(raw, Bracket::kLast);
     if (team < 0 || player.empty()) continue;
-    e.cols[2] = e.cols[3] = player;
-    e.cols[9] = e.cols[10] = RoleCode(team);
-    e.cols[11] = std::to_string(event);
+    e.cols[vor::kColVictim] = e.cols[vor::kColKiller] = player;
+    e.cols[vor::kColVictimRole] = e.cols[vor::kColKillerRole] = RoleCode(team);
+    e.cols[vor::kColEventOne] = std::to_string(event);
     out.push_back(e);
   }
   return out;

@@ -286,21 +286,21 @@ inline std::vector<ExpectedLine> Quake3MetaLines(const std::string& log,
         Cut31(StripBlanks(AngleToSquare(text.substr(victimStart, text.find(suffix, victimStart) - victimStart))));
     ExpectedLine e;
     e.logLine = static_cast<int>(n + 1);
-    e.cols[0] = DateTime((dated ? zero : logDate) + banked + lastTime);
-    e.cols[1] = std::to_string(mapCount) + "@" + mapName;
+    e.cols[vor::kColDate] = DateTime((dated ? zero : logDate) + banked + lastTime);
+    e.cols[vor::kColMapRun] = std::to_string(mapCount) + "@" + mapName;
     if (taken->suicide) {
       if (victim.empty()) continue;
-      e.cols[2] = e.cols[3] = victim;
-      e.cols[4] = std::to_string(taken->index);
+      e.cols[vor::kColVictim] = e.cols[vor::kColKiller] = victim;
+      e.cols[vor::kColSuicide] = std::to_string(taken->index);
     } else {
       const auto second = text.find(':', text.find(':') + 1);
       if (second == std::string::npos) continue;
       const std::string killer =
           second + 2 <= killed ? Cut31(StripBlanks(AngleToSquare(text.substr(second + 2, killed - second - 2)))) : "";
       if (killer.empty() || victim.empty()) continue;
-      e.cols[2] = victim;
-      e.cols[3] = killer;
-      e.cols[6] = std::to_string(taken->index);
+      e.cols[vor::kColVictim] = victim;
+      e.cols[vor::kColKiller] = killer;
+      e.cols[vor::kColFragWeapon] = std::to_string(taken->index);
     }
     out.push_back(e);
   }

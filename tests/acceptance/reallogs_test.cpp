@@ -23,6 +23,7 @@
 #include "acceptance/halflife_model.h"
 #include "acceptance/quake3_model.h"
 #include "acceptance/site_figures.h"
+#include "common/meta_line.h"
 #include "support/test_support.h"
 
 namespace {
@@ -123,7 +124,8 @@ fs::path CopyLog(const std::string& file, const fs::path& dir) {
   return target;
 }
 
-// The data lines of a meta log, each cut into its 13 columns; the two
+// The data lines of a meta log, each cut into its columns (a line of
+// another shape is kept whole, as one column, to show in a failure); the two
 // header lines go to `header`.
 std::vector<std::vector<std::string>> ReadMetaLog(const fs::path& file,
                                                   std::vector<std::string>& header) {
@@ -134,10 +136,12 @@ std::vector<std::vector<std::string>> ReadMetaLog(const fs::path& file,
       header.push_back(lines[i]);
       continue;
     }
-    std::vector<std::string> cols;
-    std::stringstream in(lines[i]);
-    for (std::string col; std::getline(in, col, '\t');) cols.push_back(col);
-    rows.push_back(cols);
+    vor::MetaFields fields;
+    if (vor::splitMetaLine(lines[i], fields)) {
+      rows.emplace_back(fields.begin(), fields.end());
+    } else {
+      rows.push_back({lines[i]});
+    }
   }
   return rows;
 }

@@ -1,7 +1,8 @@
-// Test harness for a parser family: feeds log lines through the family's
-// file preparation, line preparation and ripLogline into a meta log in a
-// temporary directory, and reads the meta lines back. Used by the tests of
-// every parser family.
+// Test harness for a parser family: makes the family object of a game mode,
+// feeds log lines through its file preparation, line preparation and
+// ripLogline and writes each meta line (as the parse frame does) into a
+// meta log in a temporary directory, and reads the meta lines back. Used by
+// the tests of every parser family.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/meta_line.h"
+#include "console_capture.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -21,27 +24,28 @@ class FamilyHarness {
  public:
   // With `prepareFile` false the family's file preparation is left to the
   // test (for families whose preparation reads fields the test sets first).
-  FamilyHarness(const vorprep::FamilyOps& family, int gameMode, bool notes = false,
-                bool prepareFile = true)
-      : family_(family), path_(std::make_unique<vorprep::ParseRun>()) {
+  explicit FamilyHarness(int gameMode, bool notes = false, bool prepareFile = true)
+      : family_(vorprep::makeFamily(gameMode)), path_(std::make_unique<vorprep::ParseRun>()) {
     path_->gameMode = gameMode;
     path_->notesMode = notes ? 1 : 0;
     path_->logFileNo = 1;
     path_->logFileCount = 1;
-    if (prepareFile && family_.prepareFile != nullptr) family_.prepareFile(*path_);
+    if (prepareFile) family_->prepareFile(*path_);
     metaName_ = (dir_ / "test.mlg").string();
     EXPECT_TRUE(meta_.open(metaName_, false));
   }
 
   vorprep::ParseRun& path() { return *path_; }
+  vorprep::LogFamily& family() { return *family_; }
   const vortest::TempDir& dir() const { return dir_; }
 
   // One log line as it stands in the file (give it its line end); returns
-  // what ripLogline returned (0 for a line the preparation dropped).
+  // the number of meta lines written (0 for a line the preparation dropped).
   int feed(std::string line) {
     path_->logLineNo = ++lineNo_;
-    if (family_.prepareLine != nullptr && !family_.prepareLine(line, *path_)) return 0;
-    return family_.ripLogline(line, meta_, *path_);
+    if (!family_->prepareLine(line, *path_)) return 0;
+    family_->ripLogline(line, *path_);
+    return vorprep::writeMetaLine(meta_, *path_);
   }
 
   // Feeds the lines, each with "\n" appended; returns the meta lines written.
@@ -53,10 +57,7 @@ class FamilyHarness {
 
   // Feeds the lines, each with "\n" appended; returns what they printed.
   std::string feedCapturing(const std::vector<std::string>& lines) {
-    testing::internal::CaptureStdout();
-    feedAll(lines);
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
+    return vorprep_test::CaptureRun([&] { feedAll(lines); }).text;
   }
 
   // Closes the meta log and returns its lines (no header is written here).
@@ -66,7 +67,7 @@ class FamilyHarness {
   }
 
  private:
-  const vorprep::FamilyOps& family_;
+  std::unique_ptr<vorprep::LogFamily> family_;
   vortest::TempDir dir_;
   std::unique_ptr<vorprep::ParseRun> path_;
   vorprep::MetaFile meta_;
@@ -74,12 +75,23 @@ class FamilyHarness {
   int lineNo_ = 0;
 };
 
-// A meta line from its 13 columns (missing trailing columns are empty).
-inline std::string MetaLine(std::vector<std::string> columns) {
-  columns.resize(13);
-  std::string line;
-  for (const std::string& column : columns) line += column + "\t";
-  return line;
+// A meta line, without its line end, from its first columns (the columns
+// not given are empty).
+inline std::string MetaLine(const std::vector<std::string>& columns) {
+  EXPECT_LE(columns.size(), static_cast<std::size_t>(vor::kMetaColumns));
+  vor::MetaLine line;
+  for (std::size_t k = 0; k < columns.size() && k < line.field.size(); ++k) line.field[k] = columns[k];
+  std::string text = vor::formatMetaLine(line);
+  text.pop_back();  // "\n"
+  return text;
+}
+
+// The columns of a meta line; fails the test unless it is one.
+inline std::vector<std::string> Columns(const std::string& metaLine) {
+  vor::MetaFields fields;
+  EXPECT_TRUE(vor::splitMetaLine(metaLine, fields)) << metaLine;
+  EXPECT_TRUE(metaLine.ends_with('\t')) << "text after the last tab: " << metaLine;
+  return std::vector<std::string>(fields.begin(), fields.end());
 }
 
 }  // namespace familytest

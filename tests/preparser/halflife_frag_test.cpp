@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "preparser/player_lists.h"
 #include "tests/preparser/halflife_harness.h"
 
@@ -182,9 +183,7 @@ TEST(HalfLifeFrag, BannedFragLeavesNothingBehind) {
   HalfLifeHarness run(1);
   vortest::TempDir dir;
   vortest::WriteFile(dir / "banlist.txt", "bob\n");
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), run.path());
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), run.path()); });
 
   EXPECT_EQ(run.feed("L 10/21/2001 - 18:08:01: \"Bob<12><WON:345><Blue>\" killed "
                      "\"Al<13><WON:346><Red>\" with \"crowbar\""),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "preparser/halflife_parser.h"
 #include "preparser/player_lists.h"
 #include "tests/preparser/halflife_harness.h"
@@ -88,9 +89,7 @@ TEST(HalfLifeTeams, RolesFollowTheAliasList) {
   HalfLifeHarness run(45);
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Robert\nbob\nbobby\n");
-  testing::internal::CaptureStdout();
-  vorprep::readAliasListFrom((dir / "alias.txt").string(), run.path());
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), run.path()); });
   for (const std::string& line : {kStart, kBobSoldier, kAlMedic}) run.feed(line);
   EXPECT_EQ(run.feed("L 10/21/2001 - 18:08:01: \"BOBBY<12><WON:345><Blue>\" killed "
                      "\"Al<13><WON:346><Red>\" with \"axe\""),
@@ -218,9 +217,7 @@ TEST(HalfLifeRoleTable, SetLookUpRenameAndEmpty) {
 TEST(HalfLifeRoleTable, LongNameIsCutWithWarning) {
   vorprep::ParseRun path;
   std::string name(40, 'x');
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(vorprep::hl_playerRole(name, 1, path), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(name, 1, path), 1); }).text,
             "Warning: hl_playerRole - Name is longer than 31 chars: 40\n"
             "         Trimmed \"" + std::string(31, 'x') + "\"\n");
   EXPECT_EQ(name, std::string(31, 'x'));
@@ -235,12 +232,8 @@ TEST(HalfLifeRoleTable, FullTableKeepsKnownPlayers) {
     vorprep::hl_playerRole(name, i % 11, path);
   }
   std::string known = "p2047", newcomer = "q", none;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(vorprep::hl_playerRole(known, -1, path), 2047 % 11);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(vorprep::hl_playerRole(newcomer, 5, path), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(known, -1, path), 2047 % 11); }).text, "");
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(newcomer, 5, path), 0); }).text,
             "Error: hl_playerRole - path->playeridCount is exceeding hardcoded limit of 2047!\n"
             "Error:                 no further role tracking done... returning 0L default.\n");
   EXPECT_EQ(vorprep::hl_playerRole(none, -1, path), -1);

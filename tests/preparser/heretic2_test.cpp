@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "family_harness.h"
 #include "preparser/heretic2_parser.h"
 #include "preparser/player_lists.h"
@@ -37,7 +38,7 @@ class Heretic2Lines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(Heretic2Lines, OneLineGivesItsMetaLine) {
   const LineCase& c = GetParam();
-  FamilyHarness harness(vorprep::heretic2Family, kHeretic2);
+  FamilyHarness harness(kHeretic2);
   harness.feed(c.line + "\r\n");
   const std::vector<std::string> meta = harness.metaLines();
   if (c.expected.empty()) {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Alice and Bob", ""}));
 
 TEST(Heretic2, MessagesOfMapChangesStartMapRuns) {
-  FamilyHarness harness(vorprep::heretic2Family, kHeretic2);
+  FamilyHarness harness(kHeretic2);
   harness.feedAll({"Client Obituary #148: Al and Bo", "Client Obituary #133: Al and Bo",
                    "Client Obituary #148: Al and Bo",
                    "Client Obituary #134:", "Client Obituary #130: Al and Al"});
@@ -87,7 +88,7 @@ TEST(Heretic2, MessagesOfMapChangesStartMapRuns) {
 }
 
 TEST(Heretic2, NotesModeWritesNamesAndMarksThem) {
-  FamilyHarness harness(vorprep::heretic2Family, kHeretic2, /*notes=*/true);
+  FamilyHarness harness(kHeretic2, /*notes=*/true);
   harness.feedAll({"Client Obituary #200: Al and Bo", "Client Obituary #129: Al and Al"});
   EXPECT_EQ(harness.metaLines(), (std::vector<std::string>{Frag("Al", "Bo", "Iron Doom", "1"),
                                                            Suicide("Al", "Bored with life.")}));
@@ -97,13 +98,11 @@ TEST(Heretic2, NotesModeWritesNamesAndMarksThem) {
 }
 
 TEST(Heretic2, BanFilterRunsBeforeTheMessageLookup) {
-  FamilyHarness harness(vorprep::heretic2Family, kHeretic2);
+  FamilyHarness harness(kHeretic2);
   vorprep::ParseRun& path = harness.path();
   vortest::TempDir dir;
   vortest::WriteFile(dir / "banlist.txt", "cheat\n");
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); });
   // The unlisted message still counts its banned player; the passing line
   // with an unlisted message writes nothing.
   EXPECT_EQ(harness.feedAll({"Client Obituary #148: Al and Cheater",

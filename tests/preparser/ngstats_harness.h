@@ -29,27 +29,21 @@ inline std::string Utf16Log(const std::string& text, bool byteOrderMark = true) 
 class NgStatsHarness : public familytest::FamilyHarness {
  public:
   explicit NgStatsHarness(int gameMode, bool notes = false)
-      : FamilyHarness(vorprep::ngStatsFamily, gameMode, notes, /*prepareFile=*/false) {}
+      : FamilyHarness(gameMode, notes, /*prepareFile=*/false) {}
 
-  // One record (without line end; CR LF is added); returns what ripLogline
-  // returned.
+  // One record (without line end; CR LF is added); returns the number of
+  // meta lines written.
   int feed(const std::string& record) { return FamilyHarness::feed(record + "\r\n"); }
 
   // Feeds the records and returns what they printed.
   std::string feedCapturing(const std::vector<std::string>& records) {
-    testing::internal::CaptureStdout();
-    for (const std::string& record : records) feed(record);
-    return testing::internal::GetCapturedStdout();
+    return vorprep_test::CaptureRun([&] {
+             for (const std::string& record : records) feed(record);
+           }).text;
   }
 };
 
-// A meta line from its 13 columns.
-inline std::string MetaLine(const std::vector<std::string>& columns) {
-  EXPECT_EQ(columns.size(), 13u);
-  std::string line;
-  for (const std::string& column : columns) line += column + "\t";
-  return line;
-}
+using familytest::MetaLine;
 
 // A frag line: time, map run, victim, killer, victim's weapon, killer's weapon.
 inline std::string Frag(const std::string& time, const std::string& map, const std::string& victim,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "ngstats_harness.h"
 #include "preparser/player_lists.h"
 
@@ -265,9 +266,7 @@ TEST(NgStatsRecords, BannedAtConnect) {
   vorprep::ParseRun& path = harness.path();
   const auto banFile = harness.dir() / "banlist.txt";
   vortest::WriteFile(banFile, "\"al\"\n");
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom(banFile.string(), path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(banFile.string(), path); });
 
   harness.feedCapturing(kPrelude);
   EXPECT_EQ(path.utBannedId[5], 1);
@@ -294,9 +293,7 @@ TEST(NgStatsRecords, AliasAppliedAtConnect) {
   vorprep::ParseRun& path = harness.path();
   const auto aliasFile = harness.dir() / "alias.txt";
   vortest::WriteFile(aliasFile, "Alfred\nal\n");
-  testing::internal::CaptureStdout();
-  vorprep::readAliasListFrom(aliasFile.string(), path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom(aliasFile.string(), path); });
 
   harness.feedCapturing(kPrelude);
   harness.feed("3.00\tplayer\tConnect\t\t6\tFalse");  // an empty name is refused

@@ -103,7 +103,8 @@ TEST(NgStatsRun, RealLogTeachesMapPlayersAndStartTime) {
   path->logFileCount = 1;
   path->logFileNo = 1;
   testing::internal::CaptureStdout();
-  vorprep::ut_readLOGparse(*path);
+  vorprep::NgStatsFamily family;
+  vorprep::readLOGparse(family, *path);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(path->mapCount, 1);
   EXPECT_EQ(path->mapName, "Stalwart XL");

@@ -1,6 +1,7 @@
 // Notes mode: the players, weapons, maps, items and damage-types lists made
 // from a meta log read back and from the marks of the parser families, and
 // the ends of the run when the meta log or a list name is unusable.
+#include "console_capture.h"
 #include "ngstats_harness.h"
 #include "preparser/notes_lists.h"
 
@@ -53,10 +54,10 @@ struct NotesRun {
 
   // Runs both stages and returns what they printed.
   std::string run() {
-    testing::internal::CaptureStdout();
-    vorprep::FindListOfPlayersMaps(*path);
-    vorprep::DumpExtraNotesFiles(*path);
-    return testing::internal::GetCapturedStdout();
+    return vorprep_test::CaptureRun([&] {
+             vorprep::FindListOfPlayersMaps(*path);
+             vorprep::DumpExtraNotesFiles(*path);
+           }).text;
   }
 
   std::string list(const char* extension) const {

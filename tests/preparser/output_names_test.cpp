@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "console_capture.h"
 #include "preparser/output_names.h"
 #include "preparser/parse_run.h"
 #include "support/test_support.h"
@@ -81,17 +82,13 @@ TEST(OutputNames, SharedMetaLogIsNamedAfterTheSwitch) {
     path.gameMode = c.mode;
     path.logFileNo = 2;  // no Info line after the first file
     std::string name = c.first;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(vorprep::MakeDefaultMetaFileName(name, path), c.meta);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::MakeDefaultMetaFileName(name, path), c.meta); }).text, "");
   }
   ParseRun path;
   path.gameMode = 1;
   path.logFileNo = 1;
   std::string name = "logs/x.log";
-  testing::internal::CaptureStdout();
-  vorprep::MakeDefaultMetaFileName(name, path);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::MakeDefaultMetaFileName(name, path); }).text,
             "    Info: ALL log files will be dumped into: logs/hl.mlg\n");
 }
 
@@ -105,22 +102,23 @@ TEST(OutputNames, NotesFileNames) {
   EXPECT_EQ(path.notesFileName[4], "u.mdt");
 }
 
-// Runs `name` through MakeNotesFileNames in a child whose standard output is
-// its standard error, so the message can be matched.
-void NotesNameInChild(const std::string& name) {
-  std::fflush(stdout);
-  dup2(2, 1);
-  ParseRun path;
-  vorprep::MakeNotesFileNames(name, path);
-  std::exit(0);
-}
-
-TEST(OutputNamesDeathTest, NotesNamesNeedAMetaLogName) {
-  EXPECT_EXIT(NotesNameInChild("a.mlg.old"), testing::ExitedWithCode(1),
-              "    Error: MakeNotesFileNames -> no .mlg file name: a.mlg.old\n");
-  EXPECT_EXIT(NotesNameInChild("lg"), testing::ExitedWithCode(1),
-              "    Error: MakeNotesFileNames -> Too Short Name: lg\n");
-  EXPECT_EXIT(NotesNameInChild("xlg"), testing::ExitedWithCode(0), "");
+TEST(OutputNames, NotesNamesNeedAMetaLogName) {
+  const struct {
+    const char* name;
+    int endCode;
+    const char* message;
+  } cases[] = {
+      {"a.mlg.old", 1, "    Error: MakeNotesFileNames -> no .mlg file name: a.mlg.old\n"},
+      {"lg", 1, "    Error: MakeNotesFileNames -> Too Short Name: lg\n"},
+      {"xlg", -1, ""},
+  };
+  for (const auto& c : cases) {
+    ParseRun path;
+    const auto captured =
+        vorprep_test::CaptureRun([&] { vorprep::MakeNotesFileNames(c.name, path); });
+    EXPECT_EQ(captured.endCode, c.endCode) << c.name;
+    EXPECT_EQ(captured.text, c.message);
+  }
 }
 
 TEST(OutputNames, LogTimeAddsTheClockToTheStartDate) {
@@ -158,19 +156,19 @@ TEST(OutputNames, LogTimeIgnoresDaylightSavingChanges) {
 TEST(OutputNames, Quake3ClockUsesTheFileDateConvention) {
   for (const char* zone : {"UTC0", kCentralEurope, kUsEastern}) {
     ScopedTimeZone tz(zone);
-    auto path = std::make_unique<ParseRun>();
-    path->logDate = {101, 9, 21, 0, 0, 0};  // 21 October 2001, year from 1900, month 0..11
-    path->q3aLastTime = 3661;
-    path->q3aTimeOffset = 86400;
+    std::array<std::int32_t, 6> logDate = {101, 9, 21, 0, 0, 0};  // year from 1900, month 0..11
+    vorprep::Q3Clock clock;
+    clock.lastTime = 3661;
+    clock.timeOffset = 86400;
     std::string text;
-    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, *path), "20011022010101") << zone;
-    path->logDate = {101, 9, 31, 12, 0, 0};  // day 31 plus one day rolls over
-    path->q3aLastTime = 0;
-    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, *path), "20011101120000") << zone;
-    path->logDate = {101, 2, 25, 1, 59, 59};
-    path->q3aLastTime = 1;
-    path->q3aTimeOffset = 0;
-    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, *path), "20010325020000") << zone;
+    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, logDate, clock), "20011022010101") << zone;
+    logDate = {101, 9, 31, 12, 0, 0};  // day 31 plus one day rolls over
+    clock.lastTime = 0;
+    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, logDate, clock), "20011101120000") << zone;
+    logDate = {101, 2, 25, 1, 59, 59};
+    clock.lastTime = 1;
+    clock.timeOffset = 0;
+    EXPECT_EQ(vorprep::calcCurrentQ3ALogTime(text, logDate, clock), "20010325020000") << zone;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-using vorprep::FamilyOps;
 using vorprep::MetaFile;
 using vorprep::ParseRun;
 using vortest::ReadFile;
@@ -30,34 +30,36 @@ using vortest::WriteFile;
 std::vector<std::string> rawLines;
 std::vector<std::string> preparedLines;
 
-bool RecordAndPrepare(std::string& line, ParseRun&) {
-  rawLines.push_back(line);
-  vorprep::blankTabsAndCutLineEnd(line);
-  return !line.starts_with("#");  // comment lines are dropped
-}
-
 // "MAP name" starts a map; "victim killer" is a frag with weapon 0.
-std::int32_t WordsRipLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  preparedLines.push_back(line);
-  if (line.starts_with("MAP ")) {
-    ++path.mapCount;
-    path.mapName = line.substr(4);
-  } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
-    std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
-    if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
-      vorprep::namesInBanList(victim, killer, path);
-      path.metaField[0] = "20011021000000";
-      path.metaField[2] = victim;
-      path.metaField[3] = killer;
-      path.metaField[6] = "0";
+class WordsFamily : public vorprep::LogFamily {
+ public:
+  const char* name() const override { return "Words"; }
+
+  bool prepareLine(std::string& line, ParseRun&) override {
+    rawLines.push_back(line);
+    vorprep::blankTabsAndCutLineEnd(line);
+    return !line.starts_with("#");  // comment lines are dropped
+  }
+
+  void ripLogline(std::string& line, ParseRun& path) override {
+    preparedLines.push_back(line);
+    if (line.starts_with("MAP ")) {
+      ++path.mapCount;
+      path.mapName = line.substr(4);
+    } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
+      std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
+      if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
+        vorprep::namesInBanList(victim, killer, path);
+        path.metaLine[vor::kColDate] = "20011021000000";
+        path.metaLine[vor::kColVictim] = victim;
+        path.metaLine[vor::kColKiller] = killer;
+        path.metaLine[vor::kColFragWeapon] = "0";
+      }
     }
   }
-  return vorprep::writeMetaLine(metaFile, path);
-}
+};
 
-const FamilyOps kWords{.name = "Words",
-                       .prepareLine = RecordAndPrepare,
-                       .ripLogline = WordsRipLogline};
+WordsFamily kWords;
 
 std::unique_ptr<ParseRun> NewRun(int mode, int files) {
   auto path = std::make_unique<ParseRun>();
@@ -70,14 +72,13 @@ std::unique_ptr<ParseRun> NewRun(int mode, int files) {
 }
 
 // Parses file `number` of the run, capturing what the frame prints.
-std::string ParseFile(const FamilyOps& family, ParseRun& path, const std::string& name, int number) {
+std::string ParseFile(vorprep::LogFamily& family, ParseRun& path, const std::string& name,
+                      int number) {
   if (number == 1) path.firstLogFileName = name;
   path.logFileNo = number;
   path.logFileName = name;
   path.bannedLines = 0;
-  testing::internal::CaptureStdout();
-  vorprep::readLOGparse(family, path);
-  return testing::internal::GetCapturedStdout();
+  return vorprep_test::CaptureRun([&] { vorprep::readLOGparse(family, path); }).text;
 }
 
 TEST(ParseFrame, OneFileWritesHeaderAndMetaLines) {
@@ -173,7 +174,11 @@ TEST(ParseFrame, LinesArriveWholeWithTheirLineEnds) {
 }
 
 // Narrows UTF-16LE text (with its byte-order mark) by dropping zero bytes.
-void NarrowWideText(std::string& bytes, ParseRun&) { vorprep::RipOutTheZeroBytes(bytes); }
+class WideWordsFamily : public WordsFamily {
+ public:
+  bool decodesInput() const override { return true; }
+  void decodeInput(std::string& bytes) override { vorprep::RipOutTheZeroBytes(bytes); }
+};
 
 TEST(ParseFrame, FamilyCanDecodeTheInputBeforeLinesAreSplit) {
   TempDir dir;
@@ -187,8 +192,7 @@ TEST(ParseFrame, FamilyCanDecodeTheInputBeforeLinesAreSplit) {
   }
   ASSERT_GT(wide.size(), 2u * 65536);  // several read pieces
   WriteFile(log, wide);
-  FamilyOps wideWords = kWords;
-  wideWords.decodeInput = NarrowWideText;
+  WideWordsFamily wideWords;
   auto path = NewRun(14, 1);
   ParseFile(wideWords, *path, log, 1);
   ASSERT_EQ(rawLines.size(), 5000u);
@@ -206,16 +210,16 @@ TEST(ParseFrame, WriteStepEmptiesTheFieldsOfUnwrittenLines) {
   ParseRun path;
   path.mapCount = 3;
   path.mapName = "Crossfire";
-  path.metaField[6] = "5";  // a banned frag leaves its weapon behind
+  path.metaLine[vor::kColFragWeapon] = "5";  // a banned frag leaves its weapon behind
   path.lineReady = 0;
   EXPECT_EQ(vorprep::writeMetaLine(file, path), 0);
-  for (const std::string& field : path.metaField) EXPECT_EQ(field, "");
-  path.metaField[2] = path.metaField[3] = "Bob";
-  path.metaField[4] = "2";
+  for (const std::string& field : path.metaLine.field) EXPECT_EQ(field, "");
+  path.metaLine[vor::kColVictim] = path.metaLine[vor::kColKiller] = "Bob";
+  path.metaLine[vor::kColSuicide] = "2";
   path.lineReady = 1;
   EXPECT_EQ(vorprep::writeMetaLine(file, path), 1);
   EXPECT_EQ(path.lineReady, 0);
-  for (const std::string& field : path.metaField) EXPECT_EQ(field, "");
+  for (const std::string& field : path.metaLine.field) EXPECT_EQ(field, "");
   ASSERT_TRUE(file.close());
   EXPECT_EQ(ReadFile(meta), "\t3@Crossfire\tBob\tBob\t2\t\t\t\t\t\t\t\t\t\n");
 }
@@ -241,43 +245,46 @@ TEST(ParseFrame, SharedLinePreparation) {
   }
 }
 
-// Runs the frame in a death-test child whose standard output is its
-// standard error, so the messages can be matched.
-void ParseInChild(const FamilyOps& family, const std::string& log) {
-  std::fflush(stdout);
-  dup2(2, 1);
+// Runs the frame on `log` with a console of the test's own.
+vorprep_test::Captured ParseCaptured(vorprep::LogFamily& family, const std::string& log) {
   auto path = NewRun(1, 1);
   path->logFileNo = 1;
   path->logFileName = log;
   path->firstLogFileName = log;
-  vorprep::readLOGparse(family, *path);
-  std::exit(0);
+  return vorprep_test::CaptureRun([&] { vorprep::readLOGparse(family, *path); });
 }
 
-TEST(ParseFrameDeathTest, FamilyThatIsNotBuiltEndsTheRunWithoutMetaLog) {
+TEST(ParseFrame, FamilyThatIsNotBuiltEndsTheRunWithoutMetaLog) {
   TempDir dir;
   const std::string log = (dir / "a.log").string();
   WriteFile(log, "bob al\n");
-  const FamilyOps missing{.name = "Missing"};
-  EXPECT_EXIT(ParseInChild(missing, log), testing::ExitedWithCode(1),
-              "the Missing log parser is not part of this build");
+  class MissingFamily : public WordsFamily {
+    const char* name() const override { return "Missing"; }
+    bool built() const override { return false; }
+  } missing;
+  const auto captured = ParseCaptured(missing, log);
+  EXPECT_EQ(captured.endCode, 1);
+  EXPECT_NE(captured.text.find("the Missing log parser is not part of this build"),
+            std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.mlg"));
 }
 
-TEST(ParseFrameDeathTest, UnreadableLogOrMetaLogEndsTheRun) {
+TEST(ParseFrame, UnreadableLogOrMetaLogEndsTheRun) {
   TempDir dir;
   const std::string missing = (dir / "none.log").string();
-  EXPECT_EXIT(ParseInChild(kWords, missing), testing::ExitedWithCode(1),
-              "Can't open >>read<< your log file...\n  <" + missing + ">\n");
+  auto captured = ParseCaptured(kWords, missing);
+  EXPECT_EQ(captured.endCode, 1);
+  EXPECT_EQ(captured.text, "Can't open >>read<< your log file...\n  <" + missing + ">\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "none.mlg"));
 
   // The meta log's name is taken by a directory.
   const std::string log = (dir / "b.log").string();
   WriteFile(log, "bob al\n");
   std::filesystem::create_directory(dir / "b.mlg");
-  EXPECT_EXIT(ParseInChild(kWords, log), testing::ExitedWithCode(1),
-              "Can't open >>write<< write Meta Log file...\n  <" + (dir / "b.mlg").string() +
-                  ">\n");
+  captured = ParseCaptured(kWords, log);
+  EXPECT_EQ(captured.endCode, 1);
+  EXPECT_EQ(captured.text, "Can't open >>write<< write Meta Log file...\n  <" +
+                               (dir / "b.mlg").string() + ">\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "console_capture.h"
 #include "preparser/parse_run.h"
 #include "preparser/player_lists.h"
 #include "support/test_support.h"
@@ -18,18 +19,14 @@ using vortest::WriteFile;
 std::unique_ptr<ParseRun> AliasRun(const TempDir& dir, const std::string& text) {
   auto path = std::make_unique<ParseRun>();
   WriteFile(dir / "alias.txt", text);
-  testing::internal::CaptureStdout();
-  vorprep::readAliasListFrom((dir / "alias.txt").string(), *path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), *path); });
   return path;
 }
 
 std::unique_ptr<ParseRun> BanRun(const TempDir& dir, const std::string& text) {
   auto path = std::make_unique<ParseRun>();
   WriteFile(dir / "banlist.txt", text);
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), *path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), *path); });
   return path;
 }
 
@@ -66,17 +63,13 @@ TEST(AliasList, EmptyNameIsRefusedAndLongNamesAreCutFirst) {
   EXPECT_EQ(vorprep::namesInAliasList(empty, *path), 0);
 
   std::string name = long40;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(vorprep::namesInAliasList(name, *path), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::namesInAliasList(name, *path), 1); }).text,
             "Warning: Trimmed name to \"" + std::string(31, 'x') + "\",  had 31<40 chars\n");
   EXPECT_EQ(name, std::string(31, 'x'));  // cut, and the 40-character alias never matches
 
   // A 40-character name that is cut to a 31-character alias does match.
   name = std::string(31, 'Y') + "123456789";
-  testing::internal::CaptureStdout();
-  vorprep::namesInAliasList(name, *path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::namesInAliasList(name, *path); });
   EXPECT_EQ(name, "Proper");
   EXPECT_EQ(path->aliasRenamed, 1);
 }
@@ -112,9 +105,7 @@ TEST(AliasList, Messages) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected) << c.file;
   }
   ParseRun path;
-  testing::internal::CaptureStdout();
-  vorprep::readAliasListFrom((dir / "missing.txt").string(), path);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "missing.txt").string(), path); }).text,
             "Can't open >>read<< your ALIAS file... <" + (dir / "missing.txt").string() + ">\n");
   EXPECT_EQ(path.aliasNameCount, 0);
 }
@@ -203,18 +194,14 @@ TEST(BanList, LoneExclamationMarkIsABuddyEntryEveryNameContains) {
 TEST(BanList, NoEntriesLetEverythingPassUncounted) {
   TempDir dir;
   ParseRun path;
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); }).text,
             "Can't open >>read<< your BAN file... <" + (dir / "banlist.txt").string() + ">\n");
   EXPECT_EQ(vorprep::namesInBanList("a", "b", path), 0);
   EXPECT_EQ(path.lineReady, 1);
   EXPECT_EQ(path.bannedLines, 0);
 
   WriteFile(dir / "banlist.txt", "\r\n\n");
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); }).text,
             "BANlist: <" + (dir / "banlist.txt").string() +
                 "> appears to be empty... No filtering performed!\n");
   EXPECT_EQ(path.banCount, 0);
@@ -225,9 +212,7 @@ TEST(BanList, ReadMessages) {
   const std::string file = (dir / "banlist.txt").string();
   WriteFile(file, "abc\n!\"longer\"\n");
   ParseRun path;
-  testing::internal::CaptureStdout();
-  vorprep::readBanListFrom(file, path);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(file, path); }).text,
             "BANlist: Buddy List Mode ... ONLY folks IN banlist.txt will be ranked!\n"
             "BANlist: No. of Lines: 2  Max Ban Line Length: 9\n");
 }

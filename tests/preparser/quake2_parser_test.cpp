@@ -38,10 +38,14 @@ Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false
   const std::string metaName = (dir / "out.mlg").string();
   vorprep::MetaFile metaFile;
   EXPECT_TRUE(metaFile.open(metaName, false));
-  vorprep::q2l_prepareFile(path);
+  vorprep::Quake2Family family;
+  family.prepareFile(path);
   for (const std::string& text : lines) {
     std::string line = text + "\r\n";
-    if (vorprep::q2l_prepareLine(line, path)) vorprep::q2l_ripLogline(line, metaFile, path);
+    if (family.prepareLine(line, path)) {
+      family.ripLogline(line, path);
+      vorprep::writeMetaLine(metaFile, path);
+    }
   }
   EXPECT_TRUE(metaFile.close());
   result.meta = vortest::SplitLines(vortest::ReadFile(metaName));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/quake3_parser.h"
@@ -24,6 +25,7 @@ struct Parsed {
   std::vector<std::string> meta;  // meta lines written
   std::string console;            // what the family printed
   std::unique_ptr<ParseRun> run;
+  vorprep::Q3Clock clock;         // the family's clock after the last line
 };
 
 // 21 October 2001, 00:00:00 (year from 1900, month 0..11).
@@ -47,13 +49,17 @@ Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false
   const std::string metaName = (dir / "out.mlg").string();
   vorprep::MetaFile metaFile;
   EXPECT_TRUE(metaFile.open(metaName, false));
-  vorprep::q3a_prepareFile(path);
-  testing::internal::CaptureStdout();
-  for (const std::string& text : lines) {
-    std::string line = text + "\n";
-    if (vorprep::q3a_prepareLine(line, path)) vorprep::q3a_ripLogline(line, metaFile, path);
-  }
-  result.console = testing::internal::GetCapturedStdout();
+  vorprep::Quake3Family family;
+  family.prepareFile(path);
+  result.console = vorprep_test::CaptureRun([&] {
+                     for (const std::string& text : lines) {
+                       std::string line = text + "\n";
+                       if (!family.prepareLine(line, path)) continue;
+                       family.ripLogline(line, path);
+                       vorprep::writeMetaLine(metaFile, path);
+                     }
+                   }).text;
+  result.clock = family.clock();
   EXPECT_TRUE(metaFile.close());
   result.meta = vortest::SplitLines(vortest::ReadFile(metaName));
   return result;
@@ -170,8 +176,8 @@ TEST(Quake3Clock, ClockBackAtZeroBanksTheTimeReached) {
                              Frag("20011021002500", "0@Unknown", "Al", "Bob", "9"),
                              Frag("20011021002501", "0@Unknown", "Al", "Bob", "9"),
                          }));
-  EXPECT_EQ(parsed.run->q3aTimeOffset, 1500);
-  EXPECT_EQ(parsed.run->q3aLastTime, 1);
+  EXPECT_EQ(parsed.clock.timeOffset, 1500);
+  EXPECT_EQ(parsed.clock.lastTime, 1);
 }
 
 // Clock values far beyond any game stay within the 32-bit clock instead of
@@ -182,8 +188,8 @@ TEST(Quake3Clock, AbsurdClockValuesDoNotRunOver) {
   EXPECT_EQ(vorprep::ripOutTimeInSeconds("99999999999999999999:00 x"), INT32_MAX);
   const std::string huge = "35791394:07 ------";  // 2147483647 seconds
   const Parsed parsed = Parse(16, {huge, "  0:00 ------", huge, "  0:00 ------"});
-  EXPECT_EQ(parsed.run->q3aLastTime, 0);
-  EXPECT_EQ(parsed.run->q3aTimeOffset, INT32_MAX);
+  EXPECT_EQ(parsed.clock.lastTime, 0);
+  EXPECT_EQ(parsed.clock.timeOffset, INT32_MAX);
 }
 
 TEST(Quake3Clock, DateIsTheSameInEveryTimeZone) {

@@ -27,7 +27,7 @@ class QuakeWorldLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(QuakeWorldLines, OneLineGivesItsMetaLine) {
   const LineCase& c = GetParam();
-  FamilyHarness harness(vorprep::quakeWorldFamily, kQuakeWorld);
+  FamilyHarness harness(kQuakeWorld);
   // A map count left over from elsewhere never shows: every line is run 0.
   harness.path().mapCount = 7;
   harness.path().mapName = "E1m1";
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                  MetaLine({"", "0@Unknown", "Bob", "[al]", "", "", "0"})}));
 
 TEST(QuakeWorld, LinesWithoutExactlyThreeBackslashesAreReported) {
-  FamilyHarness harness(vorprep::quakeWorldFamily, kQuakeWorld);
+  FamilyHarness harness(kQuakeWorld);
   const std::string out = harness.feedCapturing({"\\A\\B\\C\\", "", "\\A\\B"});
   EXPECT_EQ(out,
             "The line: >>>\\A\\B\\C\\<<< does not contain 3 \\'s!\n   Ignoring the line.\n"
@@ -67,7 +67,7 @@ TEST(QuakeWorld, LinesWithoutExactlyThreeBackslashesAreReported) {
 }
 
 TEST(QuakeWorld, NotesModeWritesNamesAndMarksTheWeaponOnEveryLine) {
-  FamilyHarness harness(vorprep::quakeWorldFamily, kQuakeWorld, /*notes=*/true);
+  FamilyHarness harness(kQuakeWorld, /*notes=*/true);
   harness.feedAll({"\\Al\\Al\\"});
   // A suicide alone marks the weapon, and never a damage type.
   EXPECT_EQ(harness.path().weaponSeen[0], 1);
@@ -79,7 +79,7 @@ TEST(QuakeWorld, NotesModeWritesNamesAndMarksTheWeaponOnEveryLine) {
 }
 
 TEST(QuakeWorld, AliasesMakeASuicideAndBannedPlayersDropTheLine) {
-  FamilyHarness harness(vorprep::quakeWorldFamily, kQuakeWorld);
+  FamilyHarness harness(kQuakeWorld);
   vorprep::ParseRun& path = harness.path();
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Alice\nal\n");

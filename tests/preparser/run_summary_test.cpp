@@ -21,7 +21,6 @@
 
 namespace {
 
-using vorprep::FamilyOps;
 using vorprep::MetaFile;
 using vorprep::ParseRun;
 using vortest::ReadFile;
@@ -29,26 +28,31 @@ using vortest::TempDir;
 using vortest::WriteFile;
 
 // "MAP name" starts a map; "victim killer" is a frag with weapon 0.
-std::int32_t WordsRipLogline(std::string& line, MetaFile& metaFile, ParseRun& path) {
-  vorprep::blankTabsAndCutLineEnd(line);
-  if (line.starts_with("MAP ")) {
-    ++path.mapCount;
-    path.mapName = line.substr(4);
-  } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
-    std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
-    if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
-      vorprep::namesInBanList(victim, killer, path);
-      path.metaField[2] = victim;
-      path.metaField[3] = killer;
-      path.metaField[6] = "0";
+class WordsFamily : public vorprep::LogFamily {
+ public:
+  const char* name() const override { return "Words"; }
+  void ripLogline(std::string& line, ParseRun& path) override {
+    vorprep::blankTabsAndCutLineEnd(line);
+    if (line.starts_with("MAP ")) {
+      ++path.mapCount;
+      path.mapName = line.substr(4);
+    } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
+      std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
+      if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
+        vorprep::namesInBanList(victim, killer, path);
+        path.metaLine[vor::kColVictim] = victim;
+        path.metaLine[vor::kColKiller] = killer;
+        path.metaLine[vor::kColFragWeapon] = "0";
+      }
     }
   }
-  return vorprep::writeMetaLine(metaFile, path);
+};
+
+std::unique_ptr<vorprep::LogFamily> MakeWords(std::int32_t) {
+  return std::make_unique<WordsFamily>();
 }
 
-const FamilyOps kWords{.name = "Words", .ripLogline = WordsRipLogline};
-
-// Runs Vorprep with `args` in `dir` (UTC clock, stand-in Half-Life family)
+// Runs Vorprep with `args` in `dir` (UTC clock, the stand-in family)
 // and returns what it printed.
 std::string RunIn(const TempDir& dir, std::vector<std::string> args, int& exitCode) {
   const auto previousDir = std::filesystem::current_path();
@@ -57,18 +61,16 @@ std::string RunIn(const TempDir& dir, std::vector<std::string> args, int& exitCo
   const std::string savedTz = oldTz != nullptr ? oldTz : "";
   setenv("TZ", "UTC0", 1);
   tzset();
-  const FamilyOps& previous = vorprep::replaceFamily(vor::ParserFamily::kHalfLife, kWords);
 
   args.insert(args.begin(), "Vorprep");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   auto path = std::make_unique<ParseRun>();
   vorprep::InitializePathVars(*path);
-  testing::internal::CaptureStdout();
-  exitCode = vorprep::run(static_cast<int>(argv.size()), argv.data(), *path);
-  std::string out = testing::internal::GetCapturedStdout();
+  vorprep::Console console;
+  exitCode = vorprep::run(static_cast<int>(argv.size()), argv.data(), *path, console, MakeWords);
+  std::string out = console.take();
 
-  vorprep::replaceFamily(vor::ParserFamily::kHalfLife, previous);
   if (oldTz != nullptr) setenv("TZ", savedTz.c_str(), 1);
   else unsetenv("TZ");
   tzset();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "common/text.h"
 #include "preparser/text_cleanup.h"
 
@@ -29,15 +30,11 @@ void ExpectEdits(const std::vector<Case>& cases, Edit edit) {
 
 TEST(TextHelpers, Cutoff31WarnsOnlyFrom32Characters) {
   string name31(31, 'a');
-  testing::internal::CaptureStdout();
-  vorprep::cutoff31(name31);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::cutoff31(name31); }).text, "");
   EXPECT_EQ(name31.size(), 31u);
 
   string name32 = string(31, 'b') + "c";
-  testing::internal::CaptureStdout();
-  vorprep::cutoff31(name32);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::cutoff31(name32); }).text,
             "Warning: Trimmed name to \"" + string(31, 'b') + "\",  had 31<32 chars\n");
   EXPECT_EQ(name32, string(31, 'b'));
 }

@@ -42,7 +42,7 @@ class TribesKills : public testing::TestWithParam<KillCase> {};
 
 TEST_P(TribesKills, KillLineAfterTwoConnects) {
   const KillCase& c = GetParam();
-  FamilyHarness harness(vorprep::tribesFamily, kTribes);
+  FamilyHarness harness(kTribes);
   std::vector<std::string> lines = kClients;
   lines.push_back(c.kill);
   EXPECT_EQ(harness.feedCapturing(lines), c.printed);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"GAME: kill 7 5 -1", "", ""}));
 
 TEST(Tribes, MissionLinesStartMapRuns) {
-  FamilyHarness harness(vorprep::tribesFamily, kTribes);
+  FamilyHarness harness(kTribes);
   std::vector<std::string> lines = kClients;
   const std::vector<std::string> more = {
       "GAME: kill 7 5 1",
@@ -115,7 +115,7 @@ TEST(Tribes, MissionLinesStartMapRuns) {
 }
 
 TEST(Tribes, ReconnectUnderANewNameRenamesLaterLinesOnly) {
-  FamilyHarness harness(vorprep::tribesFamily, kTribes);
+  FamilyHarness harness(kTribes);
   std::vector<std::string> lines = kClients;
   const std::vector<std::string> more = {
       "GAME: kill 7 5 2",
@@ -131,7 +131,7 @@ TEST(Tribes, ReconnectUnderANewNameRenamesLaterLinesOnly) {
 }
 
 TEST(Tribes, NotesModeWritesNamesAndMarksThem) {
-  FamilyHarness harness(vorprep::tribesFamily, kTribes, /*notes=*/true);
+  FamilyHarness harness(kTribes, /*notes=*/true);
   std::vector<std::string> lines = kClients;
   lines.push_back("GAME: kill 7 5 1");
   lines.push_back("GAME: kill 0 7 3");
@@ -144,7 +144,7 @@ TEST(Tribes, NotesModeWritesNamesAndMarksThem) {
 }
 
 TEST(Tribes, ThousandsOfClientsLoseNoLine) {
-  FamilyHarness harness(vorprep::tribesFamily, kTribes);
+  FamilyHarness harness(kTribes);
   constexpr int kClientCount = 3000;
   std::vector<std::string> lines;
   for (int id = 1; id <= kClientCount; ++id)
@@ -160,19 +160,21 @@ TEST(Tribes, ThousandsOfClientsLoseNoLine) {
 }
 
 TEST(Tribes, ClientsCarryOverToTheNextFileOfARunOnly) {
-  FamilyHarness first(vorprep::tribesFamily, kTribes);
+  FamilyHarness first(kTribes);
   first.feedAll(kClients);
 
   // The second file of the same run still knows the clients.
   vorprep::ParseRun& path = first.path();
   path.logFileNo = 2;
-  vorprep::t_prepareFile(path);
-  ASSERT_NE(vorprep::t_clientName(5), nullptr);
-  EXPECT_EQ(*vorprep::t_clientName(5), "Bob");
+  auto& tribes = dynamic_cast<vorprep::TribesFamily&>(first.family());
+  tribes.prepareFile(path);
+  ASSERT_NE(tribes.t_clientName(5), nullptr);
+  EXPECT_EQ(*tribes.t_clientName(5), "Bob");
 
-  // A new run starts with an empty table.
-  FamilyHarness fresh(vorprep::tribesFamily, kTribes);
-  EXPECT_EQ(vorprep::t_clientName(5), nullptr);
+  // The first file of a run starts with an empty table.
+  path.logFileNo = 1;
+  tribes.prepareFile(path);
+  EXPECT_EQ(tribes.t_clientName(5), nullptr);
 }
 
 }  // namespace

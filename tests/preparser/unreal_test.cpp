@@ -42,7 +42,7 @@ std::string Record(const Fields& f, const std::string& tail = " 12") {
 }
 
 TEST(Unreal, RecordFieldsBecomeColumns) {
-  FamilyHarness harness(vorprep::unrealFamily, kUnreal);
+  FamilyHarness harness(kUnreal);
   Fields f;
   f.victimRole = "7";
   f.role = "9";
@@ -55,7 +55,7 @@ TEST(Unreal, RecordFieldsBecomeColumns) {
 }
 
 TEST(Unreal, MapNamesCountMapRuns) {
-  FamilyHarness harness(vorprep::unrealFamily, kUnreal);
+  FamilyHarness harness(kUnreal);
   std::vector<std::string> lines;
   for (const char* map : {"DmDeck16", "DmDeck16", "DmMorbias", "DmDeck16"}) {
     Fields f;
@@ -85,7 +85,7 @@ class UnrealNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(UnrealNames, FieldIsLookedUp) {
   const NameCase& c = GetParam();
-  FamilyHarness harness(vorprep::unrealFamily, kUnreal);
+  FamilyHarness harness(kUnreal);
   Fields f;
   f.*c.field = c.value;
   EXPECT_EQ(harness.feedCapturing({Record(f)}), c.printed);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Unreal-Item-Err: Unrecognised(11) Item <BOOTS>\n"}));
 
 TEST(Unreal, MalformedRecordsAreReportedWithTheirLineEnd) {
-  FamilyHarness harness(vorprep::unrealFamily, kUnreal);
+  FamilyHarness harness(kUnreal);
   const std::string thirteen = "ScriptLog: F/a/b/c/d/e/f/g/h/i/j/k/l/m";
   const std::string fifteen = Record(Fields{}, "x/y");
   const std::string out = harness.feedCapturing({thirteen, fifteen, "ScriptLog: G/a/b", "//"});
@@ -131,7 +131,7 @@ TEST(Unreal, MalformedRecordsAreReportedWithTheirLineEnd) {
 }
 
 TEST(Unreal, NamesPassTheAliasAndBanListsUnfiltered) {
-  FamilyHarness harness(vorprep::unrealFamily, kUnreal);
+  FamilyHarness harness(kUnreal);
   vorprep::ParseRun& path = harness.path();
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Albert\n<al>\n");
@@ -164,7 +164,7 @@ TEST(Unreal, NamesPassTheAliasAndBanListsUnfiltered) {
 }
 
 TEST(Unreal, NotesModeWritesNamesAndMarksThem) {
-  FamilyHarness harness(vorprep::unrealFamily, kUnreal, /*notes=*/true);
+  FamilyHarness harness(kUnreal, /*notes=*/true);
   Fields f;
   f.damage = "Gibbed";
   f.weapon = "None";

@@ -61,7 +61,7 @@ void expectDefaults(const Loaded& r) {
   EXPECT_EQ(g.tableAttributes, "bgcolor=#000000");
   EXPECT_EQ(g.minMapTime, 60);
   EXPECT_EQ(g.buddyMode, 0);
-  EXPECT_EQ(g.cssFile, "./stats/vortally.css");
+  EXPECT_EQ(g.cssFile, "vortally.css");
   for (const std::string& buddy : g.buddyNames) EXPECT_EQ(buddy, "");
 }
 
@@ -100,7 +100,7 @@ TEST(Config, EveryKeywordSetsItsOwnSetting) {
   }
   const Loaded r = load(text.c_str());
   const StatsInfo& g = r.info;
-  EXPECT_EQ(r.paths.Path, "1000");
+  EXPECT_EQ(r.paths.Path, "1000/");  // the directory slash is added
   EXPECT_EQ(r.paths.Core, "1001");
   EXPECT_EQ(r.paths.Head, "1002");
   EXPECT_EQ(r.paths.SubDir, "1003");

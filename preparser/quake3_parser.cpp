@@ -19,6 +19,7 @@
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
 #include "preparser/quake3_dates.h"
+#include "preparser/quake3_names.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
 #include "preparser/vocabulary_text.h"
@@ -202,7 +203,7 @@ void Quake3Family::dateColumn(ParseRun& path) {
 
 void Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
-  removeq1ColorNames(text);
+  removeq1ColorNamesKeepUtf8(text);
   removeq3aColorNames(text);
   dateColumn(path);
   std::string read = text;

@@ -56,7 +56,7 @@ class LogFamily {
   virtual void ripLogline(std::string& line, ParseRun& path) = 0;
 
   // After the file's summary line: what the family has to say about the
-  // file as a whole.
+  // file as a whole (e.g. a report of the lines it could not read).
   virtual void finishFile(ParseRun& path) { (void)path; }
 };
 

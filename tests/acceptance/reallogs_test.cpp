@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -85,18 +86,38 @@ const RealLog kLogs[] = {
      kHalfLifeFlags, Family::kUrbanTerror},
 };
 
+// The model's meta lines; for the Half-Life family also the weapon texts no
+// pattern knows, for the Quake III family what became of each Kill line.
 std::vector<ExpectedLine> ModelOf(const RealLog& log, const std::string& text,
-                                  std::map<std::string, long>* unknownWeapons) {
+                                  std::map<std::string, long>* unknownWeapons, acceptance::KillLines* kills) {
   switch (log.family) {
     case Family::kCounterStrike: return acceptance::HalfLifeMetaLines(text, false, unknownWeapons);
     case Family::kCounterStrikeEvents:
       return acceptance::HalfLifeMetaLines(text, true, unknownWeapons);
     case Family::kQuake3Arena:
-      return acceptance::Quake3MetaLines(text, acceptance::kQuake3ArenaMeans, kLogDate);
+      return acceptance::Quake3MetaLines(text, acceptance::kQuake3ArenaMeans, kLogDate, kills);
     case Family::kUrbanTerror:
-      return acceptance::Quake3MetaLines(text, acceptance::kUrbanTerrorMeans, kLogDate);
+      return acceptance::Quake3MetaLines(text, acceptance::kUrbanTerrorMeans, kLogDate, kills);
   }
   return {};
+}
+
+bool IsQuake3(const RealLog& log) {
+  return log.family == Family::kQuake3Arena || log.family == Family::kUrbanTerror;
+}
+
+// The line Vorprep prints after a file whose Kill lines name means of death
+// that no pattern knows: the most frequent first, ties in byte order.
+std::string UnknownMeansLine(std::vector<std::pair<std::string, long>> unknown) {
+  if (unknown.empty()) return "";
+  std::sort(unknown.begin(), unknown.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  std::string line = "    Unknown means of death: ";
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    line += (i > 0 ? ", " : "") + unknown[i].first + " (" + std::to_string(unknown[i].second) + ")";
+  }
+  return line + "\n";
 }
 
 // Copies a log into `dir` and dates it kLogDate.
@@ -194,7 +215,8 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
   vortest::TempDir dir;
   const fs::path copy = CopyLog(log.file, dir.path());
   std::map<std::string, long> unknownWeapons;
-  const auto expected = ModelOf(log, vortest::ReadFile(copy), &unknownWeapons);
+  acceptance::KillLines kills;
+  const auto expected = ModelOf(log, vortest::ReadFile(copy), &unknownWeapons, &kills);
 
   const auto prep = vortest::RunProgram(VORPREP_BIN, {log.option, copy.filename().string()}, dir.path());
   ASSERT_EQ(prep.exitCode, 0) << prep.out;
@@ -213,6 +235,26 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
                           std::to_string(expected.size()) + " "),
             std::string::npos)
       << prep.out.substr(0, 2000);
+  if (IsQuake3(log)) {
+    // Every Kill line is accounted for: written, a team change, or reported
+    // with its means of death; and every line with a clock was read.
+    EXPECT_EQ(kills.others, 0) << "Kill lines without a meta line for no stated reason";
+    long warnings = 0;
+    for (auto at = prep.out.find("Warning: The Line contains no ':'"); at != std::string::npos;
+         at = prep.out.find("Warning: The Line contains no ':'", at + 1)) {
+      ++warnings;
+    }
+    EXPECT_EQ(warnings, kills.clockless);
+    const std::string report = UnknownMeansLine(kills.unknown);
+    if (report.empty()) {
+      EXPECT_EQ(prep.out.find("Unknown means of death"), std::string::npos) << prep.out.substr(0, 2000);
+    } else {
+      EXPECT_NE(prep.out.find(report), std::string::npos) << report << prep.out.substr(0, 2000);
+    }
+    std::printf("[ reallog ] %-16s %6ld Kill lines: %ld written, %ld team changes, %zu unknown means;"
+                " %ld lines without a clock\n",
+                log.name, kills.all, kills.written, kills.teamChanges, kills.unknown.size(), kills.clockless);
+  }
 
   // Kills and suicides with weapons no pattern knows are reported after the
   // log file (Half-Life family); none means no report line.
@@ -370,6 +412,78 @@ TEST(RealLogChainNgStats, SessionsWithoutKillRecordsGiveAnEmptyMetaLog) {
   EXPECT_EQ(stats.exitCode, 1);
   EXPECT_NE(stats.out.find("Sorry dude... The meta log file is empty... exiting!"), std::string::npos)
       << stats.out;
+}
+
+
+// The two OSP-style logs against a count made by hand from the raw text
+// (grep and a short script, independent of the model above): vsp_osp.log
+// has 303 Kill lines, one of them the team change "ru killed ru by
+// MOD_SWITCHTEAM"; of the other 302, 65 are by <world> and 4 are rocket
+// splash self-kills. Its kills lie in map runs 11 (Q3dm17, from clock 45.1,
+// ServerTime 14:53:47 at 30.4) and 13 (Q3dm2, to clock 430.2, ServerTime
+// 15:14:12 at 19.3). CPMA's idle log has no Kill line, only clocks.
+TEST(RealLogChainOsp, VspOspAgreesWithTheHandCount) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  vortest::TempDir dir;
+  const fs::path copy = CopyLog("q3a/vsp_osp.log", dir.path());
+  const auto prep = vortest::RunProgram(VORPREP_BIN, {"-q3a", copy.filename().string()}, dir.path());
+  ASSERT_EQ(prep.exitCode, 0) << prep.out;
+  EXPECT_NE(prep.out.find("    Parse: Frag Lines:     302 (  0 Lines were banned)  Log Lines:    1616\n"),
+            std::string::npos)
+      << prep.out.substr(0, 2000);
+  EXPECT_EQ(prep.out.find("Warning"), std::string::npos) << prep.out.substr(0, 2000);
+  EXPECT_EQ(prep.out.find("Fragline not recognized"), std::string::npos) << prep.out.substr(0, 2000);
+
+  std::vector<std::string> header;
+  const auto rows = ReadMetaLog(dir / "vsp_osp.mlg", header);
+  ASSERT_EQ(rows.size(), 302u);
+  std::vector<ExpectedLine> lines;
+  std::map<std::string, long> perMap, perWeapon, perSuicide;
+  for (const auto& cols : rows) {
+    ASSERT_EQ(cols.size(), 13u);
+    ExpectedLine line;
+    std::copy(cols.begin(), cols.end(), line.cols.begin());
+    lines.push_back(line);
+    ++perMap[cols[1]];
+    if (!cols[6].empty()) ++perWeapon[cols[6]];
+    if (!cols[4].empty()) ++perSuicide[cols[4]];
+  }
+  EXPECT_EQ(rows.front()[0], "20180817145402");  // 14:53:47 - 30 s + 45 s
+  EXPECT_EQ(rows.back()[0], "20180817152103");   // 15:14:12 - 19 s + 430 s
+  EXPECT_EQ(perMap, (std::map<std::string, long>{{"11@Q3dm17", 233}, {"13@Q3dm2", 69}}));
+  // Shotgun 0, machinegun 2, rocket 5, rocket splash 6, plasma 7, railgun 9,
+  // telefrag 13; suicides: trigger hurt 6, falling 5, own rocket splash 7.
+  EXPECT_EQ(perWeapon, (std::map<std::string, long>{
+                           {"0", 61}, {"2", 43}, {"5", 43}, {"6", 48}, {"7", 16}, {"9", 20}, {"13", 2}}));
+  EXPECT_EQ(perSuicide, (std::map<std::string, long>{{"5", 13}, {"6", 52}, {"7", 4}}));
+  acceptance::Totals totals;
+  const auto players = acceptance::TallyPlayers(lines, &totals);
+  EXPECT_EQ(totals.frags, 233);
+  EXPECT_EQ(totals.suicides, 69);
+  // frags, deaths, suicides, events
+  const std::map<std::string, Figures> hand = {{"anarki", {58, 50, 22, 0}},
+                                               {"mynx", {49, 60, 13, 0}},
+                                               {"orbb", {69, 54, 15, 0}},
+                                               {"xaero", {57, 69, 19, 0}}};
+  EXPECT_EQ(players, hand);
+
+  const auto stats = BuildSite(dir / "vsp_osp.mlg", dir.path());
+  ASSERT_EQ(stats.exitCode, 0) << stats.out.substr(0, 2000);
+  const std::string main = vortest::ReadFile(dir / "site" / "VortallyMain.html");
+  EXPECT_EQ(acceptance::NumberBefore(main, "of lines processed"), 302);
+}
+
+TEST(RealLogChainOsp, CpmaIdleLogReadsEveryClockAndHasNoKill) {
+  vortest::TempDir dir;
+  const fs::path copy = CopyLog("q3a/cpma152_idle_games.log", dir.path());
+  const auto prep = vortest::RunProgram(VORPREP_BIN, {"-q3a", copy.filename().string()}, dir.path());
+  ASSERT_EQ(prep.exitCode, 0) << prep.out;
+  EXPECT_NE(prep.out.find("    Parse: Frag Lines:       0 (  0 Lines were banned)  Log Lines:     172\n"),
+            std::string::npos)
+      << prep.out;
+  // Its clocks include CPMA's tenths below zero ("103./", "9.,").
+  EXPECT_EQ(prep.out.find("Warning"), std::string::npos) << prep.out.substr(0, 2000);
 }
 
 }  // namespace

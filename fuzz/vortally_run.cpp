@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
+#include "statsgen/console.h"
 #include "statsgen/input/config.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
@@ -12,6 +13,11 @@
 #include "statsgen/site/templates.h"
 
 namespace vorfuzz {
+
+void MuteVortally() {
+  static vortally::DiscardingConsole console;
+  static const vortally::ConsoleScope scope(console);
+}
 
 void ConfigureDefaults(VortallyRun& run) {
   run.paths.cfgFile = ScratchDir() + "/no-such.cfg";

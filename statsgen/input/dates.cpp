@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "statsgen/console.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -189,10 +190,10 @@ std::int32_t timediff(const StatsInfo& gInfo, std::int32_t from, std::int32_t to
   const long long diff = wallSeconds(end) - wallSeconds(start);
   if (debug == 666) {
     for (const Moment* m : {&start, &end}) {
-      std::printf("Y:%ld M:%ld D:%ld H:%ld:%ld:%ld\n", m->year - 1900, m->month, m->day, m->hour, m->minute,
-                  m->second);
+      Print("Y:%ld M:%ld D:%ld H:%ld:%ld:%ld\n", m->year - 1900, m->month, m->day, m->hour, m->minute,
+            m->second);
     }
-    std::printf("Diffsecs:%f\n", static_cast<double>(diff));
+    Print("Diffsecs:%f\n", static_cast<double>(diff));
   }
   // Dates of a damaged meta log may lie millennia apart: such spans are
   // kept at the limits of a long.

@@ -9,6 +9,7 @@
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/ranking.h"
 #include "stats_fixture.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -17,9 +18,9 @@ using namespace statstest;
 
 template <class F>
 std::string Captured(F run) {
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   run();
-  return testing::internal::GetCapturedStdout();
+  return capture.take();
 }
 
 // n bare player records in player-number order, ranked all.

@@ -9,6 +9,7 @@
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
+#include "console_capture.h"
 
 namespace {
 
@@ -118,9 +119,9 @@ TEST(TableBuddyShowMatrix, FourUsedRowsUpToTenGiveFourBandsAndKeepRowNumberGaps)
 TEST(TableBuddyShowMatrix, EmptyMatrixOrNothingToShow) {
   const StatsInfo g = MakeRun(1);
   // No columns: a console message and nothing on the page.
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   const std::string page = Show(g, {0, 4, 0}, {"a", "b", "c", "d"}, {});
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(capture.take(),
             "Error: TableBuddyShowMatrix matrix size is size 0x4!\n");
   EXPECT_EQ(page, "");
 
@@ -251,9 +252,9 @@ TEST(TableBuddyCalcMatrix, RolesNobodyPlayedGiveOnlyHeadAndZeroSums) {
 TEST(TableBuddyCalcMatrix, NoBuddiesLeaveThePageEmpty) {
   StatsInfo g = BuddyRun(1);
   g.buddyCount = 0;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   EXPECT_EQ(Calc(g, 1), "");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(capture.take(),
             "Error: TableBuddyShowMatrix matrix size is size 0x" +
                 std::to_string(vortally::WeaponCount(1)) + "!\n");
 }

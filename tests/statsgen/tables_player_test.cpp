@@ -8,6 +8,7 @@
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
+#include "console_capture.h"
 
 namespace {
 
@@ -219,10 +220,9 @@ TEST(TablePlayerList, ColoursCycleByPlaceAndEmptyList) {
   EXPECT_EQ(Occurrences(html, "    <tr><td align=right"), 6);
 
   g.buddyCount = 0;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   const std::string page = BuddyList(g);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(capture.take(),
             "Error: TablePlayerList - number of players is 0 <= 0\n");
   EXPECT_EQ(page, "");
 }

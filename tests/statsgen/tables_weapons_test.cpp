@@ -8,6 +8,7 @@
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
+#include "console_capture.h"
 
 namespace {
 
@@ -299,10 +300,9 @@ TEST(TableGlobalCorrWFD, NoticesAndEmptyMatrix) {
   // Class data promised but the game has no classes: a console line only.
   ASSERT_EQ(vortally::RoleCount(1), 0);
   hl.metadata[9] = 1;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   const std::string page = CorrWFD(hl, 1);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error: TableGlobalCorr matrix size is 0!\n");
+  EXPECT_EQ(capture.take(), "Error: TableGlobalCorr matrix size is 0!\n");
   EXPECT_EQ(page, "");
 }
 

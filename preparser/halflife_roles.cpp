@@ -2,6 +2,7 @@
 // number that a player's team tag gives in modes 45 and 47.
 #include <string_view>
 
+#include "common/utf8.h"
 #include "common/vocabulary.h"
 #include "preparser/console.h"
 #include "preparser/halflife_parser.h"
@@ -33,7 +34,7 @@ std::int32_t hl_playerRole(std::string& name, std::int32_t role, ParseRun& path)
   if (length > kMaxNameLength) {
     Print("Warning: hl_playerRole - Name is longer than %ld chars: %ld\n",
           static_cast<long>(kMaxNameLength), static_cast<long>(length));
-    name.resize(kMaxNameLength);
+    name.resize(vor::Utf8CutLength(name, kMaxNameLength));
     Print("         Trimmed \"%s\"\n", name.c_str());
   }
   if (length == 0) {

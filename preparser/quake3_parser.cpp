@@ -17,6 +17,7 @@
 #include "preparser/output_names.h"
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
+#include "preparser/quake3_names.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
 #include "preparser/vocabulary_text.h"
@@ -151,7 +152,7 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
 
 void Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   std::string text = line.substr(kill);
-  removeq1ColorNames(text);
+  removeq1ColorNamesKeepUtf8(text);
   removeq3aColorNames(text);
   calcCurrentQ3ALogTime(path.metaLine[vor::kColDate], path.logDate, clock_);
 

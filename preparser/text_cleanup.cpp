@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/utf8.h"
 #include "preparser/console.h"
 
 namespace vorprep {
@@ -10,7 +11,7 @@ namespace vorprep {
 std::string& cutoff31(std::string& name) {
   if (name.size() > kMaxNameLength) {
     const long before = static_cast<long>(name.size());
-    name.resize(kMaxNameLength);
+    name.resize(vor::Utf8CutLength(name, kMaxNameLength));
     Print("Warning: Trimmed name to \"%s\",  had %ld<%ld chars\n", name.c_str(),
           static_cast<long>(kMaxNameLength), before);
   }

@@ -11,7 +11,8 @@ namespace vorprep {
 
 inline constexpr std::size_t kMaxNameLength = 31;
 
-// Cuts a name of 32 or more characters to 31, with a warning.
+// Cuts a name of 32 or more characters to 31, with a warning. A UTF-8 name
+// is cut back to its last whole character within the 31.
 std::string& cutoff31(std::string& name);
 
 // "(...)rest" becomes "rest" when the text begins with '(' and has a ')'.

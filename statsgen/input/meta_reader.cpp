@@ -9,6 +9,7 @@
 
 #include "common/game_catalogue.h"
 #include "common/meta_line.h"
+#include "common/utf8.h"
 #include "statsgen/console.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/input/helpers.h"
@@ -40,11 +41,13 @@ bool isFlagLine(std::string_view line) {
   return line.size() >= 2 && (line[0] == '1' || line[0] == '0') && line[1] == '\t';
 }
 
+// A name or map text cut to kNameLimit bytes; UTF-8 text only at a whole
+// character.
 std::string cutName(std::string_view text) {
   if (text.size() >= static_cast<size_t>(kNameLimit) + 1) {
     Print("  Warning: Name is longer than %ld characters: %ld\n", static_cast<long>(kNameLimit),
           static_cast<long>(text.size()));
-    text = text.substr(0, static_cast<size_t>(kNameLimit));
+    text = text.substr(0, vor::Utf8CutLength(text, static_cast<size_t>(kNameLimit)));
     Print("    Trimmed  \"%.*s\"\n", static_cast<int>(text.size()), text.data());
   }
   return std::string(text);

@@ -9,6 +9,8 @@
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/html_escape.h"
 #include "statsgen/site/table_vocabulary.h"
+#include "statsgen/site/tables_leaders.h"
+#include "statsgen/site/top_list_links.h"
 
 namespace vortally {
 
@@ -152,7 +154,7 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
      [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopIncidents); }},     // 51
     {"TopWeaponCount", [](C c) { Number(c, c.gInfo.topWeaponCount, ""); }},                  // 52
     {"WeaponSentence", [](C c) { WriteGameWeaponSentence(c.out, c.gInfo.gameMode, false); }},  // 53
-    {"WeaponLinkSentence", [](C c) { WriteGameWeaponSentence(c.out, c.gInfo.gameMode, true); }},  // 54
+    {"WeaponLinkSentence", [](C c) { WriteTopListLinkSentence(c.out, c.gInfo, c.players); }},  // 54
     {"TableTopDeathTypes", [](C c) { TableTopCreativeFODs(c.out, c.gInfo, c.players); }},     // 55
     {"TableTopConnects",
      [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopConnects); }},      // 56
@@ -211,6 +213,7 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"IncidentBarrier", [](C c) { Number(c, c.gInfo.incidentBarrier, ""); }},                // 94
     {"CssFile", [](C c) { std::fprintf(c.out, "%s", c.gInfo.cssFile.c_str()); }},            // 95
     {"MapsShown", [](C c) { Number(c, c.gInfo.mapsShown, ""); }},                            // 96
+    {"TableLeaders", [](C c) { TableLeaders(c.out, c.paths, c.gInfo, c.players); }},         // 97
 }};
 
 constexpr std::array<const char*, kKeyCount> NamesOf(const std::array<KeyWord, kKeyCount>& rows) {

@@ -1,9 +1,11 @@
 // The page stage: walks the page list in order and then writes the player
-// pages, all from the player array as the ranking left it, and removes the
-// player pages of places no longer ranked.
+// pages, all from the player array as the ranking left it, removes the
+// player pages of places no longer ranked, and last writes the run's data
+// files.
 #include "statsgen/site/site_writer.h"
 
 #include "statsgen/site/pages.h"
+#include "statsgen/site/site_json.h"
 #include "statsgen/site/stale_player_pages.h"
 #include "statsgen/stats_info.h"
 
@@ -16,6 +18,7 @@ int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo) {
   }
   PlayerStatsPages(paths, gInfo, players);
   RemoveStalePlayerPages(paths, gInfo, players);
+  WriteSiteData(paths, gInfo, players);
   return 0;
 }
 

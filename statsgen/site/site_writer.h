@@ -6,7 +6,7 @@ struct StatsInfo;
 struct HtmlPaths;
 // Writes every site page but the player page template's own (page 3), then
 // one page per ranked player, then removes the player pages of earlier runs
-// that this run did not write. Returns 0; a page that cannot be written ends
-// the program with status 1.
+// that this run did not write, then writes <Core>.json and <Core>-data.js.
+// Returns 0; a file that cannot be written ends the program with status 1.
 int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo);
 }  // namespace vortally

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Builds the demo site with the programs of one build directory and checks
-# it in headless Chromium (site_browser.mjs): every link from the front page,
-# the style sheet, console errors; screenshots go to <build>/screenshots/.
+# it in headless Chromium (site_browser.mjs): every link and anchor from the
+# front page, the style sheet, console errors, sorting, search and player
+# links, phones and colour schemes; then a site from fixtures/names.meta for
+# player names in every encoding. Screenshots go to <build>/screenshots/.
 # Argument: the build directory. Needs node, npm and Chromium ("make deps"
 # installs them); installs playwright-core from package-lock.json when it is
 # missing.
@@ -33,4 +35,18 @@ if [ ! -f "$HERE/node_modules/playwright-core/package.json" ]; then
 fi
 
 "$ROOT/samples/run_demo.sh" "$BUILD" "$BUILD/e2e-demo"
-node "$HERE/site_browser.mjs" "$BUILD/e2e-demo/site" "$BUILD/screenshots"
+
+# The names site: a crafted Counter-Strike meta log whose players are named
+# in UTF-8 ("Jürgen Größe", "Игрок", "Blåhaj™"), in Latin-1 ("Zoë Ménard")
+# and with markup and quotes; "Lurker" has one incident and stays unranked
+# (RankedPlayers=8).
+NAMES="$BUILD/e2e-names"
+rm -rf "$NAMES"
+mkdir -p "$NAMES"
+cp "$ROOT/site/vortally-sample.cfg" "$NAMES/names.cfg"
+printf 'RankedPlayers=8\nPath=%s/site/\n' "$NAMES" >> "$NAMES/names.cfg"
+(cd "$NAMES" && "$BUILD/bin/Vortally" -c names.cfg --init-site > vortally-init.txt &&
+  "$BUILD/bin/Vortally" -c names.cfg "$HERE/fixtures/names.meta" > vortally.txt) || {
+  echo "Vortally failed on the names meta log, see $NAMES"; exit 1; }
+
+node "$HERE/site_browser.mjs" "$BUILD/e2e-demo/site" "$BUILD/screenshots" "$NAMES/site"

@@ -1,61 +1,115 @@
-// Opens a generated statistics site in headless Chromium, follows every link
-// from the front page and fails on a broken link, a page without a working
-// style sheet, a failed request or a console error. Saves screenshots of the
-// front page, the ranking page and a player page.
+// Opens generated statistics sites in headless Chromium and checks them as
+// a reader would:
+// - the demo site: follows every link from the front page and fails on a
+//   broken link, a link to a missing anchor, a page without a working style
+//   sheet, a failed request or a console error; sorts a column of the
+//   ranking, links the player names of every table, finds a player with the
+//   search box and lands on his page; the pages without JavaScript; the
+//   light and dark colour schemes; at 400 px the ranking keeps its key
+//   columns in view, and the charts keep their labels on one line;
+// - the names site (built from fixtures/names.meta): UTF-8, Latin-1 and
+//   hostile player names show as written in tables, in the search results
+//   and on their pages, and never as markup.
+// Saves screenshots of the front page, the ranking page and a player page
+// at 1280 and 400 px in both colour schemes.
 //
-//   node site_browser.mjs <site directory> <screenshot directory>
+//   node site_browser.mjs <demo site> <screenshot directory> [<names site>]
 //
-// The site is served by a small HTTP server of this script on 127.0.0.1.
-// CHROMIUM names the browser (default /usr/bin/chromium).
-//
-// A link to an anchor that its page lacks is reported as a warning: the
-// weapon sentence of the top lists page links every weapon of the game to
-// its top list, and a weapon that nobody used often enough has no list and
-// no anchor. STRICT_ANCHORS=1 makes such links failures.
+// The sites are served by small HTTP servers of this script on 127.0.0.1.
+// CHROMIUM names the browser (default /usr/bin/chromium). STRICT_ANCHORS=0
+// turns links to missing anchors into warnings.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-const [siteArg, shotArg] = process.argv.slice(2);
+const [siteArg, shotArg, namesArg] = process.argv.slice(2);
 if (!siteArg || !shotArg) {
-  console.log('usage: node site_browser.mjs <site directory> <screenshot directory>');
+  console.log('usage: node site_browser.mjs <demo site> <screenshot directory> [<names site>]');
   process.exit(2);
 }
 const siteDir = path.resolve(siteArg);
 const shotDir = path.resolve(shotArg);
+const namesDir = namesArg ? path.resolve(namesArg) : null;
 const frontPage = '/VortallyMain.html';
 const rankingPage = '/VortallyRanking.html';
+const playersPage = '/VortallyPlayers.html';
+const topListsPage = '/VortallyTopLists.html';
 const playerPage = '/players/VortallyPlayer0.html';
+const dataFile = 'Vortally-data.js';
 
 const failures = [];
 const warnings = [];
 const fail = (text) => failures.push(text);
-const strictAnchors = process.env.STRICT_ANCHORS === '1';
+const check = (ok, text) => { if (!ok) fail(text); };
+const strictAnchors = process.env.STRICT_ANCHORS !== '0';
 
-// --- the server -------------------------------------------------------------
+// --- the servers ----------------------------------------------------------
 const types = { '.html': 'text/html', '.css': 'text/css', '.png': 'image/png', '.gif': 'image/gif',
-                '.jpg': 'image/jpeg', '.svg': 'image/svg+xml', '.js': 'text/javascript' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-  const file = path.join(siteDir, path.normalize(name));
-  if (name === '/favicon.ico' && !fs.existsSync(file)) {
-    // The browser asks for an icon by itself; the site has none.
-    res.writeHead(204);
-    res.end();
-    return;
+                '.jpg': 'image/jpeg', '.svg': 'image/svg+xml', '.js': 'text/javascript',
+                '.json': 'application/json' };
+async function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    const file = path.join(dir, path.normalize(name));
+    if (name === '/favicon.ico' && !fs.existsSync(file)) {
+      // The browser asks for an icon by itself; the site has none.
+      res.writeHead(204);
+      res.end();
+      return;
+    }
+    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' });
+      res.end('not found');
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+// --- the player data --------------------------------------------------------
+// Vortally writes Vortally-data.js beside the pages. A site from a Vortally
+// that does not write it yet gets a stand-in with the ranked players of the
+// ranking page (names decoded as browsers read a page declared ISO-8859-1,
+// that is as windows-1252), so the script's links and search can be checked
+// all the same.
+function decodeHtml(text) {
+  const named = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: '\u00a0' };
+  return text.replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);/gi, (whole, ref) => {
+    if (ref[0] !== '#') return named[ref.toLowerCase()] ?? whole;
+    return String.fromCodePoint(ref[1] === 'x' || ref[1] === 'X' ? parseInt(ref.slice(2), 16) : +ref.slice(1));
+  });
+}
+
+function readData(dir) {
+  const file = path.join(dir, dataFile);
+  if (!fs.existsSync(file)) {
+    const ranking = new TextDecoder('windows-1252').decode(fs.readFileSync(path.join(dir, rankingPage)));
+    const players = [...ranking.matchAll(/<a href=(players\/VortallyPlayer(\d+)\.html)>(.*?)<\/a>/g)]
+      .map((m) => ({ name: decodeHtml(m[3]), place: +m[2] + 1, page: m[1] }));
+    const data = { generated: '', game: '', players, maps: [], weapons: [], standIn: true };
+    fs.writeFileSync(file, `window.vortallyData = ${JSON.stringify(data)};\n`);
+    warnings.push(`${dir} has no ${dataFile}: the test wrote a stand-in from the ranking page`);
+    return { data, standIn: true };
   }
-  if (!file.startsWith(siteDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404, { 'Content-Type': 'text/plain' });
-    res.end('not found');
-    return;
+  const text = fs.readFileSync(file, 'utf8');
+  const m = /^window\.vortallyData = (.*);\n$/s.exec(text);
+  if (m && JSON.parse(m[1]).standIn) return { data: JSON.parse(m[1]), standIn: true };
+  if (!m) {
+    fail(`${file} is not "window.vortallyData = <JSON>;"`);
+    return { data: { players: [] }, standIn: false };
   }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+  // The JSON escapes <, > and & so that no name can close a script element.
+  check(!/[<>&]/.test(m[1]), `${file} holds a raw <, > or &`);
+  const json = path.join(dir, 'Vortally.json');
+  check(fs.existsSync(json) && fs.readFileSync(json, 'utf8').trim() === m[1].trim(),
+        `Vortally.json is missing or differs from the data in ${dataFile}`);
+  return { data: JSON.parse(m[1]), standIn: false };
+}
 
 // --- the browser ------------------------------------------------------------
 const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'vorstats-chromium-'));
@@ -70,16 +124,34 @@ const context = await chromium.launchPersistentContext(userDataDir, {
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   viewport: { width: 1280, height: 900 },
 });
-const page = context.pages()[0] ?? await context.newPage();
+const browser = context.browser();
 let current = '';
-page.on('console', (msg) => {
-  if (msg.type() === 'error') fail(`console error on ${current}: ${msg.text()} ${msg.location()?.url ?? ''}`);
-});
-page.on('pageerror', (err) => fail(`script error on ${current}: ${err.message}`));
-page.on('requestfailed', (req) => fail(`request failed on ${current}: ${req.url()} (${req.failure()?.errorText})`));
-page.on('response', (res) => {
-  if (res.status() >= 400) fail(`HTTP ${res.status()} on ${current}: ${res.url()}`);
-});
+// Every page of the test reports console errors, script errors, failed
+// requests, error statuses and dialogs (a name that ran as markup).
+function watch(page) {
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') fail(`console error on ${current}: ${msg.text()} ${msg.location()?.url ?? ''}`);
+  });
+  page.on('pageerror', (err) => fail(`script error on ${current}: ${err.message}`));
+  page.on('requestfailed', (req) => fail(`request failed on ${current}: ${req.url()} (${req.failure()?.errorText})`));
+  page.on('response', (res) => {
+    if (res.status() >= 400) fail(`HTTP ${res.status()} on ${current}: ${res.url()}`);
+  });
+  page.on('dialog', async (dialog) => {
+    fail(`a dialog opened on ${current}: ${dialog.message()}`);
+    await dialog.dismiss();
+  });
+  return page;
+}
+const page = watch(context.pages()[0] ?? await context.newPage());
+async function open(p, origin, where) {
+  current = where;
+  const response = await p.goto(origin + where, { waitUntil: 'load' });
+  return response;
+}
+
+const demo = await serve(siteDir);
+const demoData = readData(siteDir);
 
 // --- the crawl ----------------------------------------------------------------
 const visited = new Map();        // path -> ids and names of anchors on it
@@ -92,8 +164,7 @@ let linkCount = 0;
 while (queue.length > 0) {
   const where = queue.shift();
   if (visited.has(where)) continue;
-  current = where;
-  const response = await page.goto(origin + where, { waitUntil: 'load' });
+  const response = await open(page, demo.origin, where);
   if (!response || response.status() !== 200) {
     fail(`broken link to ${where} (linked from ${from.get(where)})`);
     visited.set(where, new Set());
@@ -109,10 +180,12 @@ while (queue.length > 0) {
     links: [...document.querySelectorAll('a[href]')].map((a) => a.href),
     resources: [...document.querySelectorAll('img[src]')].map((img) => ({ src: img.src, ok: img.complete && img.naturalWidth > 0 })),
     anchors: [...document.querySelectorAll('[id], a[name]')].map((e) => e.id || e.getAttribute('name')),
+    script: document.documentElement.classList.contains('vortally-js'),
   }));
   visited.set(where, new Set(facts.anchors));
   if (!facts.title) fail(`${where} has no title`);
   if (facts.sheets.length === 0) fail(`${where} links no style sheet`);
+  if (!facts.script) fail(`${where}: the site script did not run`);
   for (const sheet of facts.sheets) {
     if (sheet.rules === 0) fail(`${where}: style sheet ${sheet.href} missing or empty`);
   }
@@ -121,7 +194,7 @@ while (queue.length > 0) {
   }
   for (const href of facts.links) {
     const url = new URL(href);
-    if (url.origin !== origin) {
+    if (url.origin !== demo.origin) {
       external.add(url.protocol === 'mailto:' ? 'mailto:' : url.origin);
       continue;
     }
@@ -137,10 +210,12 @@ while (queue.length > 0) {
     }
   }
 }
+let deadAnchors = 0;
 for (const [target, fragments] of wanted) {
   const anchors = visited.get(target) ?? new Set();
   for (const [fragment, linkedFrom] of fragments) {
     if (!anchors.has(fragment)) {
+      ++deadAnchors;
       (strictAnchors ? failures : warnings).push(
         `link to a missing anchor ${target}#${fragment} (from ${linkedFrom})`);
     }
@@ -150,23 +225,233 @@ for (const needed of [rankingPage, playerPage]) {
   if (!visited.has(needed)) fail(`${needed} is not reachable from the front page`);
 }
 
-// --- screenshots --------------------------------------------------------------
+// --- sorting ------------------------------------------------------------------
+// The ranking sorts by a click on a heading: numbers as numbers, largest
+// first, the second click reverses; rows move whole and the averages row
+// stays last.
+const rankingRows = () => page.evaluate(() => {
+  const table = document.querySelector('table[border="1"] table[border="0"]');
+  return [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent.replace(/[\s\u00a0]+/g, ' ').trim()));
+});
+const clickHeading = (text) => page.evaluate((wanted) => {
+  const table = document.querySelector('table[border="1"] table[border="0"]');
+  const cell = [...table.rows[0].cells].find((c) => c.textContent.replace(/[\s\u00a0]+/g, ' ').trim() === wanted);
+  cell.click();
+  return cell.getAttribute('aria-sort');
+}, text);
+const number = (text) => parseFloat(text);
+await open(page, demo.origin, rankingPage);
+const before = await rankingRows();
+const heading = before[0];
+const body = before.slice(1, -1);
+const rowKey = (row) => row.join('|');
+for (const [column, firstOrder] of [['Frags', 'descending'], ['Rank', 'descending'], ['N%', 'descending'],
+                                     ['Player', 'ascending']]) {
+  const at = heading.indexOf(column);
+  const numeric = column !== 'Player';
+  const expected = body.map((row) => row[at]);
+  if (numeric) expected.sort((a, b) => number(b) - number(a));
+  else expected.sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase()));
+  for (const order of [firstOrder, firstOrder === 'descending' ? 'ascending' : 'descending']) {
+    const shown = await clickHeading(column);
+    const after = await rankingRows();
+    const values = after.slice(1, -1).map((row) => row[at]);
+    const want = order === firstOrder ? expected : [...expected].reverse();
+    check(shown === order, `ranking: ${column} heading shows ${shown} after a click, expected ${order}`);
+    check(values.join(',') === want.join(','),
+          `ranking sorted by ${column} (${order}): ${values.join(',')}, expected ${want.join(',')}`);
+    check(after.length === before.length && after.at(-1).join('|') === before.at(-1).join('|'),
+          `ranking sorted by ${column}: the averages row moved`);
+    check(new Set(after.slice(1, -1).map(rowKey)).size === body.length &&
+          after.slice(1, -1).every((row) => body.some((b) => rowKey(b) === rowKey(row))),
+          `ranking sorted by ${column}: rows did not move whole`);
+  }
+}
+
+// --- player links and search --------------------------------------------------
+// Every name with a page is a link to it, in every table: the players list
+// and the top lists have no links of their own.
+const pageOf = new Map(demoData.data.players.filter((p) => p.page).map((p) => [p.name, p.page]));
+check(pageOf.size > 0, 'the demo data lists no player with a page');
+for (const where of [playersPage, topListsPage, rankingPage]) {
+  await open(page, demo.origin, where);
+  const cells = await page.evaluate((names) => {
+    const known = new Set(names);
+    const found = [];
+    for (const cell of document.querySelectorAll('main td')) {
+      if (cell.querySelector('td')) continue;
+      const text = cell.textContent.replace(/^[\s\u00a0]+|[\s\u00a0]+$/g, '');
+      if (!known.has(text)) continue;
+      const link = cell.querySelector('a');
+      found.push({ name: text, href: link ? new URL(link.getAttribute('href'), document.baseURI).pathname : null });
+    }
+    return found;
+  }, [...pageOf.keys()]);
+  check(cells.length > 0, `${where}: no player name found in its tables`);
+  for (const cell of cells) {
+    check(cell.href === '/' + pageOf.get(cell.name),
+          `${where}: ${cell.name} links ${cell.href}, expected /${pageOf.get(cell.name)}`);
+  }
+}
+
+// Types part of a name into the search box of the current page and returns
+// the results as shown.
+async function search(p, text) {
+  const box = p.locator('form.search input');
+  await box.fill(text);
+  return p.evaluate(() => [...document.querySelectorAll('.search-results li')].map((li) => ({
+    text: li.firstChild.textContent,
+    href: li.querySelector('a') ? new URL(li.querySelector('a').getAttribute('href'), document.baseURI).pathname : null,
+  })));
+}
+await open(page, demo.origin, frontPage);
+{
+  const target = [...pageOf.keys()].find((name) => name.length >= 6);
+  const part = target.slice(2, 6).toUpperCase();
+  const results = await search(page, part);
+  const expected = [...pageOf.keys()].filter((name) => name.toLowerCase().includes(part.toLowerCase()));
+  check(results.length === expected.length && expected.every((name) => results.some((r) => r.text === name)),
+        `search "${part}": ${results.map((r) => r.text).join(', ')}, expected ${expected.join(', ')}`);
+  await page.locator('form.search input').fill('');
+  await search(page, target.slice(1));
+  current = 'the search';
+  await Promise.all([page.waitForURL('**' + '/' + pageOf.get(target)), page.locator('form.search input').press('Enter')]);
+  const title = await page.locator('h1').textContent();
+  check(title.trim() === target, `search "${target.slice(1)}" + Enter landed on ${page.url()} ("${title.trim()}")`);
+  const none = await search(page, 'no such player at all');
+  check(none.length === 1 && none[0].text === 'No player found', 'search for an unknown name lists players');
+}
+
+// Without JavaScript the ranking still links every ranked player and the
+// search box stays hidden.
+{
+  const plain = await browser.newContext({ javaScriptEnabled: false });
+  const p = watch(await plain.newPage());
+  await open(p, demo.origin, rankingPage);
+  const facts = await p.evaluate(() => ({
+    links: document.querySelectorAll('main a[href^="players/"]').length,
+    search: document.querySelector('form.search').checkVisibility(),
+  }));
+  check(facts.links === pageOf.size, `without JavaScript the ranking links ${facts.links} of ${pageOf.size} players`);
+  check(!facts.search, 'without JavaScript the search box shows');
+  await plain.close();
+}
+
+// --- screenshots, phones and colour schemes ---------------------------------
+// At 400 px the page does not scroll sideways; the ranking's place, name
+// and rank stay in view when its table is scrolled to the far right; bar
+// labels keep to one line. The dark scheme has a dark page, the light one
+// a light page.
 fs.mkdirSync(shotDir, { recursive: true });
-for (const [where, file] of [[frontPage, 'front-page.png'], [rankingPage, 'ranking-page.png'],
-                             [playerPage, 'player-page.png']]) {
-  current = where;
-  await page.goto(origin + where, { waitUntil: 'load' });
-  await page.screenshot({ path: path.join(shotDir, file), fullPage: true });
+const luminance = (rgb) => {
+  const [r, g, b] = rgb.match(/\d+/g).map(Number);
+  return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+};
+for (const scheme of ['dark', 'light']) {
+  for (const width of [1280, 400]) {
+    const view = await browser.newContext({ viewport: { width, height: 900 }, colorScheme: scheme });
+    const p = watch(await view.newPage());
+    for (const [where, stem] of [[frontPage, 'front-page'], [rankingPage, 'ranking-page'], [playerPage, 'player-page']]) {
+      await open(p, demo.origin, where);
+      const facts = await p.evaluate(() => {
+        const wrapped = [...document.querySelectorAll('table[height] td')].filter((cell) => {
+          const range = document.createRange();
+          range.selectNodeContents(cell);
+          const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+          return lines.size > 1;
+        }).map((cell) => cell.textContent.trim());
+        return {
+          background: getComputedStyle(document.body).backgroundColor,
+          sideways: document.scrollingElement.scrollWidth - window.innerWidth,
+          wrapped,
+        };
+      });
+      const light = luminance(facts.background) > 0.5;
+      check(light === (scheme === 'light'), `${where} at ${width} px in the ${scheme} scheme has the background ${facts.background}`);
+      check(facts.sideways <= 0, `${where} at ${width} px scrolls ${facts.sideways} px sideways`);
+      check(facts.wrapped.length === 0, `${where} at ${width} px: bar labels break into lines: ${facts.wrapped.join(' ')}`);
+      if (where === playerPage && width === 1280) {
+        const overflow = await p.evaluate(() => [...document.querySelectorAll('.tablewrap')]
+          .filter((box) => box.querySelector('table[height]') && box.scrollWidth > box.clientWidth + 1).length);
+        check(overflow === 0, `${where} at ${width} px: ${overflow} chart(s) wider than their box`);
+      }
+      if (where === rankingPage && width === 400) {
+        const kept = await p.evaluate(() => {
+          const box = document.querySelector('.tablewrap');
+          box.scrollLeft = box.scrollWidth;
+          const edge = box.getBoundingClientRect();
+          const row = document.querySelector('table[border="1"] table[border="0"]').rows[1];
+          return [0, 1, 2].map((i) => {
+            const r = row.cells[i].getBoundingClientRect();
+            return { text: row.cells[i].textContent.trim(), inView: r.left >= edge.left - 1 && r.right <= edge.right + 1 };
+          }).concat([{ text: 'scrolled', inView: box.scrollLeft > 0 }]);
+        });
+        for (const cell of kept) check(cell.inView, `ranking at 400 px scrolled right: "${cell.text}" is out of view`);
+      }
+      await p.screenshot({ path: path.join(shotDir, `${stem}-${width}-${scheme}.png`), fullPage: true });
+    }
+    await view.close();
+  }
+}
+
+// --- the names site --------------------------------------------------------------
+// Names as written: UTF-8 (shown right once Vortally writes characters
+// beyond Latin-1 as references), Latin-1 (always) and hostile ones, which
+// must show as their characters and never run.
+let namesChecked = 'not given';
+if (namesDir) {
+  const names = await serve(namesDir);
+  const namesData = readData(namesDir);
+  const hostile = ['</script><img src=x onerror=ale',  // cut to 31 characters
+                   '<img src=x onerror=alert(1)>"q\'', '</script>&amp;"q\''];
+  const latin1 = ['Zo\u00eb M\u00e9nard'];
+  const utf8 = ['J\u00fcrgen Gr\u00f6\u00dfe', '\u0418\u0433\u0440\u043e\u043a', 'Bl\u00e5haj\u2122'];
+  const ranking = fs.readFileSync(path.join(namesDir, rankingPage), 'latin1');
+  const encoded = [...ranking.matchAll(/&#(\d+);/g)].some((m) => +m[1] > 255);
+  const expected = [...hostile, ...latin1, ...(encoded ? utf8 : [])];
+  namesChecked = encoded ? 'UTF-8, Latin-1 and hostile names' : 'Latin-1 and hostile names (UTF-8 waits for Vortally)';
+  const dataNames = new Set(namesData.data.players.map((p) => p.name));
+  for (const name of expected) check(dataNames.has(name), `names site: ${JSON.stringify(name)} missing from the player data`);
+
+  for (const where of [rankingPage, playersPage, topListsPage]) {
+    await open(page, names.origin, where);
+    const shown = await page.evaluate(() => ({
+      linked: [...document.querySelectorAll('main a.player-link, main a[href^="players/"]')].map((a) => a.textContent),
+      markup: document.querySelectorAll('main img, main script, body img').length,
+    }));
+    check(shown.markup === 0, `names site ${where}: a name became markup`);
+    for (const name of expected) {
+      check(shown.linked.includes(name), `names site ${where}: no link shows ${JSON.stringify(name)}`);
+    }
+  }
+  for (const name of expected) {
+    await open(page, names.origin, frontPage);
+    const results = await search(page, name.slice(0, 6).toLowerCase());
+    check(!(await page.evaluate(() => document.querySelector('.search-results img, .search-results script'))),
+          `names site: the search results for ${JSON.stringify(name)} hold markup`);
+    const hit = results.find((r) => r.text === name);
+    check(hit && hit.href, `names site: the search for ${JSON.stringify(name.slice(0, 6).toLowerCase())} does not list ${JSON.stringify(name)}`);
+    if (!hit || !hit.href) continue;
+    await open(page, names.origin, hit.href);
+    const title = (await page.locator('h1').textContent()).trim();
+    check(title === name, `names site: the page of ${JSON.stringify(name)} is titled ${JSON.stringify(title)}`);
+  }
+  if (!namesData.standIn) {
+    const lurker = namesData.data.players.find((p) => p.name === 'Lurker');
+    check(lurker && lurker.place === null && lurker.page === null, 'names site: the unranked Lurker has a place or page');
+  }
+  names.server.close();
 }
 
 await context.close();
-server.close();
+demo.server.close();
 clearTimeout(watchdog);
 fs.rmSync(userDataDir, { recursive: true, force: true });
 
 const players = [...visited.keys()].filter((p) => p.startsWith('/players/')).length;
 console.log(`site browser test: ${visited.size} pages (${players} player pages), ${linkCount} links` +
-            ` followed, external: ${[...external].join(' ') || 'none'}`);
+            ` followed, ${deadAnchors} dead anchors, external: ${[...external].join(' ') || 'none'}`);
+console.log(`site browser test: names checked: ${namesChecked}`);
 console.log(`screenshots in ${shotDir}`);
 for (const text of warnings) console.log(`warning: ${text}`);
 if (failures.length > 0) {

@@ -148,6 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
                  Frag("20011021000345", "0@Unknown", "Al", "Bob", "9")},
         KillCase{16, "  0:05.6 Kill: 2 5 10: Bob killed Al by MOD_RAILGUN",
                  Frag("20011021000005", "0@Unknown", "Al", "Bob", "9")},
+        // Names in UTF-8 (Jürgen, Игрок) keep their letters, while the
+        // control bytes 16 and 17 still become brackets; without the
+        // exception the Quake 1 mapping made "JC[rgen" of the first.
+        KillCase{16,
+                 "  3:45 Kill: 2 5 10: ^1\x10J\xC3\xBCrgen\x11 killed "
+                 "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA by MOD_RAILGUN",
+                 Frag("20011021000345", "0@Unknown", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA",
+                      "[J\xC3\xBCrgen]", "9")},
+        // Quake 1 coloured letters (each + 128) are no UTF-8 and still map:
+        // red "Bob" and the brackets 16, 17.
+        KillCase{16, "  3:45 Kill: 2 5 10: \x10\xC2\xEF\xE2\x11 killed Al by MOD_RAILGUN",
+                 Frag("20011021000345", "0@Unknown", "Al", "[Bob]", "9")},
         // Team changes and warm-up lines are no frags.
         KillCase{16, "  3:45 Kill: 4 4 10: Bob killed Bob by MOD_CHANGE_TEAM", ""},
         KillCase{16, "  0:00 Warmup:", ""},

@@ -29,6 +29,33 @@ TEST(HtmlEscape, ReplacesTheFiveMarkupCharactersOnly) {
   }
 }
 
+// Pages are ISO-8859-1: a UTF-8 name shows its Latin-1 letters as bytes and
+// every other character as a numeric reference; a Latin-1 name is unchanged.
+TEST(HtmlEscape, Utf8NamesBecomeLatin1PageText) {
+  const EscapeCase cases[] = {
+      {"J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e", "J\xFCrgen Gr\xF6\xDF" "e"},
+      {"\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA", "&#1048;&#1075;&#1088;&#1086;&#1082;"},
+      {"Bl\xC3\xA5haj\xE2\x84\xA2", "Bl\xE5haj&#8482;"},
+      {"GG \xF0\x9F\x98\x80", "GG &#128512;"},
+      {"\xC2\x80\xC2\xA0", "&#128;\xA0"},  // a C1 control is a reference too
+      {"<\xC3\xA9\"&'>", "&lt;\xE9&quot;&amp;&#39;&gt;"},
+      // Not UTF-8, so Latin-1: "Ã¼" stays two letters, as today.
+      {"J\xC3\xBC\xFF", "J\xC3\xBC\xFF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(vortally::HtmlEscape(c.in), c.out) << c.in;
+  }
+  vortest::TempDir dir;
+  const auto file = dir / "out.txt";
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  for (const auto& c : cases) vortally::WriteHtmlEscaped(out, c.in);
+  std::fclose(out);
+  std::string expected;
+  for (const auto& c : cases) expected += c.out;
+  EXPECT_EQ(vortest::ReadFile(file), expected);
+}
+
 TEST(HtmlEscape, StreamWriterMatchesTheStringForm) {
   vortest::TempDir dir;
   const auto file = dir / "out.txt";

@@ -273,6 +273,18 @@ TEST(RipLogline, NamesAndTrimming) {
   EXPECT_EQ(exact.out, "");
 }
 
+TEST(RipLogline, Utf8NamesAndMapsAreTrimmedAtAWholeCharacter) {
+  // 30 letters and a trade mark sign (3 bytes): only the letters fit.
+  const std::string name = std::string(30, 'n') + "\xE2\x84\xA2";
+  const std::string map = "1@" + std::string(28, 'm') + "\xC3\xA9" + "x";
+  const Ripped r = rip(metaLine({"", map, name, "Bob"}));
+  EXPECT_EQ(r.names.get(4, TmpNames::kVictimName), std::string(30, 'n'));
+  EXPECT_EQ(r.names.get(4, TmpNames::kMap), "1@" + std::string(28, 'm'));
+  EXPECT_NE(r.out.find("  Warning: Name is longer than 31 characters: 33\n"
+                       "    Trimmed  \"" + std::string(30, 'n') + "\"\n"),
+            std::string::npos);
+}
+
 TEST(RipLogline, CarriageReturnAfterTheLastTab) {
   std::string line = metaLine({"20011021180801", "1@m", "a", "b", "", "", "", "", "", "", "", "", "9"});
   line.insert(line.size() - 1, "\r");

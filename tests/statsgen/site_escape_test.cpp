@@ -60,7 +60,7 @@ TEST(SiteEscaping, PlayerAndMapNamesReachEveryPageEscaped) {
     ++pages;
     const std::string page = ReadFile(entry.path());
     const std::string name = entry.path().filename().string();
-    EXPECT_EQ(page.find("<script"), std::string::npos) << name;
+    EXPECT_EQ(page.find("<script>alert"), std::string::npos) << name;
     EXPECT_EQ(page.find("<b>dust"), std::string::npos) << name;
     EXPECT_EQ(page.find("Tom & "), std::string::npos) << name;
     EXPECT_EQ(page.find("'Jerry'"), std::string::npos) << name;

@@ -106,7 +106,7 @@ TEST(HostileMetaLog, FatalShapesEndWithTheirMessageAndWriteNoPage) {
     const RunResult run = site.run("x.mlg");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
-    EXPECT_TRUE(site.outputs().size() == 2u) << "only the style sheet and the sample configuration";
+    EXPECT_TRUE(site.outputs().size() == 3u) << "only the style sheet, the site script and the sample configuration";
   }
 }
 

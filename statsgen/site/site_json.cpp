@@ -1,0 +1,198 @@
+// <Core>.json and <Core>-data.js: the run's figures as data.
+#include "statsgen/site/site_json.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "statsgen/console.h"
+#include "statsgen/stats/counts.h"
+#include "statsgen/input/dates.h"
+#include "statsgen/site/html_writer.h"
+#include "statsgen/site/json_text.h"
+#include "statsgen/run_abort.h"
+#include "statsgen/site/tables_leaders.h"
+#include "statsgen/site/table_vocabulary.h"
+
+namespace vortally {
+
+namespace {
+
+void AppendKey(std::string& out, const char* key) {
+  out += '"';
+  out += key;
+  out += "\":";
+}
+
+void AppendNumber(std::string& out, std::int64_t value) { out += std::to_string(value); }
+
+// A score as the pages round it (two decimals), without trailing zeros:
+// 12.5, 3, -0.25. A score that is not a number is null.
+void AppendScore(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string number(text);
+  while (number.back() == '0') number.pop_back();
+  if (number.back() == '.') number.pop_back();
+  if (number == "-0") number = "0";
+  out += number;
+}
+
+// One player; `ranked` players have a place and a page.
+void AppendPlayer(std::string& out, const HtmlPaths& paths, const PlInfo& p, bool ranked) {
+  out += '{';
+  AppendKey(out, "name");
+  AppendJsonString(out, p.name);
+  out += ',';
+  AppendKey(out, "place");
+  out += ranked ? std::to_string(std::int64_t{p.rankPos} + 1) : "null";
+  out += ',';
+  AppendKey(out, "rank");
+  AppendScore(out, p.rankScore);
+  const std::array<std::pair<const char*, std::int32_t>, 4> totals = {{
+      {"frags", p.fragTotal},
+      {"deaths", p.deathTotal},
+      {"suicides", p.suicideTotal},
+      {"events", p.eventTotal},
+  }};
+  for (const auto& [key, value] : totals) {
+    out += ',';
+    AppendKey(out, key);
+    AppendNumber(out, value);
+  }
+  out += ',';
+  AppendKey(out, "page");
+  if (ranked) {
+    AppendJsonString(out, paths.playerLink + std::to_string(p.rankPos) + ".html");
+  } else {
+    out += "null";
+  }
+  out += '}';
+}
+
+// The ranked players by place, then the others by player number (the byte
+// order of their names).
+void AppendPlayers(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo,
+                   Players players) {
+  const std::vector<const PlInfo*> ranked = RankedByPlace(gInfo, players);
+  std::vector<const PlInfo*> others(players.begin() + static_cast<std::ptrdiff_t>(ranked.size()),
+                                    players.end());
+  std::sort(others.begin(), others.end(),
+            [](const PlInfo* a, const PlInfo* b) { return a->plIndex < b->plIndex; });
+  out += "\"players\":[";
+  for (std::size_t j = 0; j < ranked.size(); ++j) {
+    if (j > 0) out += ',';
+    AppendPlayer(out, paths, *ranked[j], true);
+  }
+  for (std::size_t j = 0; j < others.size(); ++j) {
+    if (j > 0 || !ranked.empty()) out += ',';
+    AppendPlayer(out, paths, *others[j], false);
+  }
+  out += ']';
+}
+
+void AppendMaps(std::string& out, const StatsInfo& gInfo) {
+  out += "\"maps\":[";
+  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
+  bool first = true;
+  for (std::int32_t m = 0; m < gInfo.levelChanges; ++m) {
+    if (static_cast<std::size_t>(m) + 1 >= gInfo.gleveloffset.size()) break;
+    const std::int32_t b = gInfo.gleveloffset[static_cast<std::size_t>(m)];
+    const std::int32_t e = std::min(gInfo.gleveloffset[static_cast<std::size_t>(m) + 1], lines) - 1;
+    if (b < 0 || b > e) continue;
+    const FragLine& line = gInfo.frags[static_cast<std::size_t>(b)];
+    const std::int32_t run = line[kMapRun];
+    const bool named = run >= 0 && static_cast<std::size_t>(run) < gInfo.mapNames.size();
+    if (!first) out += ',';
+    first = false;
+    out += '{';
+    AppendKey(out, "map");
+    AppendJsonString(out, named ? gInfo.mapNames[static_cast<std::size_t>(run)] : std::string());
+    out += ',';
+    AppendKey(out, "start");
+    if (line[kDate] == -1 || line[kTime] == -1) {
+      out += "null";
+    } else {
+      std::string text;
+      AppendJsonString(out, chardate(gInfo, b, 1, text));
+    }
+    out += ',';
+    AppendKey(out, "frags");
+    std::array<std::int32_t, 3> fse{};
+    AppendNumber(out, PerRangeCountFSE(gInfo, b, e, fse, 0));
+    out += '}';
+  }
+  out += ']';
+}
+
+void AppendWeapons(std::string& out, const StatsInfo& gInfo) {
+  out += "\"weapons\":[";
+  const std::int32_t m = gInfo.gameMode;
+  bool first = true;
+  for (std::int32_t w = 0; w < WeaponCount(m); ++w) {
+    const std::int32_t frags = CountAt(gInfo.weaponFrags, w);
+    if (frags <= 0) continue;
+    if (!first) out += ',';
+    first = false;
+    out += '{';
+    AppendKey(out, "weapon");
+    AppendJsonString(out, WeaponName(m, w));
+    out += ',';
+    AppendKey(out, "frags");
+    AppendNumber(out, frags);
+    out += '}';
+  }
+  out += ']';
+}
+
+// Writes `text` to `file` through "<file>.tmp" and a rename, so a reader
+// never sees a half-written file and a failed run leaves the old one.
+void WriteWhole(const std::string& file, const std::string& text) {
+  const std::string temp = file + ".tmp";
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (out == nullptr) {
+    Print("Can't >>open<< write your HTML file...\n  <%s>\n", file.c_str());
+    AbortRun(1);
+  }
+  Print("        Writing... <%s>\n", file.c_str());
+  const bool writeFailed = std::fwrite(text.data(), 1, text.size(), out) != text.size();
+  const bool closeFailed = std::fclose(out) != 0;
+  if (writeFailed || closeFailed || std::rename(temp.c_str(), file.c_str()) != 0) {
+    std::remove(temp.c_str());
+    Print("Error during HTML write...\n  <%s>\n", file.c_str());
+    AbortRun(1);
+  }
+}
+
+}  // namespace
+
+std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+  std::string out = "{";
+  AppendKey(out, "generated");
+  AppendJsonString(out, gInfo.currentDateTime);
+  out += ',';
+  AppendKey(out, "game");
+  AppendJsonString(out, GameName(gInfo));
+  out += ',';
+  AppendPlayers(out, paths, gInfo, players);
+  out += ',';
+  AppendMaps(out, gInfo);
+  out += ',';
+  AppendWeapons(out, gInfo);
+  out += '}';
+  return out;
+}
+
+void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+  const std::string json = SiteDataJson(paths, gInfo, players);
+  const std::string stem = paths.Path + paths.Core;
+  WriteWhole(stem + ".json", json + "\n");
+  WriteWhole(stem + "-data.js", "window.vortallyData = " + json + ";\n");
+}
+
+}  // namespace vortally

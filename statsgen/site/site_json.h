@@ -1,0 +1,24 @@
+// The run's figures for other tools and for the site's script: <Core>.json
+// beside the pages, and <Core>-data.js, which holds the same JSON as a
+// script (`window.vortallyData = ...;`) so that pages opened from disk can
+// use it too. The fields are described in docs/json.md.
+#pragma once
+
+#include <string>
+
+#include "statsgen/stats_info.h"
+#include "statsgen/site/tables.h"
+
+namespace vortally {
+
+// The JSON text (UTF-8, one line, no line end) of the run: date, game, every
+// player in the order of the player array, every map run in log order and
+// every weapon with at least one frag.
+std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
+
+// Writes Path + Core + ".json" and Path + Core + "-data.js", each to a
+// temporary file renamed into place when complete. Ends the run
+// (RunAbort 1) when a file cannot be written.
+void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
+
+}  // namespace vortally

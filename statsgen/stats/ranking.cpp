@@ -103,7 +103,7 @@ std::int32_t digitsOf(std::int32_t value) {
 
 }  // namespace
 
-void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, std::int32_t mode) {
+void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, SortMode mode) {
   const auto n = static_cast<std::int64_t>(
       std::clamp<std::int64_t>(gInfo.uniquePlayers, 0, static_cast<std::int64_t>(players.size())));
   auto first = [&](std::int64_t count) {
@@ -114,12 +114,16 @@ void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, std::int32_t mode)
   auto byIncidents = [](const PlInfo* a, const PlInfo* b) { return a->incidents > b->incidents; };
   const std::int64_t ranked = gInfo.ranked;
   switch (mode) {
-    case 0: sortByIncidentsExchange(first(n)); break;
-    case 1: std::stable_sort(first(n).begin(), first(n).end(), byName); break;
-    case 2: tieKeepingSort(first(n), byNetto, nettoIsNumber(first(n))); break;
-    case 3: tieKeepingSort(first(2 * ranked), byNetto, nettoIsNumber(first(2 * ranked))); break;
-    case 4: std::stable_sort(first(ranked).begin(), first(ranked).end(), byIncidents); break;
-    case 5: std::stable_sort(first(ranked).begin(), first(ranked).end(), byName); break;
+    case kSortAllByIncidents: sortByIncidentsExchange(first(n)); break;
+    case kSortAllByName: std::stable_sort(first(n).begin(), first(n).end(), byName); break;
+    case kSortAllByNetto: tieKeepingSort(first(n), byNetto, nettoIsNumber(first(n))); break;
+    case kSortTwiceRankedByNetto:
+      tieKeepingSort(first(2 * ranked), byNetto, nettoIsNumber(first(2 * ranked)));
+      break;
+    case kSortRankedByIncidents:
+      std::stable_sort(first(ranked).begin(), first(ranked).end(), byIncidents);
+      break;
+    case kSortRankedByName: std::stable_sort(first(ranked).begin(), first(ranked).end(), byName); break;
     default:
       Print("Err: plInfoSort - Player struct sorting mode is out of range: %ld\n",
             static_cast<long>(mode));

@@ -65,7 +65,7 @@ int RunStatistics(StatsInfo& gInfo) {
   plFDSWinRow(gInfo, players);
   plNettoPercent(gInfo, players);
 
-  plInfoSort(gInfo, players, 0);
+  plInfoSort(gInfo, players, kSortAllByIncidents);
   gInfo.rankedCount = std::clamp(gInfo.ranked, 0, gInfo.uniquePlayers);
   gInfo.rankMatrix.assign(gInfo.rankedCount, Counts(gInfo.rankedCount, 0));
   FillMatrixWithPlayerData(gInfo, players);

@@ -11,6 +11,7 @@
 
 #include "statsgen/console.h"
 #include "statsgen/input/config.h"
+#include "statsgen/input/dates.h"
 #include "statsgen/input/named_config.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
@@ -101,6 +102,7 @@ int run(const CommandLine& options) {
     return status != 0 ? status : WriteScoreSample(paths.scoreFile);
   }
   setHTMLpaths(paths, *gInfo);
+  stampRunDates(*gInfo);
   gInfo->rankShown = gInfo->matrix;
   gInfo->showUnusedWeapons = options.showUnused ? 1 : 0;
   gInfo->ladderRanking = options.ladder ? 1 : 0;

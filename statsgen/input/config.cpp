@@ -7,7 +7,6 @@
 #include <string>
 
 #include "statsgen/console.h"
-#include "statsgen/input/dates.h"
 #include "statsgen/input/helpers.h"
 #include "statsgen/run_abort.h"
 
@@ -205,10 +204,10 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
         static_cast<long>(gInfo.plRankedCols));
 }
 
-void setHTMLpaths(HtmlPaths& paths, StatsInfo& gInfo) {
+void setHTMLpaths(HtmlPaths& paths, const Settings& settings) {
   Print(".Cfg: Path[%s] Core[%s] Head[%s]\n", paths.Path.c_str(), paths.Core.c_str(), paths.Head.c_str());
   Print(".Cfg: SubDir[%s] PlDir[%s] NoOfDaysRanked[%ld]\n", paths.SubDir.c_str(), paths.PlDir.c_str(),
-        static_cast<long>(gInfo.noOfDaysRanked));
+        static_cast<long>(settings.noOfDaysRanked));
   for (int p = 0; p < kPageCount; ++p) {
     const std::string stem = pagelist[p];
     PageNames& page = paths.pages[static_cast<size_t>(p)];
@@ -218,8 +217,6 @@ void setHTMLpaths(HtmlPaths& paths, StatsInfo& gInfo) {
   }
   paths.playerLink = paths.PlDir + paths.Core + "Player";
   paths.playerFile = paths.Path + paths.PlDir + paths.Core + "Player";
-  filedate("", 0, gInfo.currentDate);
-  filedate("", 2, gInfo.currentDateTime);
 }
 
 }  // namespace vortally

@@ -145,6 +145,11 @@ std::string& filedate(const std::tm& moment, std::int32_t style, std::string& te
                 moment.tm_hour, moment.tm_min, year);
 }
 
+void stampRunDates(StatsInfo& gInfo) {
+  filedate("", 0, gInfo.currentDate);
+  filedate("", 2, gInfo.currentDateTime);
+}
+
 std::string& filedate(const std::string& path, std::int32_t style, std::string& text) {
   std::time_t when = std::time(nullptr);
   if (style == 3) {

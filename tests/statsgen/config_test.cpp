@@ -241,6 +241,7 @@ TEST(HtmlPathNames, BuiltFromDefaults) {
   EXPECT_EQ(paths.playerLink, "players/VortallyPlayer");
   EXPECT_EQ(paths.playerFile, "./stats/players/VortallyPlayer");
   // The date texts are the run's: style 0 has no time, style 2 has one.
+  stampRunDates(info);
   EXPECT_FALSE(info.currentDate.empty());
   EXPECT_EQ(info.currentDate.find(':'), std::string::npos);
   EXPECT_NE(info.currentDateTime.find(':'), std::string::npos);

@@ -142,12 +142,12 @@ std::int32_t obituaryPatterns(const ParseRun& path) {
 }
 
 // Tries the obituary patterns from the highest index down; the first match
-// is handed to hl_doMetaLine.
-void matchObituary(std::string& line, PieceScanner& obituaryScanner, ParseRun& path) {
+// is handed to hl_doMetaLine. Returns whether a pattern matched.
+bool matchObituary(std::string& line, PieceScanner& obituaryScanner, ParseRun& path) {
   const std::int32_t patterns = obituaryPatterns(path);
   if (!obituaryScanner.builtFor(path.gameMode, patterns, true))
     obituaryScanner.build(path, patterns, true);
-  if (!obituaryScanner.mayMatch(line)) return;
+  if (!obituaryScanner.mayMatch(line)) return false;
   obituaryScanner.scan(line);
   for (std::int32_t i = patterns - 1; i >= 0; --i) {
     if (!obituaryScanner.prefixFound(i)) continue;
@@ -155,13 +155,15 @@ void matchObituary(std::string& line, PieceScanner& obituaryScanner, ParseRun& p
     if (!quotedFound && !obituaryScanner.suffixFound(i)) continue;
     if (quotedFound) removeQuotesFromLastWord(line);
     hl_doMetaLine(line, i, path);
-    return;
+    return true;
   }
+  return false;
 }
 
 // Modes 45 and 47: the first event pattern (from index 0) whose two pieces
-// the line holds is handed to hl_doEventMetaLine.
-void matchEvent(const std::string& line, ParseRun& path) {
+// the line holds is handed to hl_doEventMetaLine. Returns whether one
+// matched.
+bool matchEvent(const std::string& line, ParseRun& path) {
   const std::size_t patterns =
       std::min<std::size_t>(vor::vocabulary(path.gameMode).evlist.size(), kMaxPatterns);
   PieceFinder prefixes(line);
@@ -169,9 +171,10 @@ void matchEvent(const std::string& line, ParseRun& path) {
   for (std::size_t i = 0; i < patterns; ++i) {
     if (prefixes.contains(path.eventPrefix[i]) && suffixes.contains(path.eventSuffix[i])) {
       hl_doEventMetaLine(line, static_cast<std::int32_t>(i), path);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -190,14 +193,20 @@ void HalfLifeFamily::prepareFile(ParseRun& path) {
   SnipObituaries(path);
   SnipEventObits(path);
   obituaryScanner_.build(path, obituaryPatterns(path), true);
+  unknownWeapons_.clear();
 }
 
 void HalfLifeFamily::ripLogline(std::string& line, ParseRun& path) {
   const HalfLifeMode& mode = halfLifeMode(path.gameMode);
-  if (!handleKeyword(line, mode, path)) {
-    matchObituary(line, obituaryScanner_, path);
-    if (mode.tracksRoles && path.lineReady == 0) matchEvent(line, path);
-  }
+  if (handleKeyword(line, mode, path)) return;
+  bool matched = matchObituary(line, obituaryScanner_, path);
+  if (mode.tracksRoles && path.lineReady == 0) matched = matchEvent(line, path) || matched;
+  // A kill or suicide that no pattern knows is counted by its weapon text.
+  if (!matched) unknownWeapons_.note(line);
+}
+
+void HalfLifeFamily::finishFile(ParseRun&) {
+  if (!unknownWeapons_.empty()) Print("%s", unknownWeapons_.reportLine().c_str());
 }
 
 }  // namespace vorprep

@@ -54,6 +54,10 @@ class LogFamily {
   // Handles one prepared line: fills the run's meta line and, through the
   // ban filter, marks it ready. The frame then writes it (writeMetaLine).
   virtual void ripLogline(std::string& line, ParseRun& path) = 0;
+
+  // After the file's summary line: what the family has to say about the
+  // file as a whole.
+  virtual void finishFile(ParseRun& path) { (void)path; }
 };
 
 // A new family object for the logs of game mode 0..47, found by the

@@ -21,6 +21,7 @@
 #include "statsgen/site/site_files.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
+#include "statsgen/site/table_vocabulary.h"
 #include "statsgen/version.h"
 
 namespace vortally {
@@ -110,6 +111,7 @@ int run(const CommandLine& options) {
   gInfo->gameMode = readMetaData(paths, *gInfo);
   readScorefile(paths, *gInfo);
   readLOGparse(paths, *gInfo);
+  UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 
   if (const int status = RunStatistics(*gInfo); status != 0) return status;
   return WriteSite(paths, *gInfo);

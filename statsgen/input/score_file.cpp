@@ -42,6 +42,7 @@ constexpr ScoreRow kCounterStrikeScores = {
     0, 0, 0, 0, 0, 0, 0, 0,
     2, 2, 2, 2, 2, 2, 2, 2,   // team results
     2, 2, 2, 2, 2, -3,        // team results, friendly fire frag
+    0, 0,                     // weapon attacks of Counter-Strike 1.6 (Galil, FAMAS)
 };
 
 constexpr std::array<ScoreRow, vor::kGameModes> builtInScores() {

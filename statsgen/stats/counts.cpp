@@ -10,15 +10,16 @@
 
 #include "common/display_tables.h"
 #include "statsgen/console.h"
+#include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
 
 VocabSizes vocabSizes(std::int32_t gameMode) {
   VocabSizes sizes;
   if (gameMode < 0 || gameMode >= vor::kGameModes) return sizes;
-  sizes.weapons = vor::weapNo[gameMode];
-  sizes.suicides = vor::suisNo[gameMode];
-  sizes.events = vor::evntNo[gameMode];
+  sizes.weapons = WeaponCount(gameMode);
+  sizes.suicides = SuicideTypeCount(gameMode);
+  sizes.events = EventCount(gameMode);
   sizes.roles = vor::roleNo[gameMode];
   sizes.envi = vor::enviNo[gameMode];
   sizes.frag = vor::fragNo[gameMode];

@@ -45,6 +45,10 @@ struct RealLog {
   const char* game;     // display name in the meta log header
   const char* flags;    // header flag line
   Family family;
+  // Kill and suicide lines of the log by a plain count (grep), for the logs
+  // where every one of them must reach the meta log; -1: not checked.
+  long kills = -1;
+  long suicides = -1;
 };
 
 constexpr const char* kHalfLifeFlags = "1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t";
@@ -52,9 +56,9 @@ constexpr const char* kEventFlags = "1\t1\t1\t1\t1\t0\t1\t0\t0\t1\t1\t1\t1\t";
 
 const RealLog kLogs[] = {
     {"cs_hlds", "cstrike/L0000000_steam_hlds_log_parser.log", "-cs", "Half-Life Counter-Strike",
-     kHalfLifeFlags, Family::kCounterStrike},
+     kHalfLifeFlags, Family::kCounterStrike, 606, 68},
     {"cse_hlds", "cstrike/L0000000_steam_hlds_log_parser.log", "-cse",
-     "Half-Life Counter-Strike (Enhanced)", kEventFlags, Family::kCounterStrikeEvents},
+     "Half-Life Counter-Strike (Enhanced)", kEventFlags, Family::kCounterStrikeEvents, 606, 68},
     {"q3a_codeminer", "q3a/games_codeminer.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
      Family::kQuake3Arena},
     {"q3a_q3bers", "q3a/q3bers_baseq3_games.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
@@ -81,10 +85,12 @@ const RealLog kLogs[] = {
      kHalfLifeFlags, Family::kUrbanTerror},
 };
 
-std::vector<ExpectedLine> ModelOf(const RealLog& log, const std::string& text) {
+std::vector<ExpectedLine> ModelOf(const RealLog& log, const std::string& text,
+                                  std::map<std::string, long>* unknownWeapons) {
   switch (log.family) {
-    case Family::kCounterStrike: return acceptance::HalfLifeMetaLines(text, false);
-    case Family::kCounterStrikeEvents: return acceptance::HalfLifeMetaLines(text, true);
+    case Family::kCounterStrike: return acceptance::HalfLifeMetaLines(text, false, unknownWeapons);
+    case Family::kCounterStrikeEvents:
+      return acceptance::HalfLifeMetaLines(text, true, unknownWeapons);
     case Family::kQuake3Arena:
       return acceptance::Quake3MetaLines(text, acceptance::kQuake3ArenaMeans, kLogDate);
     case Family::kUrbanTerror:
@@ -187,7 +193,8 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
   const RealLog& log = GetParam();
   vortest::TempDir dir;
   const fs::path copy = CopyLog(log.file, dir.path());
-  const auto expected = ModelOf(log, vortest::ReadFile(copy));
+  std::map<std::string, long> unknownWeapons;
+  const auto expected = ModelOf(log, vortest::ReadFile(copy), &unknownWeapons);
 
   const auto prep = vortest::RunProgram(VORPREP_BIN, {log.option, copy.filename().string()}, dir.path());
   ASSERT_EQ(prep.exitCode, 0) << prep.out;
@@ -207,8 +214,23 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
             std::string::npos)
       << prep.out.substr(0, 2000);
 
+  // Kills and suicides with weapons no pattern knows are reported after the
+  // log file (Half-Life family); none means no report line.
+  const std::string unknownLine = acceptance::UnknownWeaponsLine(unknownWeapons);
+  if (unknownLine.empty()) {
+    EXPECT_EQ(prep.out.find("Unknown weapons:"), std::string::npos) << prep.out.substr(0, 2000);
+  } else {
+    EXPECT_NE(prep.out.find(unknownLine), std::string::npos) << prep.out.substr(0, 2000);
+  }
+
   acceptance::Totals totals;
   const auto players = acceptance::TallyPlayers(expected, &totals);
+  if (log.kills >= 0) {
+    // No team kill and no line without a team tag in these logs: every kill
+    // is a frag and every suicide a suicide, in -cs and -cse alike.
+    EXPECT_EQ(totals.frags, log.kills);
+    EXPECT_EQ(totals.suicides, log.suicides);
+  }
   std::printf("[ reallog ] %-16s %6zu meta lines: %5ld frags, %4ld suicides, %4ld events, %3zu players\n",
               log.name, expected.size(), totals.frags, totals.suicides, totals.events,
               expected.empty() ? 0 : players.size());
@@ -264,6 +286,37 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
 
 INSTANTIATE_TEST_SUITE_P(RealLogs, RealLogChain, ::testing::ValuesIn(kLogs),
                          [](const ::testing::TestParamInfo<RealLog>& info) { return std::string(info.param.name); });
+
+// The Counter-Strike 1.6 log holds 56 galil and 25 famas kills and 64
+// suicides "with world" (a plain count of the raw log): none may be lost, in
+// either Counter-Strike mode, and each carries the index appended for it.
+TEST(RealLogChainCounterStrike16, NewWeaponsAndWorldSuicidesAreCounted) {
+  const struct {
+    const char* option;
+    const char* galil;
+    const char* famas;
+    const char* world;
+  } modes[] = {{"-cs", "27", "28", "7"}, {"-cse", "24", "25", "3"}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.option);
+    vortest::TempDir dir;
+    const fs::path copy = CopyLog("cstrike/L0000000_steam_hlds_log_parser.log", dir.path());
+    const auto prep = vortest::RunProgram(VORPREP_BIN, {m.option, copy.filename().string()}, dir.path());
+    ASSERT_EQ(prep.exitCode, 0) << prep.out;
+    std::vector<std::string> header;
+    const auto rows = ReadMetaLog(dir / "L0000000_steam_hlds_log_parser.mlg", header);
+    long galil = 0, famas = 0, world = 0;
+    for (const auto& cols : rows) {
+      ASSERT_EQ(cols.size(), 13u);
+      galil += cols[6] == m.galil;
+      famas += cols[6] == m.famas;
+      world += cols[4] == m.world;
+    }
+    EXPECT_EQ(galil, 56);
+    EXPECT_EQ(famas, 25);
+    EXPECT_EQ(world, 64);
+  }
+}
 
 // Unreal Tournament ngStats logs (16-bit text, CR LF) of three short sessions
 // that hold connects, map and game records but no kill, head shot or suicide

@@ -51,11 +51,11 @@ TEST(Obituaries, EachModeSplitsItsNumberOfPatterns) {
     int mode;
     int split;
   } counts[] = {
-      {1, 28},  {2, 30},  {3, 14},  {4, 54},  {6, 58},  {7, 15},  {8, 34},  {9, 34},
+      {1, 28},  {2, 30},  {3, 14},  {4, 54},  {6, 58},  {7, 15},  {8, 39},  {9, 34},
       {10, 134}, {11, 17}, {12, 66}, {13, 52}, {15, 13}, {16, 32}, {17, 43}, {18, 36},
       {19, 46}, {20, 75}, {21, 120}, {22, 21}, {25, 28}, {26, 36}, {27, 26}, {28, 15},
       {29, 39}, {30, 30}, {31, 36}, {35, 32}, {36, 34}, {37, 71}, {39, 14}, {40, 71},
-      {41, 40}, {42, 28}, {43, 25}, {44, 98}, {45, 58}, {47, 27},
+      {41, 40}, {42, 28}, {43, 25}, {44, 98}, {45, 58}, {47, 32},
       {0, 0},   {5, 0},   {14, 0},  {23, 0},  {24, 0},
   };
   const std::string mark = "\x01untouched";
@@ -76,7 +76,7 @@ TEST(Obituaries, EventPatternsOnlyForTheEventModes) {
   const struct {
     int mode;
     int split;
-  } counts[] = {{45, 83}, {47, 53}, {1, 0}, {8, 0}};
+  } counts[] = {{45, 83}, {47, 55}, {1, 0}, {8, 0}};
   const std::string mark = "\x01untouched";
   for (const auto& c : counts) {
     auto path = std::make_unique<ParseRun>();

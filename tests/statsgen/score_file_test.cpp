@@ -146,6 +146,25 @@ TEST(ScoreFile, ValueLines) {
   EXPECT_NE(r.out.find("Found less event lines (5)"), std::string::npos);
 }
 
+// A Counter-Strike score file written before the 1.6 attacks were added
+// holds 54 values: they keep their events, the two attacks after "Friendly
+// Fire Frag" keep the built-in score of the other attacks.
+TEST(ScoreFile, CounterStrikeBlockWithoutTheNewAttacks) {
+  constexpr int kCse = 47;
+  ASSERT_EQ(vor::evntNo()[kCse], 56);
+  std::string text = "\"Half-Life Counter-Strike (Enhanced)\"\n";
+  for (int j = 0; j < 54; ++j) text += "\"" + std::to_string(100 + j) + "\"\n";
+  const ScoreRun r = run((text + "\"\"\n").c_str(), kCse);
+  EXPECT_NE(r.out.find("           Found less event lines (54), than the required 56...\n"
+                       "           ->For the last 2 events, using internal defaults!\n"),
+            std::string::npos);
+  EXPECT_EQ(r.info.eventScore[53], 153);  // Friendly Fire Frag
+  EXPECT_EQ(r.info.eventScore[54], 0);    // Attack IMI Galil, like Attack AK-47
+  EXPECT_EQ(r.info.eventScore[55], 0);    // Attack GIAT FAMAS
+  EXPECT_EQ(evntSc[kCse][53], -3);
+  EXPECT_NE(r.out.find("53[153] 54[  0] 55[  0] \n"), std::string::npos) << r.out;
+}
+
 TEST(ScoreFile, NoBlockForTheGame) {
   const ScoreRun r = run("\"Half-Life TFC (Azothoth edition) \"\n\"5\"\n\"\"\n");
   EXPECT_EQ(r.out.rfind(".CfgScore: Did *not* detect event score data for this game/mod\n"

@@ -9,6 +9,7 @@
 #include "common/display_tables.h"
 #include "statsgen/run_abort.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -34,13 +35,13 @@ ScoreRun run(const char* text, int mode = kTfc) {
   r.info.gameMode = mode;
   r.info.metadata[11] = 1;
   r.info.metadata[12] = 1;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   try {
     readScorefile(paths, r.info);
   } catch (const RunAbort& abort) {
     r.aborted = abort.status == 1;
   }
-  r.out = testing::internal::GetCapturedStdout();
+  r.out = capture.take();
   return r;
 }
 
@@ -59,9 +60,9 @@ TEST(ScoreFile, ModeWithoutEventsReadsNothing) {
   StatsInfo info;
   info.gameMode = 1;
   info.eventScore[0] = 77;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   readScorefile(paths, info);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(capture.take(), "");
   EXPECT_EQ(info.eventScore[0], 77);
 }
 

@@ -61,6 +61,7 @@ struct DisplayTables {
   NameTable<kEvntSlots> evnt;
   NameTable<kRoleSlots> role;
   CountTable weapNo{}, suisNo{}, evntNo{}, roleNo{}, enviNo{}, fragNo{};
+  CountTable weapNoBase{}, suisNoBase{}, evntNoBase{};
   std::deque<std::string> store;  // NUL-terminated copies the views point into
 
   DisplayTables() {
@@ -116,6 +117,12 @@ struct DisplayTables {
       suisNo[m] = put(suis, m, v.suis);
       evntNo[m] = put(evnt, m, v.event);
     }
+    auto base = [](std::int32_t appended, std::int32_t count) {
+      return appended > 0 && appended < count ? appended : count;
+    };
+    weapNoBase[m] = base(v.appended.weap, weapNo[m]);
+    suisNoBase[m] = base(v.appended.suis, suisNo[m]);
+    evntNoBase[m] = base(v.appended.event, evntNo[m]);
   }
 };
 
@@ -140,6 +147,9 @@ const CountTable& evntNoTable() { return tables().evntNo; }
 const CountTable& roleNoTable() { return tables().roleNo; }
 const CountTable& enviNoTable() { return tables().enviNo; }
 const CountTable& fragNoTable() { return tables().fragNo; }
+const CountTable& weapNoBaseTable() { return tables().weapNoBase; }
+const CountTable& suisNoBaseTable() { return tables().suisNoBase; }
+const CountTable& evntNoBaseTable() { return tables().evntNoBase; }
 
 }  // namespace detail
 

@@ -24,6 +24,10 @@
 //    damage-type column. Its damage types from enviNo - fragNo on, "Exploded"
 //    to "None", are inflicted by another player; those before ("Fell" to
 //    "Suicided") by the level or the player himself. fragNo is 0 elsewhere.
+//  - weapNoBase / suisNoBase / evntNoBase: the counts for a meta log that
+//    names none of the entries appended for a newer game version (the
+//    vocabulary's `appended` indexes); equal to weapNo, suisNo and evntNo
+//    in the modes where nothing was appended.
 //  - weapShort: chart labels of at most kShortNameLength bytes: the
 //    ShortWeaponName of the weapon name, and when an earlier weapon of the same
 //    mode has that label already, the label cut short and numbered 2, 3, ...
@@ -41,7 +45,7 @@ namespace vor {
 
 inline constexpr int kWeapSlots = 64;
 inline constexpr int kSuisSlots = 56;
-inline constexpr int kEvntSlots = 54;
+inline constexpr int kEvntSlots = 56;
 inline constexpr int kRoleSlots = 20;
 inline constexpr std::size_t kShortNameLength = 8;
 
@@ -61,6 +65,9 @@ const CountTable& evntNoTable();
 const CountTable& roleNoTable();
 const CountTable& enviNoTable();
 const CountTable& fragNoTable();
+const CountTable& weapNoBaseTable();
+const CountTable& suisNoBaseTable();
+const CountTable& evntNoBaseTable();
 
 // A table that is built on first use, so that it may be read from anywhere,
 // static initialisers included: weap[k] or weap()[k].
@@ -84,6 +91,9 @@ inline constexpr detail::LazyTable<CountTable> evntNo{&detail::evntNoTable};
 inline constexpr detail::LazyTable<CountTable> roleNo{&detail::roleNoTable};
 inline constexpr detail::LazyTable<CountTable> enviNo{&detail::enviNoTable};
 inline constexpr detail::LazyTable<CountTable> fragNo{&detail::fragNoTable};
+inline constexpr detail::LazyTable<CountTable> weapNoBase{&detail::weapNoBaseTable};
+inline constexpr detail::LazyTable<CountTable> suisNoBase{&detail::suisNoBaseTable};
+inline constexpr detail::LazyTable<CountTable> evntNoBase{&detail::evntNoBaseTable};
 
 // The chart label of a weapon name. A name of at most kShortNameLength bytes
 // stays as it is. A longer one-word name keeps its first seven bytes and gets

@@ -55,6 +55,16 @@ struct Vocabulary {
   // Heretic II.
   std::span<const MessagePair> hr2List{};  // obituary message number -> index
   Numbers hr2Misc{};                       // message numbers of map changes
+
+  // Names appended to weap, suis and event for a newer game version start
+  // at these indexes (the sizes of the tables before); 0 when nothing was
+  // appended. A meta log that names none of them is shown as before.
+  struct Appended {
+    std::int32_t weap = 0;
+    std::int32_t suis = 0;
+    std::int32_t event = 0;
+  };
+  Appended appended{};
 };
 
 // The vocabulary of game mode 0..47; modes without a table of a kind have an

@@ -40,6 +40,12 @@ constexpr Vocabulary withEvents(Vocabulary v, Texts event, Texts evlist, Numbers
   return v;
 }
 
+// Marks where the names added for a newer game version begin.
+constexpr Vocabulary withAppended(Vocabulary v, Vocabulary::Appended appended) {
+  v.appended = appended;
+  return v;
+}
+
 // ---- Mode 1: Half-Life (prefix hl) ----
 
 // Obituary patterns: 15 frag patterns (0..14), then 13 suicide patterns.
@@ -195,7 +201,10 @@ constexpr Vocabulary k_tfc =
 
 // ---- Mode 8: Counter-Strike (prefix cs) ----
 
-// Obituary patterns: 27 frag patterns (0..26), then 7 suicide patterns.
+// Obituary patterns: 29 frag patterns (0..28), then 10 suicide patterns.
+// Counter-Strike 1.6 brought weapons and suicide forms that came after the
+// first tables; they stand after the older entries of their kind, so every
+// weapon and suicide index written before keeps its meaning.
 constexpr std::string_view cs_list[] = {
     "killed @ with awp",  // 0
     "killed @ with g3sg1",  // 1
@@ -224,22 +233,28 @@ constexpr std::string_view cs_list[] = {
     "killed @ with fiveseven",  // 24
     "killed @ with sg550",  // 25
     "killed @ with ump45",  // 26
-    "killed by world with door",  // 27
-    "committed suicide with \"trigger_hurt\" (world)",  // 28
-    "committed suicide with \"worldspawn\" (world)",  // 29
-    "committed suicide with \"grenade\"",  // 30
-    "killed by world with vehicle",  // 31
-    "killed by world with headshot",  // 32
-    "killed self with headshot",  // 33
+    "killed @ with galil",  // 27
+    "killed @ with famas",  // 28
+    "killed by world with door",  // 29
+    "committed suicide with \"trigger_hurt\" (world)",  // 30
+    "committed suicide with \"worldspawn\" (world)",  // 31
+    "committed suicide with \"grenade\"",  // 32
+    "killed by world with vehicle",  // 33
+    "killed by world with headshot",  // 34
+    "killed self with headshot",  // 35
+    "committed suicide with \"world\"",  // 36: the console "kill" and falls
+    "committed suicide with \"door\" (world)",  // 37
+    "committed suicide with \"vehicle\" (world)",  // 38
 };
 // Weapon index of each frag pattern.
 constexpr std::int32_t cs_weapcorr[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26,
+    26, 27, 28,
 };
-// Suicide index of each suicide pattern.
+// Suicide index of each suicide pattern; today's door and vehicle deaths
+// count as the older forms of the same death.
 constexpr std::int32_t cs_suiscorr[] = {
-    0, 1, 2, 3, 4, 5, 6,
+    0, 1, 2, 3, 4, 5, 6, 7, 0, 4,
 };
 constexpr std::string_view cs_weap[] = {
     "AI Arctic Warfare/Magnum", "H&K G3/SG-1 Sniper Rifle", "Glock18 Select Fire", "FN M249 Para",
@@ -247,19 +262,22 @@ constexpr std::string_view cs_weap[] = {
     "Steyr Tactical Machine Pistol", "H&K USP .45 Tactical", "AK-47", "Sig SG-552 Commando",
     "Desert Eagle .50AE", "Bundeswehrmesser", "FN P90", "Steyr Scout", "Sig P228", "HE Grenade",
     "Benelli XM1014", "Concussion Grenade", "Steyr Aug", "Ingram MAC-10", "Dual Berettas",
-    "Headshot", "FN Five-Seven", "Sig SG-550 Commando", "H&K UMP45",
+    "Headshot", "FN Five-Seven", "Sig SG-550 Commando", "H&K UMP45", "IMI Galil", "GIAT FAMAS",
 };
 constexpr std::string_view cs_suis[] = {
     "World: Door", "World: Tigger Hurt", "World: Spawn", "Grenade", "World: Vehicle",
-    "World: Headshot", "Self: Headshot",
+    "World: Headshot", "Self: Headshot", "World",
 };
 // Markers of log start, map change, role change and name change lines.
 constexpr std::string_view cs_misc[] = {
     "Log file started ", "Loading map ", " changed role to \"", " changed name to \"",
 };
 
-constexpr Vocabulary k_cs =
-    obituaryVocabulary("cs", cs_list, cs_weapcorr, cs_suiscorr, cs_weap, cs_suis, cs_misc);
+// Counter-Strike 1.6 (galil, famas, suicides "with world") came after the
+// first 27 weapons and 7 suicide names.
+constexpr Vocabulary k_cs = withAppended(
+    obituaryVocabulary("cs", cs_list, cs_weapcorr, cs_suiscorr, cs_weap, cs_suis, cs_misc),
+    {.weap = 27, .suis = 7});
 
 // ---- Mode 9: OZ (prefix oz) ----
 
@@ -1062,7 +1080,9 @@ constexpr Vocabulary k_tfa = withEvents(
 
 // ---- Mode 47: Counter-Strike, enhanced (prefix cse) ----
 
-// Obituary patterns: 24 frag patterns (0..23), then 3 suicide patterns.
+// Obituary patterns: 26 frag patterns (0..25), then 6 suicide patterns. The
+// Counter-Strike 1.6 weapons and suicide forms stand after the older entries
+// of their kind, so every index written before keeps its meaning.
 constexpr std::string_view cse_list[] = {
     " killed @ with \"ak47\"",  // 0
     " killed @ with \"aug\"",  // 1
@@ -1088,27 +1108,32 @@ constexpr std::string_view cse_list[] = {
     " killed @ with \"ump45\"",  // 21
     " killed @ with \"usp\"",  // 22
     " killed @ with \"xm1014\"",  // 23
-    " committed suicide with \"grenade\"",  // 24
-    " committed suicide with \"trigger_hurt\" (world)",  // 25
-    " committed suicide with \"worldspawn\" (world)",  // 26
+    " killed @ with \"galil\"",  // 24
+    " killed @ with \"famas\"",  // 25
+    " committed suicide with \"grenade\"",  // 26
+    " committed suicide with \"trigger_hurt\" (world)",  // 27
+    " committed suicide with \"worldspawn\" (world)",  // 28
+    " committed suicide with \"world\"",  // 29: the console "kill" and falls
+    " committed suicide with \"door\" (world)",  // 30
+    " committed suicide with \"vehicle\" (world)",  // 31
 };
 // Weapon index of each frag pattern.
 constexpr std::int32_t cse_weapcorr[] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
 };
 // Suicide index of each suicide pattern.
 constexpr std::int32_t cse_suiscorr[] = {
-    0, 1, 2,
+    0, 1, 2, 3, 4, 5,
 };
 constexpr std::string_view cse_weap[] = {
     "AK-47", "Steyr AUG", "Arctic Warfare Magnum", "Desert Eagle", "Beretta Elite", "FN Five-Seven",
     "G3/SG-1 Sniper Rifle", "Glock 18", "HE Grenade", "Knife", "FN M249 PARA", "M3 Super 90 Combat",
     "Colt M4A1 Carbine", "Ingram MAC-10", "MP5 Navy", "Sig p228", "FN P90",
     "Steyr Scout Sniper Rifle", "Sig SG-550 Commando", "SSG552 Commando", "Steyr TMP", "H&K UMP45",
-    ".45 USP Tactical", "Benelli XM1014",
+    ".45 USP Tactical", "Benelli XM1014", "IMI Galil", "GIAT FAMAS",
 };
 constexpr std::string_view cse_suis[] = {
-    "Grenade", "World: Trigger Hurt", "World: Worldspawn",
+    "Grenade", "World: Trigger Hurt", "World: Worldspawn", "World", "World: Door", "World: Vehicle",
 };
 constexpr std::string_view cse_misc[] = {
     "Log file started ", "Loading map ", " changed role to \"", " changed name to \"",
@@ -1130,6 +1155,9 @@ constexpr std::string_view cse_event[] = {
     "Team CT: Terrorists not Escaped", "Team T: VIP Assassinated", "Team T: VIP not Escaped",
     "Team T: Target Bombed", "Team T: Terrorists Win", "Team T: Hostages not Rescued",
     "Team T: Terrorists Escaped", "Friendly Fire Frag",
+    // Counter-Strike 1.6 attacks, after the team-kill event so that it keeps
+    // its index.
+    "Attack IMI Galil", "Attack GIAT FAMAS",
 };
 // Event patterns and the event index of each.
 constexpr std::string_view cse_evlist[] = {
@@ -1186,11 +1214,15 @@ constexpr std::string_view cse_evlist[] = {
     "Team \"TERRORIST\" triggered \"Terrorists_Win\" ",  // 50
     "Team \"TERRORIST\" triggered \"Hostages_Not_Rescued\" ",  // 51
     "Team \"TERRORIST\" triggered \"Terrorists_Escaped\" ",  // 52
+    " attacked \"@\" with \"galil\" (damage ",  // 53
+    " attacked \"@\" with \"famas\" (damage ",  // 54
 };
+// Pattern i gives event i up to the team results; the Counter-Strike 1.6
+// attacks skip "Friendly Fire Frag" (53), which no pattern gives.
 constexpr std::int32_t cse_evcorr[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
     26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
-    50, 51, 52,
+    50, 51, 52, 54, 55,
 };
 constexpr std::string_view cse_role[] = {
     "CT", "TERRORIST", "SPEKTATOR",
@@ -1203,9 +1235,13 @@ constexpr std::int32_t cse_teamcorr[] = {
     0, 1, 2,
 };
 
-constexpr Vocabulary k_cse = withEvents(
-    obituaryVocabulary("cse", cse_list, cse_weapcorr, cse_suiscorr, cse_weap, cse_suis, cse_misc),
-    cse_event, cse_evlist, cse_evcorr, cse_role, cse_teamlist, cse_teamcorr);
+// Counter-Strike 1.6 came after the first 24 weapons, 3 suicide names and
+// 54 events.
+constexpr Vocabulary k_cse = withAppended(
+    withEvents(
+        obituaryVocabulary("cse", cse_list, cse_weapcorr, cse_suiscorr, cse_weap, cse_suis, cse_misc),
+        cse_event, cse_evlist, cse_evcorr, cse_role, cse_teamlist, cse_teamcorr),
+    {.weap = 24, .suis = 3, .event = 54});
 
 }  // namespace
 

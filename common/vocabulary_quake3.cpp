@@ -32,7 +32,10 @@ constexpr std::string_view q3a_list[] = {
     " killed @ by MOD_CHAINGUN",
     " killed @ by MOD_NAIL",
     " killed @ by MOD_UNKNOWN",
-    // Suicide patterns 19..31.
+    // Frag patterns 19..20: Team Arena and OpenArena weapons.
+    " killed @ by MOD_KAMIKAZE",
+    " killed @ by MOD_JUICED",
+    // Suicide patterns 21..33.
     "<world> killed @ by MOD_WATER",
     "<world> killed @ by MOD_SLIME",
     "<world> killed @ by MOD_CRUSH",
@@ -46,45 +49,59 @@ constexpr std::string_view q3a_list[] = {
     " killed @ by MOD_BFG_SPLASH",
     " killed @ by MOD_SUICIDE",
     " killed @ by MOD_UNKNOWN",
+    // Suicide patterns 34..36: a player caught by his own mine or kamikaze.
+    // They are tried before the frag patterns of the same text, and only a
+    // line whose killer is the victim (or the world) takes them.
+    " killed @ by MOD_PROXIMITY_MINE",
+    " killed @ by MOD_KAMIKAZE",
+    " killed @ by MOD_JUICED",
 };
 
+// Indexes appended after the first 19 weapons and 13 suicides, so that every
+// index a meta log already holds keeps its name.
 constexpr std::int32_t q3a_weapcorr[] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
 };
 
 constexpr std::int32_t q3a_suiscorr[] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
 };
 
 constexpr std::string_view q3a_weap[] = {
     "Shotgun", "Gauntlet", "Machinegun", "Grenade Launcher", "Grenade Splash", "Rocket Launcher",
     "Rocket Splash", "Plasma Gun", "Plasma Splash", "Railgun", "Lightning Gun", "BFG",
     "BFG Splash", "Telefrag", "Grapple", "Proximity Mine", "Chaingun", "Nail", "Unknown",
+    "Kamikaze", "Juiced Mine",
 };
 
 constexpr std::string_view q3a_suis[] = {
     "Water", "Slime", "Crush", "Target Laser", "Lava", "Falling", "Trigger Hurt", "Rocket Splash",
-    "Plasma Splash", "Grenade Splash", "BFG Splash", "Suicide", "Unknown",
+    "Plasma Splash", "Grenade Splash", "BFG Splash", "Suicide", "Unknown", "Proximity Mine",
+    "Kamikaze", "Juiced Mine",
 };
 
 // Marker texts. The family reads the marker lines of all ten modes with
-// these, so every descriptor of the family points at them.
+// these, so every descriptor of the family points at them. OSP writes a team
+// change as a kill " by MOD_SWITCHTEAM", Urban Terror " by MOD_CHANGE_TEAM";
+// OSP's "ServerTime:" line carries the real date of the game.
 constexpr std::string_view q3a_misc[] = {
     "InitGame: ", "mapname", "Kill: ", " killed ", "Warmup:", " by MOD_CHANGE_TEAM",
+    " by MOD_SWITCHTEAM", "ServerTime:",
 };
 
 constexpr Vocabulary q3a_vocabulary = [] {
   Vocabulary v;
   v.prefix = "q3a";
   v.list = q3a_list;
-  v.fragPatterns = 19;
-  v.suicidePatterns = 13;
-  v.patternsUsed = 32;
+  v.fragPatterns = 21;
+  v.suicidePatterns = 16;
+  v.patternsUsed = 37;
   v.weapcorr = q3a_weapcorr;
   v.suiscorr = q3a_suiscorr;
   v.weap = q3a_weap;
   v.suis = q3a_suis;
   v.misc = q3a_misc;
+  v.appended = {.weap = 19, .suis = 13};  // Team Arena, OpenArena and self-kills by mines
   return v;
 }();
 
@@ -309,12 +326,17 @@ constexpr std::string_view urb_weap[] = {
     "Beretta 92G", "Bled", "Desert Eagle .50", "H&K G36", "Hegrenade", "H&K 69", "Kicked", "Knife",
     "Knife Thrown", "Colt M4", "H&K MP5K", "H&K PSG-1", "H&K SPAS-12", "Remington SR8",
     "H&K UMP45", "Telefrag",
+    // Urban Terror 4.1 to 4.3.
+    "ZM LR300", "AK103", "IMI Negev", "H&K 69 Hit", "Glock", "Colt 1911", "Ingram MAC-11", "FR-F1",
+    "Benelli M4", "FN P90", ".44 Magnum", "TOD-50", "Goomba Stomp",
 };
 
 constexpr std::string_view urb_suis[] = {
     "Suicide", "Bled", "Hegrenade", "H&K 69", "Remington SR8", "Flashgrenade", "World: Crush",
     "World: Falling", "World: Lava", "World: Slime", "World: Target_laser", "World: Telefrag",
     "World: Trigger_hurt", "World: Water",
+    // Urban Terror 4.1 to 4.3: deaths by an admin's command or the game mode.
+    "Sploded", "Slapped", "Smited", "Bombed", "Nuked", "Flag", "H&K 69 Hit",
 };
 
 constexpr std::string_view urb_list[] = {
@@ -335,7 +357,23 @@ constexpr std::string_view urb_list[] = {
     "killed @ by UT_MOD_SR8",
     "killed @ by UT_MOD_UMP45",
     "killed @ by MOD_TELEFRAG",
-    // Suicide patterns 16..29.
+    // Frag patterns 16..28: the weapons of Urban Terror 4.1 to 4.3. The
+    // direct hit of the HK69 comes after the grenade launcher's pattern,
+    // whose text it contains, so it is tried first.
+    "killed @ by UT_MOD_LR300",
+    "killed @ by UT_MOD_AK103",
+    "killed @ by UT_MOD_NEGEV",
+    "killed @ by UT_MOD_HK69_HIT",
+    "killed @ by UT_MOD_GLOCK",
+    "killed @ by UT_MOD_COLT1911",
+    "killed @ by UT_MOD_MAC11",
+    "killed @ by UT_MOD_FRF1",
+    "killed @ by UT_MOD_BENELLI",
+    "killed @ by UT_MOD_P90",
+    "killed @ by UT_MOD_MAGNUM",
+    "killed @ by UT_MOD_TOD50",
+    "killed @ by UT_MOD_GOOMBA",
+    // Suicide patterns 29..42.
     "killed @ by MOD_SUICIDE",
     "killed @ by UT_MOD_BLED",
     "killed @ by UT_MOD_HEGRENADE",
@@ -350,28 +388,42 @@ constexpr std::string_view urb_list[] = {
     "<world> killed @ by MOD_TELEFRAG",
     "<world> killed @ by MOD_TRIGGER_HURT",
     "<world> killed @ by MOD_WATER",
+    // Suicide patterns 43..49: deaths by an admin's command or the game mode,
+    // whose killer is the world, and a player's own HK69 direct hit, which
+    // must not fall to the launcher's suicide pattern above.
+    "killed @ by UT_MOD_SPLODED",
+    "killed @ by UT_MOD_SLAPPED",
+    "killed @ by UT_MOD_SMITED",
+    "killed @ by UT_MOD_BOMBED",
+    "killed @ by UT_MOD_NUKED",
+    "killed @ by UT_MOD_FLAG",
+    "killed @ by UT_MOD_HK69_HIT",
 };
 
+// Indexes appended after the first 16 weapons and 14 suicides, so that every
+// index a meta log already holds keeps its name.
 constexpr std::int32_t urb_weapcorr[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
 };
 
 constexpr std::int32_t urb_suiscorr[] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
 };
 
 constexpr Vocabulary urb_vocabulary = [] {
   Vocabulary v;
   v.prefix = "urb";
   v.list = urb_list;
-  v.fragPatterns = 16;
-  v.suicidePatterns = 14;
-  v.patternsUsed = 30;
+  v.fragPatterns = 29;
+  v.suicidePatterns = 21;
+  v.patternsUsed = 50;
   v.weapcorr = urb_weapcorr;
   v.suiscorr = urb_suiscorr;
   v.weap = urb_weap;
   v.suis = urb_suis;
   v.misc = q3a_misc;
+  v.appended = {.weap = 16, .suis = 14};  // Urban Terror 4.1 to 4.3
   return v;
 }();
 

@@ -8,7 +8,7 @@
 #include "vortally_run.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorfuzz::MuteStdout();
+  vorfuzz::MuteVortally();
   return 0;
 }
 

@@ -9,7 +9,7 @@
 #include "vortally_run.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorfuzz::MuteStdout();
+  vorfuzz::MuteVortally();
   vorfuzz::WriteScratch("allkeys.html", vorfuzz::AllKeysTemplate());
   return 0;
 }

@@ -21,7 +21,7 @@ std::vector<std::int32_t> EventModes() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorfuzz::MuteStdout();
+  vorfuzz::MuteVortally();
   return 0;
 }
 

@@ -49,7 +49,7 @@ vorfuzz::VortallyRun& FixedRun() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorfuzz::MuteStdout();
+  vorfuzz::MuteVortally();
   FixedRun();
   return 0;
 }

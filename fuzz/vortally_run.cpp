@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
+#include "statsgen/console.h"
 #include "statsgen/input/config.h"
+#include "statsgen/input/dates.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/stats/run_statistics.h"
@@ -13,10 +15,16 @@
 
 namespace vorfuzz {
 
+void MuteVortally() {
+  static vortally::DiscardingConsole console;
+  static const vortally::ConsoleScope scope(console);
+}
+
 void ConfigureDefaults(VortallyRun& run) {
   run.paths.cfgFile = ScratchDir() + "/no-such.cfg";
   vortally::readCFGfile(run.paths, *run.gInfo);
   vortally::setHTMLpaths(run.paths, *run.gInfo);
+  vortally::stampRunDates(*run.gInfo);
   run.paths.scoreFile = ScratchDir() + "/no-such-score.cfg";
   run.gInfo->rankShown = run.gInfo->matrix;
 }

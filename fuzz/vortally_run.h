@@ -16,6 +16,10 @@ struct VortallyRun {
   vortally::HtmlPaths paths;
 };
 
+// Installs, for the whole process, a Vortally console that formats every
+// message and drops it (libFuzzer reports on standard error).
+void MuteVortally();
+
 // Defaults of a missing configuration file, page names built.
 void ConfigureDefaults(VortallyRun& run);
 

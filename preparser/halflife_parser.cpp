@@ -142,39 +142,44 @@ std::int32_t obituaryPatterns(const ParseRun& path) {
   return std::min<std::int32_t>(vor::vocabulary(path.gameMode).patternsUsed, kMaxPatterns);
 }
 
+// What a pattern search came to: no pattern matched, one matched but made
+// no meta line, or one made a meta line.
+enum class Match { none, failed, made };
+
 // Tries the obituary patterns from the highest index down; the first match
-// is handed to hl_doMetaLine. True when it made a meta line.
-bool matchObituary(std::string& line, PieceScanner& obituaryScanner, FragLine& out,
-                   HalfLifeRoles& roles, ParseRun& path) {
+// is handed to hl_doMetaLine.
+Match matchObituary(std::string& line, PieceScanner& obituaryScanner, FragLine& out,
+                    HalfLifeRoles& roles, ParseRun& path) {
   const std::int32_t patterns = obituaryPatterns(path);
   if (!obituaryScanner.builtFor(path.gameMode, patterns, true))
     obituaryScanner.build(path, patterns, true);
-  if (!obituaryScanner.mayMatch(line)) return false;
+  if (!obituaryScanner.mayMatch(line)) return Match::none;
   obituaryScanner.scan(line);
   for (std::int32_t i = patterns - 1; i >= 0; --i) {
     if (!obituaryScanner.prefixFound(i)) continue;
     const bool quotedFound = obituaryScanner.quotedSuffixFound(i);
     if (!quotedFound && !obituaryScanner.suffixFound(i)) continue;
     if (quotedFound) removeQuotesFromLastWord(line);
-    return hl_doMetaLine(line, i, out, roles, path);
+    return hl_doMetaLine(line, i, out, roles, path) ? Match::made : Match::failed;
   }
-  return false;
+  return Match::none;
 }
 
 // Modes 45 and 47: the first event pattern (from index 0) whose two pieces
-// the line holds is handed to hl_doEventMetaLine. True when it made a meta
-// line.
-bool matchEvent(const std::string& line, FragLine& out, HalfLifeRoles& roles, ParseRun& path) {
+// the line holds is handed to hl_doEventMetaLine.
+Match matchEvent(const std::string& line, FragLine& out, HalfLifeRoles& roles, ParseRun& path) {
   const std::size_t patterns =
       std::min<std::size_t>(vor::vocabulary(path.gameMode).evlist.size(), kMaxPatterns);
   PieceFinder prefixes(line);
   PieceFinder suffixes(line);
   for (std::size_t i = 0; i < patterns; ++i) {
     if (prefixes.contains(path.eventPrefix[i]) && suffixes.contains(path.eventSuffix[i])) {
-      return hl_doEventMetaLine(line, static_cast<std::int32_t>(i), out, roles, path);
+      return hl_doEventMetaLine(line, static_cast<std::int32_t>(i), out, roles, path)
+                 ? Match::made
+                 : Match::failed;
     }
   }
-  return false;
+  return Match::none;
 }
 
 }  // namespace
@@ -193,19 +198,30 @@ void HalfLifeFamily::prepareFile(ParseRun& path) {
   SnipObituaries(path);
   SnipEventObits(path);
   obituaryScanner_.build(path, obituaryPatterns(path), true);
+  unknownWeapons_.clear();
 }
 
 FragLine* HalfLifeFamily::ripLogline(std::string& line, ParseRun& path) {
   const HalfLifeMode& mode = halfLifeMode(path.gameMode);
   if (handleKeyword(line, mode, roles_, path)) return nullptr;
   FragLine& out = newFragLine();
-  const bool made = matchObituary(line, obituaryScanner_, out, roles_, path);
-  if (!mode.tracksRoles) return made ? &out : nullptr;
+  const Match frag = matchObituary(line, obituaryScanner_, out, roles_, path);
+  if (!mode.tracksRoles) {
+    // A kill or suicide that no pattern knows is counted by its weapon text.
+    if (frag == Match::none) unknownWeapons_.note(line);
+    return frag == Match::made ? &out : nullptr;
+  }
   // With events, a frag or suicide that is not written (failed, or banned)
   // leaves the line to the event patterns; the ban filter is applied here
   // to decide that. The event keeps the fields the frag left behind.
-  if (made && passesBanFilter(out, path)) return &out;
-  return matchEvent(line, out, roles_, path) ? &out : nullptr;
+  if (frag == Match::made && passesBanFilter(out, path)) return &out;
+  const Match event = matchEvent(line, out, roles_, path);
+  if (frag == Match::none && event == Match::none) unknownWeapons_.note(line);
+  return event == Match::made ? &out : nullptr;
+}
+
+void HalfLifeFamily::finishFile(ParseRun&) {
+  if (!unknownWeapons_.empty()) Print("%s", unknownWeapons_.reportLine().c_str());
 }
 
 }  // namespace vorprep

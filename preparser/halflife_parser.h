@@ -10,11 +10,13 @@
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
 #include "preparser/piece_scanner.h"
+#include "preparser/unknown_weapons.h"
 
 namespace vorprep {
 
-// Event index written into column 12 for a team kill ("Friendly Fire Frag",
-// the last event name of the mode).
+// Event index written into column 12 for a team kill ("Friendly Fire Frag":
+// the last event name of mode 45; in mode 47 only the attacks of
+// Counter-Strike 1.6 come after it).
 inline constexpr std::int32_t kTeamKillEventTfa = 34;
 inline constexpr std::int32_t kTeamKillEventCse = 53;
 
@@ -41,12 +43,17 @@ class HalfLifeFamily : public LogFamily {
   FragLine* ripLogline(std::string& line, ParseRun& path) override;
 
   HalfLifeRoles& roles() { return roles_; }
+  // Names the weapon texts of the file's kill and suicide lines that no
+  // pattern matched, when there were any.
+  void finishFile(ParseRun& path) override;
 
  private:
   // Prefixes, suffixes and quoted suffixes of the mode's obituary
   // patterns, found in one pass over each line; built for every log file.
   PieceScanner obituaryScanner_;
   HalfLifeRoles roles_;
+  // Kill and suicide lines of the current log file that no pattern matched.
+  UnknownWeapons unknownWeapons_;
 };
 
 // Fills `out` for a line that matched obituary pattern `index` (a frag

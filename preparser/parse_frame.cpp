@@ -166,6 +166,7 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
   Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
         static_cast<long>(fragLines), static_cast<long>(path.filters.bannedLines),
         static_cast<long>(logLines));
+  family.finishFile(path);
 }
 
 }  // namespace vorprep

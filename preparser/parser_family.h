@@ -90,6 +90,10 @@ class LogFamily {
   // nullptr. The returned line stays the family's and is reused.
   virtual FragLine* ripLogline(std::string& line, ParseRun& path) = 0;
 
+  // After the file's summary line: what the family has to say about the
+  // file as a whole (e.g. a report of the lines it could not read).
+  virtual void finishFile(ParseRun& path) { (void)path; }
+
  protected:
   // The family's meta line, emptied for a new log line.
   FragLine& newFragLine() {

@@ -1,6 +1,7 @@
 // The Quake III family's line handling: the continuous clock of the run,
-// InitGame lines (a new map), and Kill lines matched against the obituary
-// patterns from the highest index down.
+// InitGame lines (a new map), ServerTime lines (the real date of a game),
+// and Kill lines matched against the obituary patterns from the highest
+// index down.
 #include "preparser/quake3_parser.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "preparser/output_names.h"
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
+#include "preparser/quake3_dates.h"
 #include "preparser/quake3_names.h"
 #include "preparser/text_cleanup.h"
 #include "preparser/text_search.h"
@@ -30,8 +32,14 @@ namespace {
 constexpr long kWorld = 1022;
 
 // The markers are those of the Quake III Arena vocabulary for every mode.
-enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam };
+enum Misc { kInitGame, kMapname, kKill, kKilled, kWarmup, kChangeTeam, kSwitchTeam, kServerTime };
 std::string_view misc(Misc which) { return vor::vocabulary(vor::kModeQuake3).misc[which]; }
+
+// Urban Terror names the world "<non-client>" (with the number of client
+// 0) in some world deaths: "Kill: 0 3 1: <non-client> killed Joe by
+// MOD_WATER". Such a line is read as the world's kill it is.
+constexpr std::string_view kNonClient = "<non-client> killed ";
+constexpr std::string_view kWorldKills = "<world> killed ";
 
 bool contains(const std::string& line, std::string_view text) { return containsText(line, text); }
 
@@ -60,6 +68,30 @@ void initGame(const std::string& line, ParseRun& path) {
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
   path.mapName = std::move(name);
+}
+
+// True when `at` is where the line's text begins after its clock, so that a
+// marker quoted in a chat line is not taken for the server's own.
+bool startsAfterClock(const std::string& line, std::size_t at) {
+  if (at == std::string::npos) return false;
+  const std::size_t clock = line.find_first_not_of(' ');
+  const std::size_t blank = line.find(' ', clock);
+  return blank != std::string::npos && line.find_first_not_of(' ', blank) == at;
+}
+
+// A Kill line whose killer is "<non-client>", rewritten as the world's:
+// killer number 1022 and the name "<world>". False for any other line.
+bool asWorldKill(std::string& text) {
+  const std::size_t numbers = misc(kKill).size();
+  const std::size_t colon = text.find(':', numbers);
+  if (colon == std::string::npos || text.compare(colon + 2, kNonClient.size(), kNonClient) != 0)
+    return false;
+  const std::size_t killer = text.find_first_not_of(' ', numbers);
+  const std::size_t killerEnd = text.find(' ', killer);
+  if (killer >= colon || killerEnd == std::string::npos || killerEnd > colon) return false;
+  text.replace(colon + 2, kNonClient.size(), kWorldKills);
+  text.replace(killer, killerEnd - killer, "1022");
+  return true;
 }
 
 // Killer and victim numbers of a Kill line; false when they cannot be read.
@@ -152,22 +184,44 @@ std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
 
 }  // namespace
 
+std::int64_t Quake3Family::runClock() const {
+  return std::int64_t{clock_.timeOffset} + clock_.lastTime;
+}
+
+void Quake3Family::serverTime(const std::string& line, std::size_t marker) {
+  const std::string_view after = std::string_view(line).substr(marker + misc(kServerTime).size());
+  if (const auto stamp = serverTimeStamp(after)) serverZero_ = *stamp - runClock();
+}
+
+// The game's ServerTime date, or else the log file's date, plus the run's
+// clock.
+void Quake3Family::dateColumn(std::string& column, ParseRun& path) {
+  if (serverZero_) {
+    column = calendarDateTime(*serverZero_ + runClock());
+  } else {
+    calcCurrentQ3ALogTime(column, path.logDate, clock_);
+  }
+}
+
 FragLine* Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
   FragLine& out = newFragLine();
   std::string text = line.substr(kill);
   removeq1ColorNamesKeepUtf8(text);
   removeq3aColorNames(text);
-  calcCurrentQ3ALogTime(out.meta[vor::kColDate], path.logDate, clock_);
+  dateColumn(out.meta[vor::kColDate], path);
+  std::string read = text;
+  asWorldKill(read);
 
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   const std::int32_t patterns = patternCount(vocabulary);
   if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
-  const std::int32_t index = acceptedPattern(text, scanner_, vocabulary, patterns);
+  const std::int32_t index = acceptedPattern(read, scanner_, vocabulary, patterns);
   if (index < 0) {
     Print("Fragline not recognized: %s\n", text.c_str());
+    unknownMeans_.note(text);
     return nullptr;
   }
-  return q3a_doMetaLine(text, index, out, path) ? &out : nullptr;
+  return q3a_doMetaLine(read, index, out, path) ? &out : nullptr;
 }
 
 std::int32_t ripOutTimeInSeconds(const std::string& line) {
@@ -176,13 +230,16 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
   const char* clock = line.c_str();
   long minutes = 0;
   long seconds = 0;
-  // The clock is "m:ss": minutes, the colon and two digits of seconds.
+  // The clock is "m:ss": minutes, the colon and two digits of seconds (a
+  // tenth after them is left unread); or seconds and a tenth ("35.3").
   bool ok = colon != std::string::npos && colon + 3 < line.size() && readNumber(clock, minutes) &&
             clock == line.c_str() + colon;
   if (ok) {
     const std::string secondsText = line.substr(colon + 1, 2);
     const char* at = secondsText.c_str();
     ok = readNumber(at, seconds);
+  } else if (const std::int32_t tenths = secondsWithTenths(line); tenths >= 0) {
+    return tenths;
   }
   if (!ok) {
     Print("Warning: The Line contains no ':' for 'ripOutTimeInSeconds'... ignoring it...\n <%s>\n",
@@ -199,6 +256,12 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
 void Quake3Family::prepareFile(ParseRun& path) {
   SnipObituaries(path);
   scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  unknownMeans_.clear();
+}
+
+void Quake3Family::finishFile(ParseRun&) {
+  if (const std::string report = unknownMeans_.reportLine(); !report.empty()) Print("%s", report.c_str());
+  unknownMeans_.clear();
 }
 
 bool Quake3Family::prepareLine(std::string& line, ParseRun&) {
@@ -218,8 +281,12 @@ FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) {
 
     if (contains(line, misc(kInitGame))) {
       initGame(line, path);
-    } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam))) {
+      serverZero_.reset();  // a new game: dated from the file until its ServerTime line
+    } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam)) ||
+               contains(line, misc(kSwitchTeam))) {
       // warm-up and team changes are no frags
+    } else if (const std::size_t stamp = findText(line, misc(kServerTime)); startsAfterClock(line, stamp)) {
+      serverTime(line, stamp);
     } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
       return killLine(line, kill, path);
     }

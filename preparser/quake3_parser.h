@@ -4,17 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "preparser/output_names.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
 #include "preparser/piece_scanner.h"
+#include "preparser/unknown_means.h"
 
 namespace vorprep {
 
-// The game clock at the start of `line` in seconds ("m:ss"), or -1. A line
-// without a readable clock prints a warning; an empty line does not.
+// The game clock at the start of `line` in whole seconds ("m:ss", "m:ss.t",
+// "mmmm:ssKill:", or seconds and a tenth "s.t"), or -1. A line without a
+// readable clock prints a warning; an empty line does not.
 std::int32_t ripOutTimeInSeconds(const std::string& line);
 
 // Fills the meta fields of a Kill line (beginning with "Kill: ") that
@@ -28,9 +31,11 @@ class Quake3Family : public LogFamily {
   void prepareFile(ParseRun& path) override;
   // Tabs become blanks and the line ends at its first CR or LF.
   bool prepareLine(std::string& line, ParseRun& path) override;
-  // Keeps the run's clock going across games, handles InitGame lines and
-  // Kill lines.
+  // Keeps the run's clock going across games, handles InitGame, ServerTime
+  // and Kill lines.
   FragLine* ripLogline(std::string& line, ParseRun& path) override;
+  // Names the means of death no pattern knew, with their counts.
+  void finishFile(ParseRun& path) override;
 
   const Q3Clock& clock() const { return clock_; }
 
@@ -38,9 +43,19 @@ class Quake3Family : public LogFamily {
   // A Kill line: the clock goes into the date column, then the patterns
   // decide.
   FragLine* killLine(const std::string& line, std::size_t kill, ParseRun& path);
+  // The run's clock in seconds: the banked time plus the line's clock.
+  std::int64_t runClock() const;
+  // A ServerTime line: its stamp dates the game's lines.
+  void serverTime(const std::string& line, std::size_t marker);
+  // The date column of a Kill line.
+  void dateColumn(std::string& column, ParseRun& path);
 
   Q3Clock clock_;         // the game clock of the run, across games and files
   PieceScanner scanner_;  // the mode's split patterns, searched in one pass per line
+  // In a game dated by its ServerTime line: the calendar seconds at run
+  // clock 0 (the stamp less the clock of its line). None in other games.
+  std::optional<std::int64_t> serverZero_;
+  UnknownMeans unknownMeans_;  // the file's Kill lines that no pattern took
 };
 
 }  // namespace vorprep

@@ -1,6 +1,6 @@
 // Vortally's command line and run order. Every stage prints its own progress
-// and ends the run through RunAbort on fatal conditions; the driver turns
-// that into the exit status.
+// to the console the driver installs, and ends the run through RunAbort on
+// fatal conditions; the driver turns that into the exit status.
 #include "statsgen/driver.h"
 
 #include <cstdio>
@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "statsgen/console.h"
 #include "statsgen/input/config.h"
+#include "statsgen/input/dates.h"
 #include "statsgen/input/named_config.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
@@ -19,12 +21,13 @@
 #include "statsgen/site/site_files.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
+#include "statsgen/site/table_vocabulary.h"
 #include "statsgen/version.h"
 
 namespace vortally {
 
 void PrintUsage() {
-  std::printf(
+  Print(
       "Usage: Vortally [-c CONFIG] [-l] [-u] METALOG\n"
       "       Vortally [-c CONFIG] --init-site\n"
       "Reads a meta log written by Vorprep and writes the statistics pages.\n"
@@ -50,11 +53,11 @@ CommandLineResult ParseCommandLine(int argc, char** argv, CommandLine& options) 
         PrintUsage();
         return CommandLineResult::kDone;
       } else if (arg == "-V" || arg == "--version") {
-        std::printf("%s\n", kVersion);
+        Print("%s\n", kVersion);
         return CommandLineResult::kDone;
       } else if (arg == "-c") {
         if (i + 1 >= argc) {
-          std::printf("Vortally: option -c needs a file name\n");
+          Print("Vortally: option -c needs a file name\n");
           return CommandLineResult::kUsageError;
         }
         options.cfgFile = argv[++i];
@@ -66,20 +69,20 @@ CommandLineResult ParseCommandLine(int argc, char** argv, CommandLine& options) 
       } else if (arg == "--init-site") {
         options.initSite = true;
       } else {
-        std::printf("Vortally: unknown option %s\n", argv[i]);
+        Print("Vortally: unknown option %s\n", argv[i]);
         return CommandLineResult::kUsageError;
       }
       continue;
     }
     if (haveMetaLog) {
-      std::printf("Vortally: only one meta log per run (%s)\n", argv[i]);
+      Print("Vortally: only one meta log per run (%s)\n", argv[i]);
       return CommandLineResult::kUsageError;
     }
     options.metaLog = argv[i];
     haveMetaLog = true;
   }
   if (!haveMetaLog && !options.initSite) {
-    std::printf("Vortally: no meta log given\n");
+    Print("Vortally: no meta log given\n");
     return CommandLineResult::kUsageError;
   }
   return CommandLineResult::kRun;
@@ -100,6 +103,7 @@ int run(const CommandLine& options) {
     return status != 0 ? status : WriteScoreSample(paths.scoreFile);
   }
   setHTMLpaths(paths, *gInfo);
+  stampRunDates(*gInfo);
   gInfo->rankShown = gInfo->matrix;
   gInfo->showUnusedWeapons = options.showUnused ? 1 : 0;
   gInfo->ladderRanking = options.ladder ? 1 : 0;
@@ -107,6 +111,7 @@ int run(const CommandLine& options) {
   gInfo->gameMode = readMetaData(paths, *gInfo);
   readScorefile(paths, *gInfo);
   readLOGparse(paths, *gInfo);
+  UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 
   if (const int status = RunStatistics(*gInfo); status != 0) return status;
   return WriteSite(paths, *gInfo);
@@ -114,7 +119,8 @@ int run(const CommandLine& options) {
 
 }  // namespace
 
-int RunVortally(int argc, char** argv) {
+int RunVortally(int argc, char** argv, Console& console) {
+  const ConsoleScope scope(console);
   CommandLine options;
   int status = 0;
   switch (ParseCommandLine(argc, argv, options)) {
@@ -131,12 +137,12 @@ int RunVortally(int argc, char** argv) {
       } catch (const RunAbort& abort) {
         status = abort.status;
       } catch (const std::bad_alloc&) {
-        std::printf("Malloc-Err: out of memory\n");
+        Print("Malloc-Err: out of memory\n");
         status = 1;
       }
       break;
   }
-  std::fflush(stdout);
+  FlushConsole();
   return status;
 }
 

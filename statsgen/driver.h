@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "statsgen/console.h"
+
 namespace vortally {
 
 inline constexpr const char* kDefaultConfig = "Vortally.cfg";
@@ -29,7 +31,8 @@ CommandLineResult ParseCommandLine(int argc, char** argv, CommandLine& options);
 void PrintUsage();
 
 // Runs Vortally with the program's arguments and returns its exit status:
-// 0 on success, 1 on a usage error or a fatal condition of the run.
-int RunVortally(int argc, char** argv);
+// 0 on success, 1 on a usage error or a fatal condition of the run. Every
+// message of the run goes to `console`.
+int RunVortally(int argc, char** argv, Console& console);
 
 }  // namespace vortally

@@ -1,12 +1,12 @@
 // Ending a run from deep inside a routine.
 #include "statsgen/run_abort.h"
 
-#include <cstdio>
+#include "statsgen/console.h"
 
 namespace vortally {
 
 void AbortRun(int status) {
-  std::fflush(stdout);
+  FlushConsole();
   throw RunAbort{status};
 }
 

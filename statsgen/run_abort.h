@@ -1,6 +1,6 @@
 // How a fatal condition ends a Vortally run: the routine prints its message,
 // then throws RunAbort with the exit status; RunVortally catches it, flushes
-// standard output and returns the status to main.
+// the console and returns the status to main.
 #pragma once
 
 namespace vortally {
@@ -9,7 +9,7 @@ struct RunAbort {
   int status = 1;
 };
 
-// Flushes standard output and throws RunAbort{status}.
+// Flushes the console and throws RunAbort{status}.
 [[noreturn]] void AbortRun(int status = 1);
 
 }  // namespace vortally

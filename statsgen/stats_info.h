@@ -17,7 +17,7 @@
 namespace vortally {
 
 inline constexpr int kFragSlots = vor::kMetaColumns + 1;  // slots of a frag line
-inline constexpr int kMaxEvents = 54;      // event types per game mode, at most
+inline constexpr int kMaxEvents = 56;      // event types per game mode, at most
 inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
 inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
 inline constexpr int kNameLimit = 31;      // longest player name or map text kept

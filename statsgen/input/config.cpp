@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "statsgen/input/dates.h"
+#include "statsgen/console.h"
 #include "statsgen/input/helpers.h"
 #include "statsgen/run_abort.h"
 
@@ -179,8 +179,8 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
   setDefaults(paths, gInfo);
   std::ifstream file(paths.cfgFile, std::ios::binary);
   if (!file.is_open()) {
-    std::printf("Can't >>open<< your .cfg file...\n  <%s>\n", paths.cfgFile.c_str());
-    std::printf("Using default '.' path \"./stats/\" and internal defaults!\n");
+    Print("Can't >>open<< your .cfg file...\n  <%s>\n", paths.cfgFile.c_str());
+    Print("Using default '.' path \"./stats/\" and internal defaults!\n");
     paths.Path = "./stats/";
   } else {
     std::string line;
@@ -189,7 +189,7 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
       applyCfgLine(line, paths, gInfo);
     }
     if (file.bad()) {
-      std::printf("Error during .cfg <%s> read...", paths.cfgFile.c_str());
+      Print("Error during .cfg <%s> read...", paths.cfgFile.c_str());
       AbortRun(1);
     }
   }
@@ -197,17 +197,17 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
   // appending to Path, so it must end in its "/".
   if (!paths.Path.empty() && paths.Path.back() != '/') paths.Path += '/';
   clampSettings(gInfo);
-  std::printf(".Cfg: Ranked[%ld] Matrix[%ld] Width[%ld]\n", static_cast<long>(gInfo.ranked),
-              static_cast<long>(gInfo.matrix), static_cast<long>(gInfo.width));
-  std::printf(".Cfg: MapsShown[%ld] Height[%ld] Columns[%ld] PlRankedCols[%ld]\n", static_cast<long>(gInfo.mapsShown),
-              static_cast<long>(gInfo.height), static_cast<long>(gInfo.columns),
-              static_cast<long>(gInfo.plRankedCols));
+  Print(".Cfg: Ranked[%ld] Matrix[%ld] Width[%ld]\n", static_cast<long>(gInfo.ranked),
+        static_cast<long>(gInfo.matrix), static_cast<long>(gInfo.width));
+  Print(".Cfg: MapsShown[%ld] Height[%ld] Columns[%ld] PlRankedCols[%ld]\n", static_cast<long>(gInfo.mapsShown),
+        static_cast<long>(gInfo.height), static_cast<long>(gInfo.columns),
+        static_cast<long>(gInfo.plRankedCols));
 }
 
-void setHTMLpaths(HtmlPaths& paths, StatsInfo& gInfo) {
-  std::printf(".Cfg: Path[%s] Core[%s] Head[%s]\n", paths.Path.c_str(), paths.Core.c_str(), paths.Head.c_str());
-  std::printf(".Cfg: SubDir[%s] PlDir[%s] NoOfDaysRanked[%ld]\n", paths.SubDir.c_str(), paths.PlDir.c_str(),
-              static_cast<long>(gInfo.noOfDaysRanked));
+void setHTMLpaths(HtmlPaths& paths, const Settings& settings) {
+  Print(".Cfg: Path[%s] Core[%s] Head[%s]\n", paths.Path.c_str(), paths.Core.c_str(), paths.Head.c_str());
+  Print(".Cfg: SubDir[%s] PlDir[%s] NoOfDaysRanked[%ld]\n", paths.SubDir.c_str(), paths.PlDir.c_str(),
+        static_cast<long>(settings.noOfDaysRanked));
   for (int p = 0; p < kPageCount; ++p) {
     const std::string stem = pagelist[p];
     PageNames& page = paths.pages[static_cast<size_t>(p)];
@@ -217,8 +217,6 @@ void setHTMLpaths(HtmlPaths& paths, StatsInfo& gInfo) {
   }
   paths.playerLink = paths.PlDir + paths.Core + "Player";
   paths.playerFile = paths.Path + paths.PlDir + paths.Core + "Player";
-  filedate("", 0, gInfo.currentDate);
-  filedate("", 2, gInfo.currentDateTime);
 }
 
 }  // namespace vortally

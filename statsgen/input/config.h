@@ -35,8 +35,8 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo);
 // Applies one configuration line (line end still attached) to the settings.
 void applyCfgLine(const std::string& lineAsRead, HtmlPaths& paths, Settings& gInfo);
 
-// Builds playerLink, playerFile and the 13 page entries, prints two ".Cfg:"
-// lines and stamps currentDate and currentDateTime.
-void setHTMLpaths(HtmlPaths& paths, StatsInfo& gInfo);
+// Builds playerLink, playerFile and the 13 page entries and prints two
+// ".Cfg:" lines.
+void setHTMLpaths(HtmlPaths& paths, const Settings& settings);
 
 }  // namespace vortally

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "statsgen/console.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -144,6 +145,11 @@ std::string& filedate(const std::tm& moment, std::int32_t style, std::string& te
                 moment.tm_hour, moment.tm_min, year);
 }
 
+void stampRunDates(StatsInfo& gInfo) {
+  filedate("", 0, gInfo.currentDate);
+  filedate("", 2, gInfo.currentDateTime);
+}
+
 std::string& filedate(const std::string& path, std::int32_t style, std::string& text) {
   std::time_t when = std::time(nullptr);
   if (style == 3) {
@@ -189,10 +195,10 @@ std::int32_t timediff(const StatsInfo& gInfo, std::int32_t from, std::int32_t to
   const long long diff = wallSeconds(end) - wallSeconds(start);
   if (debug == 666) {
     for (const Moment* m : {&start, &end}) {
-      std::printf("Y:%ld M:%ld D:%ld H:%ld:%ld:%ld\n", m->year - 1900, m->month, m->day, m->hour, m->minute,
-                  m->second);
+      Print("Y:%ld M:%ld D:%ld H:%ld:%ld:%ld\n", m->year - 1900, m->month, m->day, m->hour, m->minute,
+            m->second);
     }
-    std::printf("Diffsecs:%f\n", static_cast<double>(diff));
+    Print("Diffsecs:%f\n", static_cast<double>(diff));
   }
   // Dates of a damaged meta log may lie millennia apart: such spans are
   // kept at the limits of a long.

@@ -26,6 +26,8 @@ std::string chartime(std::int32_t seconds);
 // (style 3; the current time when the file cannot be examined), in local time.
 // Style 0: "Sunday, October 21st 2001"; 1..3: "Sunday, October 21st  18:08  2001".
 std::string& filedate(const std::string& path, std::int32_t style, std::string& text);
+// Stamps the run's currentDate (style 0) and currentDateTime (style 2).
+void stampRunDates(StatsInfo& gInfo);
 // The formatting step of filedate for a given broken-down local time.
 std::string& filedate(const std::tm& moment, std::int32_t style, std::string& text);
 

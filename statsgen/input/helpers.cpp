@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "statsgen/console.h"
+
 namespace vortally {
 namespace {
 inline unsigned char lowerByte(unsigned char c) {
@@ -54,6 +56,8 @@ int qsortCompare(std::string_view a, std::string_view b) {
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
+
+std::string& ripStringinQuotes(std::string& text, std::int32_t n) { return vor::ripStringinQuotes(text, n, Print); }
 
 std::int32_t leadingLong(std::string_view text) {
   // strtol needs a terminated text; numbers are short, so copy only the

@@ -38,8 +38,11 @@ int qsortCompare(std::string_view a, std::string_view b);
 // optional sign, digits); 0 when there is none. Out-of-range values saturate.
 std::int32_t leadingLong(std::string_view text);
 
-// The shared text routines: quoted parts, blank trimming, upper case.
-using vor::ripStringinQuotes;
+// The n-th double-quoted part of `text` (vor::ripStringinQuotes); its error
+// lines go to the console.
+std::string& ripStringinQuotes(std::string& text, std::int32_t n);
+
+// The shared text routines: blank trimming, upper case.
 using vor::stripspaces;
 using vor::UPPER;
 

@@ -10,6 +10,7 @@
 #include "common/game_catalogue.h"
 #include "common/meta_line.h"
 #include "common/utf8.h"
+#include "statsgen/console.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/input/helpers.h"
 #include "statsgen/run_abort.h"
@@ -44,10 +45,10 @@ bool isFlagLine(std::string_view line) {
 // character.
 std::string cutName(std::string_view text) {
   if (text.size() >= static_cast<size_t>(kNameLimit) + 1) {
-    std::printf("  Warning: Name is longer than %ld characters: %ld\n", static_cast<long>(kNameLimit),
-                static_cast<long>(text.size()));
+    Print("  Warning: Name is longer than %ld characters: %ld\n", static_cast<long>(kNameLimit),
+          static_cast<long>(text.size()));
     text = text.substr(0, vor::Utf8CutLength(text, static_cast<size_t>(kNameLimit)));
-    std::printf("    Trimmed  \"%.*s\"\n", static_cast<int>(text.size()), text.data());
+    Print("    Trimmed  \"%.*s\"\n", static_cast<int>(text.size()), text.data());
   }
   return std::string(text);
 }
@@ -56,7 +57,7 @@ std::string cutName(std::string_view text) {
 std::ifstream openMetaLog(const HtmlPaths& paths, const char* kind) {
   std::ifstream file(paths.metaLogFile, std::ios::binary);
   if (!file.is_open()) {
-    std::printf("Can't >>open<< your %s file...\n  <%s>\n", kind, paths.metaLogFile.c_str());
+    Print("Can't >>open<< your %s file...\n  <%s>\n", kind, paths.metaLogFile.c_str());
     AbortRun(1);
   }
   return file;
@@ -77,16 +78,16 @@ std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo) {
       }
     }
     if (mode < 0) {
-      std::printf("Err-readMetaData: No known game type recognised!\n");
-      std::printf("                  %s\n", line.c_str());
+      Print("Err-readMetaData: No known game type recognised!\n");
+      Print("                  %s\n", line.c_str());
       AbortRun(1);
     }
     if (readLine(file, line)) {
       remove_CRLF(line);
       const std::int32_t tabs = vor::countTabs(line);
       if (tabs != vor::kMetaColumns) {
-        std::printf("Err-readMetaData: Not enough Meta Log entries! %ld!=%ld\n", static_cast<long>(tabs),
-                    static_cast<long>(vor::kMetaColumns));
+        Print("Err-readMetaData: Not enough Meta Log entries! %ld!=%ld\n", static_cast<long>(tabs),
+              static_cast<long>(vor::kMetaColumns));
         AbortRun(1);
       }
       vor::MetaFields flags;
@@ -94,18 +95,18 @@ std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo) {
       for (int k = 0; k < vor::kMetaColumns; ++k) {
         const std::int32_t flag = leadingLong(flags[static_cast<size_t>(k)]);
         gInfo.metadata[static_cast<size_t>(k)] = flag;
-        if (flag < 0 || flag > 1) std::printf("Err-readMetaData: Value out of range [0,1] : %ld!\n", static_cast<long>(flag));
+        if (flag < 0 || flag > 1) Print("Err-readMetaData: Value out of range [0,1] : %ld!\n", static_cast<long>(flag));
       }
     }
   }
   if (file.bad()) {
-    std::printf("Error during .cfg read...\n");
+    Print("Error during .cfg read...\n");
     AbortRun(1);
   }
-  std::printf(".mlg: Game Mode [%ld]\n", static_cast<long>(mode));
-  std::printf(".mlg: Meta Data ");
-  for (std::int32_t flag : gInfo.metadata) std::printf("%ld,", static_cast<long>(flag));
-  std::printf("...\n");
+  Print(".mlg: Game Mode [%ld]\n", static_cast<long>(mode));
+  Print(".mlg: Meta Data ");
+  for (std::int32_t flag : gInfo.metadata) Print("%ld,", static_cast<long>(flag));
+  Print("...\n");
   return mode;
 }
 
@@ -137,8 +138,8 @@ void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag
         } else {
           frag[column] = leadingLong(field);
           if (frag[column] == -1) {
-            std::printf("Rip-Weap/DT/Item-Err: Line: %ld Unrecognised <%.*s>\n", static_cast<long>(index),
-                        static_cast<int>(field.size()), field.data());
+            Print("Rip-Weap/DT/Item-Err: Line: %ld Unrecognised <%.*s>\n", static_cast<long>(index),
+                  static_cast<int>(field.size()), field.data());
           }
         }
         break;
@@ -167,36 +168,36 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
       const std::int32_t tabs = vor::countTabs(line);
       remove_CRLF(line);
       if (isFlagLine(line)) {
-        std::printf("Tab-Warning: This is a flag line - ignoring it!\n %s\n", line.c_str());
+        Print("Tab-Warning: This is a flag line - ignoring it!\n %s\n", line.c_str());
       } else if (tabs == vor::kMetaColumns) {
         ++count;
       } else {
-        std::printf("Tab-Warning: %s (line skipped)\n", line.c_str());
+        Print("Tab-Warning: %s (line skipped)\n", line.c_str());
       }
     }
     if (file.bad()) {
-      std::printf("Error during log <%s> read...", paths.metaLogFile.c_str());
+      Print("Error during log <%s> read...", paths.metaLogFile.c_str());
       AbortRun(1);
     }
     if (firstNulLine > 0) {
-      std::printf("Warning: <%s> line %lld: NUL bytes are no text; they were dropped.\n",
-                  paths.metaLogFile.c_str(), static_cast<long long>(firstNulLine));
+      Print("Warning: <%s> line %lld: NUL bytes are no text; they were dropped.\n",
+            paths.metaLogFile.c_str(), static_cast<long long>(firstNulLine));
     }
   }
   gInfo.linesProcessed = count;
-  std::printf("Parse1: Frag Lines %ld\n", static_cast<long>(count));
+  Print("Parse1: Frag Lines %ld\n", static_cast<long>(count));
   if (count == 0) {
-    std::printf("        Sorry dude... The meta log file is empty... exiting!\n\n");
-    std::printf("   Tip: Make sure that you have run Vorprep with the right option\n");
-    std::printf("        and also check that the original log file actually\n");
-    std::printf("        contains frags and/or suicides...\n");
-    std::printf("        Empty logs yield empty meta log files! ;-)\n");
+    Print("        Sorry dude... The meta log file is empty... exiting!\n\n");
+    Print("   Tip: Make sure that you have run Vorprep with the right option\n");
+    Print("        and also check that the original log file actually\n");
+    Print("        contains frags and/or suicides...\n");
+    Print("        Empty logs yield empty meta log files! ;-)\n");
     AbortRun(1);
   }
 
   gInfo.frags.assign(static_cast<size_t>(count), FragLine{});
   TmpNames tmpPl(count);
-  std::printf("Parse2: Ripping Frag Lines appart\n");
+  Print("Parse2: Ripping Frag Lines appart\n");
 
   // Pass 2: store them; the same tests pick the same lines.
   {
@@ -206,16 +207,16 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
     while (readLine(file, line)) {
       if (++lineNo <= 2) continue;
       if (vor::countTabs(line) != vor::kMetaColumns) {
-        std::printf("Tab-Warning: %s\n", line.c_str());
+        Print("Tab-Warning: %s\n", line.c_str());
       } else if (isFlagLine(line)) {
-        std::printf("Tab-Warning: This is a flag line - ignoring it!\n   %s\n", line.c_str());
+        Print("Tab-Warning: This is a flag line - ignoring it!\n   %s\n", line.c_str());
       } else if (index < count) {
         ripLogline(line, gInfo.metadata, gInfo.frags[static_cast<size_t>(index)], tmpPl, index);
         ++index;
       }
     }
     if (file.bad()) {
-      std::printf("Error during log read...\n");
+      Print("Error during log read...\n");
       AbortRun(1);
     }
     if (index < count) {  // the file shrank between the passes
@@ -227,9 +228,9 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
 
   FindUniquePlayerMapNames(gInfo, tmpPl);
 
-  std::printf("        Copying Player and Map names into global struct\n");
+  Print("        Copying Player and Map names into global struct\n");
   gInfo.playerNames = std::move(tmpPl.uniqueNames);
-  std::printf("        ...player names done, now copying map names...\n");
+  Print("        ...player names done, now copying map names...\n");
   gInfo.levelNumbers.assign(tmpPl.mapTexts.size(), 0);
   gInfo.mapNames.assign(tmpPl.mapTexts.size(), std::string());
   for (size_t m = 0; m < tmpPl.mapTexts.size(); ++m) {
@@ -238,16 +239,16 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
     gInfo.mapNames[m] = gInfo.carries(vor::kColMapRun) ? std::string(presnipstr(text, '@'))
                                                : std::to_string(gInfo.levelNumbers[m]);
   }
-  std::printf("        ...map name copying...done\n");
+  Print("        ...map name copying...done\n");
 
   const std::int32_t last = gInfo.linesProcessed - 1;
   chardate(gInfo, 0, 1, gInfo.firstIncident);
-  std::printf("        First incident at:  %s\n", gInfo.firstIncident.c_str());
+  Print("        First incident at:  %s\n", gInfo.firstIncident.c_str());
   chardate(gInfo, last, 1, gInfo.lastIncident);
-  std::printf("        Last  incident at:  %s\n", gInfo.lastIncident.c_str());
+  Print("        Last  incident at:  %s\n", gInfo.lastIncident.c_str());
   timediff(gInfo, 0, last, 0, gInfo.upTime);
-  std::printf("        Up Time: %s\n", gInfo.upTime.c_str());
-  std::printf("        Freeing tmp Player Array Mem\n");
+  Print("        Up Time: %s\n", gInfo.upTime.c_str());
+  Print("        Freeing tmp Player Array Mem\n");
 }
 
 }  // namespace vortally

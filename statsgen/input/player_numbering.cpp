@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "statsgen/console.h"
 #include "statsgen/input/helpers.h"
 
 namespace vortally {
@@ -32,7 +33,7 @@ const std::string& TmpNames::get(std::int32_t row, Entry entry) const {
 }
 
 void FindUniquePlayerMapNames(StatsInfo& gInfo, TmpNames& tmpPl) {
-  std::printf("Step 3: Find unique player & map names.\n");
+  Print("Step 3: Find unique player & map names.\n");
   const std::int32_t n = std::min(gInfo.linesProcessed, tmpPl.lines());
   const TextPool& spellings = tmpPl.players();
 
@@ -76,7 +77,7 @@ void FindUniquePlayerMapNames(StatsInfo& gInfo, TmpNames& tmpPl) {
     frag[kVictim] = number[static_cast<size_t>(folded[static_cast<size_t>(tmpPl.id(i, TmpNames::kVictimName))])];
     frag[kKiller] = number[static_cast<size_t>(folded[static_cast<size_t>(tmpPl.id(i, TmpNames::kKillerName))])];
   }
-  std::printf("        ...map names...\n");
+  Print("        ...map names...\n");
 
   // A map run is a stretch of consecutive lines with the same map text
   // (letter case counting); pooled texts are equal exactly when their ids are.
@@ -93,8 +94,8 @@ void FindUniquePlayerMapNames(StatsInfo& gInfo, TmpNames& tmpPl) {
 
   gInfo.uniquePlayers = static_cast<std::int32_t>(tmpPl.uniqueNames.size());
   gInfo.uniqueMaps = static_cast<std::int32_t>(tmpPl.mapTexts.size());
-  std::printf("        Number of unique Player Names %ld\n", static_cast<long>(gInfo.uniquePlayers));
-  std::printf("        Number of unique Map Names %ld\n", static_cast<long>(gInfo.uniqueMaps));
+  Print("        Number of unique Player Names %ld\n", static_cast<long>(gInfo.uniquePlayers));
+  Print("        Number of unique Map Names %ld\n", static_cast<long>(gInfo.uniqueMaps));
 }
 
 }  // namespace vortally

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/display_tables.h"
+#include "statsgen/console.h"
 #include "statsgen/input/helpers.h"
 #include "statsgen/run_abort.h"
 
@@ -41,6 +42,7 @@ constexpr ScoreRow kCounterStrikeScores = {
     0, 0, 0, 0, 0, 0, 0, 0,
     2, 2, 2, 2, 2, 2, 2, 2,   // team results
     2, 2, 2, 2, 2, -3,        // team results, friendly fire frag
+    0, 0,                     // weapon attacks of Counter-Strike 1.6 (Galil, FAMAS)
 };
 
 constexpr std::array<ScoreRow, vor::kGameModes> builtInScores() {
@@ -59,12 +61,12 @@ const std::array<std::array<std::int32_t, kMaxEvents>, vor::kGameModes> evntSc =
 namespace {
 
 void printScores(const StatsInfo& gInfo, std::int32_t count) {
-  std::printf(".CfgScore: ");
+  Print(".CfgScore: ");
   for (std::int32_t j = 0; j < count; ++j) {
-    std::printf("%2ld[%3ld] ", static_cast<long>(j), static_cast<long>(gInfo.eventScore[static_cast<size_t>(j)]));
-    if ((j + 1) % 8 == 0) std::printf("\n.CfgScore: ");
+    Print("%2ld[%3ld] ", static_cast<long>(j), static_cast<long>(gInfo.eventScore[static_cast<size_t>(j)]));
+    if ((j + 1) % 8 == 0) Print("\n.CfgScore: ");
   }
-  if (count % 8 != 0) std::printf("\n");
+  if (count % 8 != 0) Print("\n");
 }
 
 }  // namespace
@@ -78,8 +80,8 @@ void readScorefile(const HtmlPaths& paths, StatsInfo& gInfo) {
 
   std::ifstream file(paths.scoreFile, std::ios::binary);
   if (!file.is_open()) {
-    std::printf("Can't >>open<< your event score .cfg file...\n  <%s>\n", paths.scoreFile.c_str());
-    std::printf("Using internal defaults!\n");
+    Print("Can't >>open<< your event score .cfg file...\n  <%s>\n", paths.scoreFile.c_str());
+    Print("Using internal defaults!\n");
     printScores(gInfo, count);
     return;
   }
@@ -95,36 +97,36 @@ void readScorefile(const HtmlPaths& paths, StatsInfo& gInfo) {
     if (!blockOpen) {
       if (line == gameName) {
         blockOpen = true;
-        std::printf(".CfgScore: Detected event score data for this game/mod in <%s>\n", paths.scoreFile.c_str());
+        Print(".CfgScore: Detected event score data for this game/mod in <%s>\n", paths.scoreFile.c_str());
       }
       continue;
     }
     ++k;
     if (k - 1 > count) {
-      std::printf("Error during <%s> read...\n", paths.scoreFile.c_str());
-      std::printf("      Too many event lines %ld>%ld... exiting\n", static_cast<long>(k), static_cast<long>(count));
+      Print("Error during <%s> read...\n", paths.scoreFile.c_str());
+      Print("      Too many event lines %ld>%ld... exiting\n", static_cast<long>(k), static_cast<long>(count));
       AbortRun(1);
     }
     if (line.empty()) {
       if (k - 1 == count) {
-        std::printf("           Found all %ld event lines for this game/mod...\n", static_cast<long>(k - 1));
+        Print("           Found all %ld event lines for this game/mod...\n", static_cast<long>(k - 1));
       } else {
-        std::printf("           Found less event lines (%ld), than the required %ld...\n", static_cast<long>(k - 1),
-                    static_cast<long>(count));
-        std::printf("           ->For the last %ld events, using internal defaults!\n",
-                    static_cast<long>(count - k + 1));
+        Print("           Found less event lines (%ld), than the required %ld...\n", static_cast<long>(k - 1),
+              static_cast<long>(count));
+        Print("           ->For the last %ld events, using internal defaults!\n",
+              static_cast<long>(count - k + 1));
       }
       break;
     }
     if (k - 1 < kMaxEvents) gInfo.eventScore[static_cast<size_t>(k - 1)] = leadingLong(line);
   }
   if (file.bad()) {
-    std::printf("Error during .cfg <%s> read... exiting", paths.scoreFile.c_str());
+    Print("Error during .cfg <%s> read... exiting", paths.scoreFile.c_str());
     AbortRun(1);
   }
   if (!blockOpen) {
-    std::printf(".CfgScore: Did *not* detect event score data for this game/mod\n");
-    std::printf("           in <%s>... using internal defaults...\n", paths.scoreFile.c_str());
+    Print(".CfgScore: Did *not* detect event score data for this game/mod\n");
+    Print("           in <%s>... using internal defaults...\n", paths.scoreFile.c_str());
   }
   printScores(gInfo, count);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/game_catalogue.h"
+#include "statsgen/console.h"
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/html_escape.h"
 #include "statsgen/site/table_vocabulary.h"
@@ -26,7 +27,7 @@ void WriteLink(std::FILE* out, const HtmlPaths& paths, Page page) {
 }
 
 void NoFunction(const char* keyWord) {
-  std::printf("Err-KeyLineWord:  %s  has no funtion attached!\n", keyWord);
+  Print("Err-KeyLineWord:  %s  has no funtion attached!\n", keyWord);
 }
 
 // The weapon names of a game mode, in index order: the names the weapon top

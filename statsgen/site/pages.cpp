@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "statsgen/console.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/site/templates.h"
 
@@ -39,7 +40,7 @@ class PageFile {
     const bool closeFailed = std::fclose(out_) != 0;
     out_ = nullptr;
     if (writeFailed || closeFailed || std::rename(temp_.c_str(), file_.c_str()) != 0) {
-      std::printf("Error during HTML write...\n  <%s>\n", file_.c_str());
+      Print("Error during HTML write...\n  <%s>\n", file_.c_str());
       AbortRun(1);
     }
     committed_ = true;
@@ -60,10 +61,10 @@ void DoPage(const HtmlPaths& paths, StatsInfo& gInfo, Players players, std::int3
   const PageNames& names = paths.pages[static_cast<std::size_t>(page)];
   PageFile file(names.pageFile);
   if (file.out() == nullptr) {
-    std::printf("Can't >>open<< write your HTML file...\n  <%s>\n", names.pageFile.c_str());
+    Print("Can't >>open<< write your HTML file...\n  <%s>\n", names.pageFile.c_str());
     AbortRun(1);
   }
-  std::printf("        Writing... <%s>\n", names.pageFile.c_str());
+  Print("        Writing... <%s>\n", names.pageFile.c_str());
   ReadHeaderInsertData(names.pageHead, file.out(), paths, gInfo, players);
   file.Commit();
 }
@@ -77,18 +78,18 @@ void PlayerStatsPages(const HtmlPaths& paths, StatsInfo& gInfo, Players players)
     const PlInfo& player = *players[static_cast<std::size_t>(j)];
     PageFile file(paths.playerFile + std::to_string(player.rankPos) + ".html");
     if (file.out() == nullptr) {
-      std::printf("Can't >>open<< write your subHTML file...\n  <%s>\n", file.name().c_str());
+      Print("Can't >>open<< write your subHTML file...\n  <%s>\n", file.name().c_str());
       AbortRun(1);
     }
     if (j == 0) {
-      std::printf("        Writing... <%s>\n", file.name().c_str());
+      Print("        Writing... <%s>\n", file.name().c_str());
     } else {
-      if (counter == 0) std::printf("        ");
-      std::printf("%5ld", static_cast<long>(player.rankPos));
-      std::fflush(stdout);
+      if (counter == 0) Print("        ");
+      Print("%5ld", static_cast<long>(player.rankPos));
+      FlushConsole();
       if (++counter == 10) {
         counter = 0;
-        std::printf("\n");
+        Print("\n");
       }
     }
     gInfo.curPlayer = j;
@@ -97,7 +98,7 @@ void PlayerStatsPages(const HtmlPaths& paths, StatsInfo& gInfo, Players players)
   }
   gInfo.playerPageMode = 0;
   // The remainder is -1 without ranked players: a lone line end then.
-  if ((gInfo.rankedCount - 1) % 10 != 0) std::printf("\n");
+  if ((gInfo.rankedCount - 1) % 10 != 0) Print("\n");
 }
 
 }  // namespace vortally

@@ -7,6 +7,7 @@
 
 #include "common/display_tables.h"
 #include "common/game_catalogue.h"
+#include "statsgen/console.h"
 #include "statsgen/input/score_file.h"
 
 namespace vortally {
@@ -61,19 +62,19 @@ int WriteScoreSample(const std::string& file) {
   std::FILE* out = std::fopen(file.c_str(), "wbx");
   if (out == nullptr) {
     if (errno == EEXIST) {
-      std::printf("        Keeping... <%s>\n", file.c_str());
+      Print("        Keeping... <%s>\n", file.c_str());
       return 0;
     }
-    std::printf("Can't >>open<< write your event score file...\n  <%s>\n", file.c_str());
+    Print("Can't >>open<< write your event score file...\n  <%s>\n", file.c_str());
     return 1;
   }
   const std::string text = ScoreSampleText();
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   if (std::fclose(out) != 0 || !written) {
-    std::printf("Error during event score file write...\n  <%s>\n", file.c_str());
+    Print("Error during event score file write...\n  <%s>\n", file.c_str());
     return 1;
   }
-  std::printf("        Writing... <%s>\n", file.c_str());
+  Print("        Writing... <%s>\n", file.c_str());
   return 0;
 }
 

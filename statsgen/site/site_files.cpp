@@ -2,6 +2,8 @@
 // it does not exist yet, so an operator's edited templates are never lost.
 #include "statsgen/site/site_files.h"
 
+#include "statsgen/console.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +19,7 @@ bool MakeDirectory(const std::string& dir) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
-    std::printf("Can't >>create<< your site directory...\n  <%s>\n", dir.c_str());
+    Print("Can't >>create<< your site directory...\n  <%s>\n", dir.c_str());
     return false;
   }
   return true;
@@ -38,18 +40,18 @@ int InitSite(const std::string& outputPath) {
     std::FILE* out = std::fopen(path.c_str(), "wbx");
     if (out == nullptr) {
       if (errno == EEXIST) {
-        std::printf("        Keeping... <%s>\n", path.c_str());
+        Print("        Keeping... <%s>\n", path.c_str());
         continue;
       }
-      std::printf("Can't >>open<< write your site file...\n  <%s>\n", path.c_str());
+      Print("Can't >>open<< write your site file...\n  <%s>\n", path.c_str());
       return 1;
     }
     const bool written = std::fwrite(file.text.data(), 1, file.text.size(), out) == file.text.size();
     if (std::fclose(out) != 0 || !written) {
-      std::printf("Error during site file write...\n  <%s>\n", path.c_str());
+      Print("Error during site file write...\n  <%s>\n", path.c_str());
       return 1;
     }
-    std::printf("        Writing... <%s>\n", path.c_str());
+    Print("        Writing... <%s>\n", path.c_str());
   }
   return 0;
 }

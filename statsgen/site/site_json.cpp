@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "statsgen/console.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/site/html_writer.h"
@@ -155,15 +156,15 @@ void WriteWhole(const std::string& file, const std::string& text) {
   const std::string temp = file + ".tmp";
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (out == nullptr) {
-    std::printf("Can't >>open<< write your HTML file...\n  <%s>\n", file.c_str());
+    Print("Can't >>open<< write your HTML file...\n  <%s>\n", file.c_str());
     AbortRun(1);
   }
-  std::printf("        Writing... <%s>\n", file.c_str());
+  Print("        Writing... <%s>\n", file.c_str());
   const bool writeFailed = std::fwrite(text.data(), 1, text.size(), out) != text.size();
   const bool closeFailed = std::fclose(out) != 0;
   if (writeFailed || closeFailed || std::rename(temp.c_str(), file.c_str()) != 0) {
     std::remove(temp.c_str());
-    std::printf("Error during HTML write...\n  <%s>\n", file.c_str());
+    Print("Error during HTML write...\n  <%s>\n", file.c_str());
     AbortRun(1);
   }
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "statsgen/console.h"
 #include "statsgen/run_abort.h"
 
 namespace vortally {
@@ -62,10 +63,10 @@ void RemoveStalePlayerPages(const HtmlPaths& paths, const StatsInfo& gInfo, Play
   for (const fs::path& page : stale) {
     const std::string name = (slash == std::string::npos ? "" : dir) + page.filename().string();
     if (!fs::remove(page, error) && error) {
-      std::printf("Can't >>remove<< your old player page...\n  <%s>\n", name.c_str());
+      Print("Can't >>remove<< your old player page...\n  <%s>\n", name.c_str());
       AbortRun(1);
     }
-    std::printf("        Removing... <%s>\n", name.c_str());
+    Print("        Removing... <%s>\n", name.c_str());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "statsgen/input/helpers.h"
+#include "statsgen/console.h"
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
@@ -169,7 +170,7 @@ void TableBuddyShowMatrix(std::FILE* out, const StatsInfo& gInfo, const BuddyMat
   const std::int32_t R = dims.rows;
   const std::int32_t X = std::clamp<std::int32_t>(dims.extra, 0, std::max(R, 0));
   if (C <= 0 || R <= 0) {
-    std::printf("Error: TableBuddyShowMatrix matrix size is size %dx%d!\n", C, R);
+    Print("Error: TableBuddyShowMatrix matrix size is size %dx%d!\n", C, R);
     return;
   }
   auto cell = [&](std::int32_t c, std::int32_t r) -> std::int32_t {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "statsgen/input/helpers.h"
+#include "statsgen/console.h"
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
@@ -188,7 +189,7 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
   if (variant != 0) return;
   std::int32_t n = gInfo.buddyCount;
   if (n <= 0) {
-    std::printf("Error: TablePlayerList - number of players is %d <= 0\n", n);
+    Print("Error: TablePlayerList - number of players is %d <= 0\n", n);
     return;
   }
   if (n > kMaxBuddies) n = kMaxBuddies;

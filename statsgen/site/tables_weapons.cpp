@@ -6,6 +6,7 @@
 #include <span>
 
 #include "statsgen/input/helpers.h"
+#include "statsgen/console.h"
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
@@ -288,7 +289,7 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, Players players,
   }
   const std::int32_t n = variant == 0 ? WeaponCount(m) : RoleCount(m);
   if (n <= 0) {
-    std::printf("Error: TableGlobalCorr matrix size is 0!\n");
+    Print("Error: TableGlobalCorr matrix size is 0!\n");
     return;
   }
   // A square work copy of n x n cells, so that a smaller stored matrix reads

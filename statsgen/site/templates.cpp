@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "statsgen/console.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/site/html_writer.h"
 
@@ -15,7 +16,7 @@ void KeyLineInterpretation(std::string_view line, std::FILE* out, const HtmlPath
   const std::string keyWord(line.substr(std::min(marker.size(), line.size())));
   const int key = FindKeyWord(keyWord);
   if (key < 0) {
-    std::printf("Err: HTML KeyWord Unrecognised in: %s\n", keyWord.c_str());
+    Print("Err: HTML KeyWord Unrecognised in: %s\n", keyWord.c_str());
     return;
   }
   const KeyAction action = keyWordTable[static_cast<std::size_t>(key)].action;
@@ -26,7 +27,7 @@ void ReadHeaderInsertData(const std::string& templatePath, std::FILE* out,
                           const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
   std::FILE* in = std::fopen(templatePath.c_str(), "rb");
   if (in == nullptr) {
-    std::printf("Can't >>open<< read your subHeader file...\n  <%s>\n", templatePath.c_str());
+    Print("Can't >>open<< read your subHeader file...\n  <%s>\n", templatePath.c_str());
     AbortRun(1);
   }
   // Templates are small: read the whole file, then walk it line by line, so
@@ -38,7 +39,7 @@ void ReadHeaderInsertData(const std::string& templatePath, std::FILE* out,
   const bool failed = std::ferror(in) != 0;
   std::fclose(in);
   if (failed) {
-    std::printf("Error during subHead read...\n\n");
+    Print("Error during subHead read...\n\n");
     AbortRun(1);
   }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "statsgen/console.h"
 #include "statsgen/stats/exchange_sort.h"
 
 namespace vortally {
@@ -40,7 +41,7 @@ void WhoAreBuddies(StatsInfo& gInfo, std::span<const std::string> names) {
     if (!name.empty()) ++configured;
   }
   gInfo.buddyCount = configured;
-  std::printf("        Buddies in .cfg: %ld\n", static_cast<long>(configured));
+  Print("        Buddies in .cfg: %ld\n", static_cast<long>(configured));
 
   if (configured > 0 && gInfo.buddyMode >= 0) {
     // Configured names, in order, each at the first position holding exactly

@@ -9,15 +9,17 @@
 #include <memory>
 
 #include "common/display_tables.h"
+#include "statsgen/console.h"
+#include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
 
 VocabSizes vocabSizes(std::int32_t gameMode) {
   VocabSizes sizes;
   if (gameMode < 0 || gameMode >= vor::kGameModes) return sizes;
-  sizes.weapons = vor::weapNo[gameMode];
-  sizes.suicides = vor::suisNo[gameMode];
-  sizes.events = vor::evntNo[gameMode];
+  sizes.weapons = WeaponCount(gameMode);
+  sizes.suicides = SuicideTypeCount(gameMode);
+  sizes.events = EventCount(gameMode);
   sizes.roles = vor::roleNo[gameMode];
   sizes.envi = vor::enviNo[gameMode];
   sizes.frag = vor::fragNo[gameMode];
@@ -145,12 +147,12 @@ void FragsDeathsSuisEvents(StatsInfo& gInfo) {
     const std::int32_t rV = roleOfCode(line[kVictimRole]);
     const std::int32_t rK = roleOfCode(line[kKillerRole]);
     auto twoRoleError = [&] {
-      std::printf("Err-FragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
-                  static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+      Print("Err-FragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
+            static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
     };
     auto oneRoleError = [&] {
-      std::printf("Err-FragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
-                  static_cast<long>(rV), static_cast<long>(i));
+      Print("Err-FragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
+            static_cast<long>(rV), static_cast<long>(i));
     };
 
     switch (classifyLine(line)) {
@@ -258,12 +260,12 @@ void plFragsDeathsSuisEvents(StatsInfo& gInfo, std::span<PlInfo* const> players)
     const std::int32_t rK = roleOfCode(line[kKillerRole]);
     const bool bothRolesValid = validRole(rV, v.roles) && validRole(rK, v.roles);
     auto twoRoleError = [&] {
-      std::printf("Err-plFragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
-                  static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+      Print("Err-plFragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
+            static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
     };
     auto oneRoleError = [&] {
-      std::printf("Err-plFragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
-                  static_cast<long>(rV), static_cast<long>(i));
+      Print("Err-plFragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
+            static_cast<long>(rV), static_cast<long>(i));
     };
 
     const LineKind kind = classifyLine(line);
@@ -350,15 +352,15 @@ void FillweapFDMatrix(StatsInfo& gInfo) {
     } else if (hasWeapon(line)) {
       bump(gInfo.weaponMatrix, line[kFragWeapon], line[kFragWeapon]);
     } else if (line[kSuicideType] < 0) {
-      std::printf("Err-FillweapFDMatrix: Weapon of fragger does not exist line: %ld\n",
-                  static_cast<long>(i));
+      Print("Err-FillweapFDMatrix: Weapon of fragger does not exist line: %ld\n",
+            static_cast<long>(i));
     }
     if (!vor::hasItemColumns(gInfo.gameMode) && line[kVictimRole] >= 0 && line[kKillerRole] >= 0) {
       const std::int32_t rV = roleOfCode(line[kVictimRole]);
       const std::int32_t rK = roleOfCode(line[kKillerRole]);
       if (rV < 0 || rK < 0) {
-        std::printf("Err-FillweapFDMatrix: No role number (%ld,%ld) present: %ld\n",
-                    static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+        Print("Err-FillweapFDMatrix: No role number (%ld,%ld) present: %ld\n",
+              static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
       } else if (rV < v.roles && rK < v.roles && hasWeapon(line)) {
         bump(gInfo.roleMatrix, rK, rV);
       }
@@ -369,7 +371,7 @@ void FillweapFDMatrix(StatsInfo& gInfo) {
 void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   if (!gInfo.hasRoleData()) return;
   const VocabSizes v = vocabSizes(gInfo.gameMode);
-  std::printf("        Filling Player Role Frags/Deaths Correlation Matrix...\n");
+  Print("        Filling Player Role Frags/Deaths Correlation Matrix...\n");
   const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
   for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
     const FragLine& line = gInfo.frags[i];
@@ -378,8 +380,8 @@ void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players) {
     const std::int32_t rV = roleOfCode(line[kVictimRole]);
     const std::int32_t rK = roleOfCode(line[kKillerRole]);
     if (!validRole(rV, v.roles) || !validRole(rK, v.roles)) {
-      std::printf("Err-FillplayerFDMatrix: No role number (%ld,%ld) present: %ld\n",
-                  static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+      Print("Err-FillplayerFDMatrix: No role number (%ld,%ld) present: %ld\n",
+            static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
       continue;
     }
     PlInfo* V = playerOf(players, line[kVictim]);
@@ -394,7 +396,7 @@ void plNettoPercent(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   const VocabSizes v = vocabSizes(gInfo.gameMode);
   const bool countEvents =
       !vor::hasItemColumns(gInfo.gameMode) && gInfo.metadata[vor::kColEventOne] == 1 && gInfo.metadata[vor::kColEventTwo] == 1;
-  std::printf("        Netto Percent Calculation\n");
+  Print("        Netto Percent Calculation\n");
   gInfo.totalIncidents = 0;
   for (PlInfo* p : players) {
     p->fragTotal = sumOf(p->weaponFrags, v.weapons);

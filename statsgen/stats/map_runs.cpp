@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "statsgen/console.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/stats/exchange_sort.h"
 #include "statsgen/stats/map_run_index.h"
@@ -73,7 +74,7 @@ void MapChanges(StatsInfo& gInfo) {
   }
   gInfo.levelChanges = static_cast<std::int32_t>(gInfo.gleveloffset.size());
   gInfo.gleveloffset.push_back(gInfo.linesProcessed);
-  std::printf("        Number of Map Changes %ld\n", static_cast<long>(gInfo.levelChanges));
+  Print("        Number of Map Changes %ld\n", static_cast<long>(gInfo.levelChanges));
 }
 
 void PlayersPerMap(StatsInfo& gInfo) {
@@ -104,7 +105,7 @@ void plSeenInMaps(StatsInfo& gInfo, std::span<PlInfo* const> players) {
 }
 
 void plMapUptime(StatsInfo& gInfo) {
-  std::printf("        Map uptimes\n");
+  Print("        Map uptimes\n");
   const std::int32_t maps = std::max(gInfo.uniqueMaps, 0);
   gInfo.mapUptime.assign(maps, 0);
   std::int64_t total = 0;  // a sum of spans of a damaged meta log may pass the range of a long

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "statsgen/console.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/exchange_sort.h"
 
@@ -102,7 +103,7 @@ std::int32_t digitsOf(std::int32_t value) {
 
 }  // namespace
 
-void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, std::int32_t mode) {
+void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, SortMode mode) {
   const auto n = static_cast<std::int64_t>(
       std::clamp<std::int64_t>(gInfo.uniquePlayers, 0, static_cast<std::int64_t>(players.size())));
   auto first = [&](std::int64_t count) {
@@ -113,15 +114,19 @@ void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, std::int32_t mode)
   auto byIncidents = [](const PlInfo* a, const PlInfo* b) { return a->incidents > b->incidents; };
   const std::int64_t ranked = gInfo.ranked;
   switch (mode) {
-    case 0: sortByIncidentsExchange(first(n)); break;
-    case 1: std::stable_sort(first(n).begin(), first(n).end(), byName); break;
-    case 2: tieKeepingSort(first(n), byNetto, nettoIsNumber(first(n))); break;
-    case 3: tieKeepingSort(first(2 * ranked), byNetto, nettoIsNumber(first(2 * ranked))); break;
-    case 4: std::stable_sort(first(ranked).begin(), first(ranked).end(), byIncidents); break;
-    case 5: std::stable_sort(first(ranked).begin(), first(ranked).end(), byName); break;
+    case kSortAllByIncidents: sortByIncidentsExchange(first(n)); break;
+    case kSortAllByName: std::stable_sort(first(n).begin(), first(n).end(), byName); break;
+    case kSortAllByNetto: tieKeepingSort(first(n), byNetto, nettoIsNumber(first(n))); break;
+    case kSortTwiceRankedByNetto:
+      tieKeepingSort(first(2 * ranked), byNetto, nettoIsNumber(first(2 * ranked)));
+      break;
+    case kSortRankedByIncidents:
+      std::stable_sort(first(ranked).begin(), first(ranked).end(), byIncidents);
+      break;
+    case kSortRankedByName: std::stable_sort(first(ranked).begin(), first(ranked).end(), byName); break;
     default:
-      std::printf("Err: plInfoSort - Player struct sorting mode is out of range: %ld\n",
-                  static_cast<long>(mode));
+      Print("Err: plInfoSort - Player struct sorting mode is out of range: %ld\n",
+            static_cast<long>(mode));
   }
 }
 
@@ -165,10 +170,10 @@ void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players) {
   const std::int32_t n = rankedOf(gInfo, players.size());
   const std::int32_t barrier = gInfo.incidentBarrier;
   CountMatrix& M = gInfo.rankMatrix;
-  std::printf("        IncidentBarrier is at %3ld... filtering out players...\n",
-              static_cast<long>(barrier));
-  std::printf("        Duplictating rank matrix to temp Matrix %ldx%ld...\n", static_cast<long>(n),
-              static_cast<long>(n));
+  Print("        IncidentBarrier is at %3ld... filtering out players...\n",
+        static_cast<long>(barrier));
+  Print("        Duplictating rank matrix to temp Matrix %ldx%ld...\n", static_cast<long>(n),
+        static_cast<long>(n));
   if (M.size() < static_cast<std::size_t>(n)) M.resize(n);
   for (Counts& row : M) {
     if (row.size() < static_cast<std::size_t>(n)) row.resize(n, 0);
@@ -213,28 +218,28 @@ void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players) {
       if (least >= barrier) break;
       removed = r + 1;
       if (removed == 1) {
-        std::printf("        Removing player(s) with least Incidents:\n          ");
-        for (int k = 0; k < 5; ++k) std::printf(" pl:inc    ");
-        std::printf("\n          ");
+        Print("        Removing player(s) with least Incidents:\n          ");
+        for (int k = 0; k < 5; ++k) Print(" pl:inc    ");
+        Print("\n          ");
       }
       const std::int32_t blanks = least == 0 ? 0 : 6 - (digitsOf(least) - 1);
-      std::printf("%3ld:%ld%s", static_cast<long>(found), static_cast<long>(least),
-                  std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' ').c_str());
-      if (removed % 5 == 0) std::printf("\n          ");
+      Print("%3ld:%ld%s", static_cast<long>(found), static_cast<long>(least),
+            std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' ').c_str());
+      if (removed % 5 == 0) Print("\n          ");
       removedPlayer[found] = true;
       incidents[found] = -1;
       pending = found;
     }
     if (r == n - 2) {
-      std::printf("        Consistent application of IncidentBarrier at %ld\n",
-                  static_cast<long>(barrier));
-      std::printf("          removes *all* players! Ignoring barrier, Ranking all %ld players...\n",
-                  static_cast<long>(n));
+      Print("        Consistent application of IncidentBarrier at %ld\n",
+            static_cast<long>(barrier));
+      Print("          removes *all* players! Ignoring barrier, Ranking all %ld players...\n",
+            static_cast<long>(n));
       ignoreBarrier = true;
       break;
     }
   }
-  if (removed % 5 > 0) std::printf("\n");
+  if (removed % 5 > 0) Print("\n");
   if (ignoreBarrier) return;
 
   // Mark the removed players, then order players, rows and columns by their
@@ -257,8 +262,8 @@ void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players) {
     for (std::size_t b = n; b < row.size(); ++b) permuted[b] = row[b];
     M[a] = std::move(permuted);
   }
-  std::printf("        Number of ranked players reduced by %ld from %ld to %ld\n",
-              static_cast<long>(removed), static_cast<long>(n), static_cast<long>(n - removed));
+  Print("        Number of ranked players reduced by %ld from %ld to %ld\n",
+        static_cast<long>(removed), static_cast<long>(n), static_cast<long>(n - removed));
   gInfo.rankedCount = n - removed;
 }
 
@@ -288,12 +293,12 @@ void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players) {
     std::int64_t c = rowSum[i] + columnSum[i];
     std::int64_t d = static_cast<std::int64_t>(p.fragTotal) + p.deathTotal;
     if (c > d) {
-      std::printf("        Error:  Non-Suis in Matrix %ld > All Non-Suis %ld\n",
-                  static_cast<long>(c), static_cast<long>(d));
+      Print("        Error:  Non-Suis in Matrix %ld > All Non-Suis %ld\n",
+            static_cast<long>(c), static_cast<long>(d));
       c = d;
     }
     if (d == 0) {
-      std::printf("        Error:  Non-Suis All == 0\n");
+      Print("        Error:  Non-Suis All == 0\n");
       d = 1;
     }
     if (c == 0) c = 1;
@@ -327,9 +332,9 @@ void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players) {
     reduced += players[i]->reducedSuicides;
     distributed += players[i]->virtualFrags;
   }
-  std::printf("        -> Total suicides %ld, 'reduced' suis: %ld\n", static_cast<long>(suicides),
-              static_cast<long>(reduced));
-  std::printf("        -> Actually distributed virtual frags: %ld\n", static_cast<long>(distributed));
+  Print("        -> Total suicides %ld, 'reduced' suis: %ld\n", static_cast<long>(suicides),
+        static_cast<long>(reduced));
+  Print("        -> Actually distributed virtual frags: %ld\n", static_cast<long>(distributed));
 }
 
 void CalcRank(StatsInfo& gInfo, std::span<PlInfo* const> players) {
@@ -375,10 +380,10 @@ void CalcLadderRanks(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   for (std::size_t i = 0; i < players.size() && i < static_cast<std::size_t>(std::max(gInfo.uniquePlayers, 0)); ++i) {
     players[i]->rankScore = 0.0;
   }
-  std::printf("          Putting together lookp-up table. Size: %ld\n",
-              static_cast<long>(gInfo.uniquePlayers));
+  Print("          Putting together lookp-up table. Size: %ld\n",
+        static_cast<long>(gInfo.uniquePlayers));
   const std::vector<std::int32_t> position = rankedPositions(gInfo, players, n);
-  std::printf("          Main Ladder calculation Loop...\n");
+  Print("          Main Ladder calculation Loop...\n");
   const std::int32_t environment = vocabSizes(gInfo.gameMode).weapons;
   const std::int32_t lines =
       std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
@@ -400,7 +405,7 @@ void CalcLadderRanks(StatsInfo& gInfo, std::span<PlInfo* const> players) {
     players[v]->rankScore = rating.newRatingA;
     players[k]->rankScore = rating.newRatingB;
   }
-  std::printf("          Done with Ladder calculation...\n");
+  Print("          Done with Ladder calculation...\n");
 }
 
 void RankIntensity(StatsInfo& gInfo, std::span<PlInfo* const> players) {

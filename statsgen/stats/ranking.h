@@ -11,11 +11,19 @@
 
 namespace vortally {
 
-// Reorders the player array. Modes: 0 all by incidents, largest first
-// (exchange sort); 1 all by name, byte order; 2 all by nettoPercent, largest
-// first; 3 the first 2 x ranked by nettoPercent; 4 the first `ranked` by
-// incidents; 5 the first `ranked` by name. Modes 1..5 keep ties in order.
-void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, std::int32_t mode);
+// Orderings of the player array. All but kSortAllByIncidents keep ties in
+// order; "ranked" is the configured `ranked` count.
+enum SortMode : std::int32_t {
+  kSortAllByIncidents = 0,     // all by incidents, largest first (exchange sort)
+  kSortAllByName = 1,          // all by name, byte order
+  kSortAllByNetto = 2,         // all by nettoPercent, largest first
+  kSortTwiceRankedByNetto = 3, // the first 2 x ranked by nettoPercent
+  kSortRankedByIncidents = 4,  // the first ranked by incidents
+  kSortRankedByName = 5,       // the first ranked by name
+};
+
+// Reorders the player array as `mode` says.
+void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, SortMode mode);
 
 // rankMatrix (rankedCount x rankedCount, made so when it is not) from the
 // frag lines: [k][v] frags of k on v, [p][p] minus the suicides of p.

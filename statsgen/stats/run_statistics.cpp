@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "statsgen/console.h"
 #include "statsgen/stats/buddies.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_runs.h"
@@ -29,11 +30,11 @@ bool linesAreNumbered(const StatsInfo& gInfo) {
     if (line[kVictim] < 0 || line[kVictim] >= gInfo.uniquePlayers || line[kKiller] < 0 ||
         line[kKiller] >= gInfo.uniquePlayers || line[kMapRun] < 0 ||
         line[kMapRun] >= gInfo.uniqueMaps) {
-      std::printf("Err-RunStatistics: Frag line %ld names player %ld/%ld or map run %ld"
-                  " beyond %ld players and %ld map runs\n",
-                  static_cast<long>(i), static_cast<long>(line[kVictim]),
-                  static_cast<long>(line[kKiller]), static_cast<long>(line[kMapRun]),
-                  static_cast<long>(gInfo.uniquePlayers), static_cast<long>(gInfo.uniqueMaps));
+      Print("Err-RunStatistics: Frag line %ld names player %ld/%ld or map run %ld"
+            " beyond %ld players and %ld map runs\n",
+            static_cast<long>(i), static_cast<long>(line[kVictim]),
+            static_cast<long>(line[kKiller]), static_cast<long>(line[kMapRun]),
+            static_cast<long>(gInfo.uniquePlayers), static_cast<long>(gInfo.uniqueMaps));
       return false;
     }
   }
@@ -64,7 +65,7 @@ int RunStatistics(StatsInfo& gInfo) {
   plFDSWinRow(gInfo, players);
   plNettoPercent(gInfo, players);
 
-  plInfoSort(gInfo, players, 0);
+  plInfoSort(gInfo, players, kSortAllByIncidents);
   gInfo.rankedCount = std::clamp(gInfo.ranked, 0, gInfo.uniquePlayers);
   gInfo.rankMatrix.assign(gInfo.rankedCount, Counts(gInfo.rankedCount, 0));
   FillMatrixWithPlayerData(gInfo, players);

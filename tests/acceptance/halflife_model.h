@@ -6,9 +6,13 @@
 // - "Log file started" starts a new map run; "Loading map" names it (first
 //   letter upper-cased); lines with "changed role to", "changed name to"
 //   and, for -cse, "Server say" produce nothing.
-// - A kill with a weapon that the game's vocabulary does not list (CS 1.6
-//   brought galil and famas) is dropped, and so is a suicide "with world":
-//   no pattern names it.
+// - Kills name their weapon in the last quoted part; Counter-Strike 1.6
+//   added galil and famas after the weapons of 2001 (-cs 27 and 28, -cse 24
+//   and 25). Suicides: "grenade", "trigger_hurt" (world), "worldspawn"
+//   (world), and from 1.6 "world", "door" (world) and "vehicle" (world),
+//   which -cs counts as its older door and vehicle deaths.
+// - A kill or suicide whose weapon no pattern knows is dropped, and counted
+//   for the report "Unknown weapons: text (n), ..." after the log file.
 // - Names lose their three trailing tags (<uid><steamid><team>), a leading
 //   group in round brackets, blanks at both ends; '<' '>' become '[' ']'.
 // - -cse only: every player needs a team tag (<CT>, <TERRORIST>,
@@ -20,7 +24,9 @@
 //   ***TERRORIST***).
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,11 +40,13 @@ namespace halflife_detail {
 inline const std::vector<std::string> kCsWeapons = {
     "awp",    "g3sg1", "glock18", "m249",  "m3",    "m4a1",   "mp5navy",  "tank",  "tmp",
     "usp",    "ak47",  "sg552",   "deagle", "knife", "p90",   "scout",    "p228",  "grenade",
-    "xm1014", "debris", "aug",    "mac10", "elite", "headshot", "fiveseven", "sg550", "ump45"};
+    "xm1014", "debris", "aug",    "mac10", "elite", "headshot", "fiveseven", "sg550", "ump45",
+    "galil",  "famas"};
 inline const std::vector<std::string> kCseWeapons = {
     "ak47", "aug",     "awp",  "deagle", "elite", "fiveseven", "g3sg1", "glock18",
     "grenade", "knife", "m249", "m3",    "m4a1",  "mac10",     "mp5navy", "p228",
-    "p90",  "scout",   "sg550", "sg552", "tmp",   "ump45",     "usp",   "xm1014"};
+    "p90",  "scout",   "sg550", "sg552", "tmp",   "ump45",     "usp",   "xm1014",
+    "galil", "famas"};
 // Player-triggered events 0..13 of -cse.
 inline const std::vector<std::string> kCsePlayerEvents = {
     "Assassinated_The_VIP", "Became_VIP",       "Escaped_As_VIP",
@@ -117,8 +125,24 @@ inline std::string RoleCode(int team) { return std::to_string(team * 100 + team 
 
 }  // namespace halflife_detail
 
-// The meta lines for the whole log; `enhanced` selects -cse, else -cs.
-inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool enhanced) {
+// Suicide type of "P" committed suicide with "weapon"<rest>; -1 when no
+// pattern knows it.
+inline int SuicideType(const std::string& weapon, const std::string& rest, bool enhanced) {
+  const bool world = rest == " (world)";
+  if (weapon == "grenade" && rest.empty()) return enhanced ? 0 : 3;
+  if (weapon == "trigger_hurt" && world) return 1;
+  if (weapon == "worldspawn" && world) return 2;
+  if (weapon == "world" && rest.empty()) return enhanced ? 3 : 7;
+  if (weapon == "door" && world) return enhanced ? 4 : 0;
+  if (weapon == "vehicle" && world) return enhanced ? 5 : 4;
+  return -1;
+}
+
+// The meta lines for the whole log; `enhanced` selects -cse, else -cs. The
+// weapon texts of kills and suicides that no pattern knows are counted into
+// `unknown` when it is given.
+inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool enhanced,
+                                                   std::map<std::string, long>* unknown = nullptr) {
   using namespace halflife_detail;
   std::vector<ExpectedLine> out;
   long mapCount = 0;
@@ -161,7 +185,10 @@ inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool 
     // "K" killed "V" with "W"
     if (quotes == 6 && parts[0].empty() && parts[2] == " killed " && parts[4] == " with ") {
       const int weapon = IndexOf(enhanced ? kCseWeapons : kCsWeapons, parts[5]);
-      if (weapon < 0) continue;
+      if (weapon < 0) {
+        if (unknown != nullptr) ++(*unknown)[parts[5]];
+        continue;
+      }
       const std::string killer = CleanName(parts[1], Bracket::kFirst);
       const std::string victim = CleanName(parts[3], Bracket::kFirst);
       if (killer.empty() || victim.empty()) continue;
@@ -183,11 +210,11 @@ inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool 
     }
     // "P" committed suicide with "W" [(world)]
     if (quotes == 4 && parts[0].empty() && parts[2] == " committed suicide with ") {
-      int type = -1;
-      if (parts[3] == "grenade" && parts[4].empty()) type = enhanced ? 0 : 3;
-      if (parts[3] == "trigger_hurt" && parts[4] == " (world)") type = 1;
-      if (parts[3] == "worldspawn" && parts[4] == " (world)") type = 2;
-      if (type < 0) continue;
+      const int type = SuicideType(parts[3], parts[4], enhanced);
+      if (type < 0) {
+        if (unknown != nullptr) ++(*unknown)[parts[3]];
+        continue;
+      }
       const std::string player = CleanName(parts[1], enhanced ? Bracket::kLast : Bracket::kKeep);
       if (player.empty()) continue;
       e.cols[vor::kColVictim] = e.cols[vor::kColKiller] = player;
@@ -231,6 +258,20 @@ inline std::vector<ExpectedLine> HalfLifeMetaLines(const std::string& log, bool 
     out.push_back(e);
   }
   return out;
+}
+
+// The report line of the unknown weapon texts of one log file: the texts
+// by falling count, equal counts in byte order; empty when there are none.
+inline std::string UnknownWeaponsLine(const std::map<std::string, long>& unknown) {
+  if (unknown.empty()) return "";
+  std::vector<std::pair<std::string, long>> byCount(unknown.begin(), unknown.end());
+  std::stable_sort(byCount.begin(), byCount.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string line = "    Unknown weapons:";
+  for (std::size_t i = 0; i < byCount.size(); ++i) {
+    line += (i == 0 ? " " : ", ") + byCount[i].first + " (" + std::to_string(byCount[i].second) + ")";
+  }
+  return line + "\n";
 }
 
 }  // namespace acceptance

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +46,10 @@ struct RealLog {
   const char* game;     // display name in the meta log header
   const char* flags;    // header flag line
   Family family;
+  // Kill and suicide lines of the log by a plain count (grep), for the logs
+  // where every one of them must reach the meta log; -1: not checked.
+  long kills = -1;
+  long suicides = -1;
 };
 
 constexpr const char* kHalfLifeFlags = "1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t";
@@ -52,9 +57,9 @@ constexpr const char* kEventFlags = "1\t1\t1\t1\t1\t0\t1\t0\t0\t1\t1\t1\t1\t";
 
 const RealLog kLogs[] = {
     {"cs_hlds", "cstrike/L0000000_steam_hlds_log_parser.log", "-cs", "Half-Life Counter-Strike",
-     kHalfLifeFlags, Family::kCounterStrike},
+     kHalfLifeFlags, Family::kCounterStrike, 606, 68},
     {"cse_hlds", "cstrike/L0000000_steam_hlds_log_parser.log", "-cse",
-     "Half-Life Counter-Strike (Enhanced)", kEventFlags, Family::kCounterStrikeEvents},
+     "Half-Life Counter-Strike (Enhanced)", kEventFlags, Family::kCounterStrikeEvents, 606, 68},
     {"q3a_codeminer", "q3a/games_codeminer.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
      Family::kQuake3Arena},
     {"q3a_q3bers", "q3a/q3bers_baseq3_games.log", "-q3a", "Quake III Arena", kHalfLifeFlags,
@@ -81,16 +86,38 @@ const RealLog kLogs[] = {
      kHalfLifeFlags, Family::kUrbanTerror},
 };
 
-std::vector<ExpectedLine> ModelOf(const RealLog& log, const std::string& text) {
+// The model's meta lines; for the Half-Life family also the weapon texts no
+// pattern knows, for the Quake III family what became of each Kill line.
+std::vector<ExpectedLine> ModelOf(const RealLog& log, const std::string& text,
+                                  std::map<std::string, long>* unknownWeapons, acceptance::KillLines* kills) {
   switch (log.family) {
-    case Family::kCounterStrike: return acceptance::HalfLifeMetaLines(text, false);
-    case Family::kCounterStrikeEvents: return acceptance::HalfLifeMetaLines(text, true);
+    case Family::kCounterStrike: return acceptance::HalfLifeMetaLines(text, false, unknownWeapons);
+    case Family::kCounterStrikeEvents:
+      return acceptance::HalfLifeMetaLines(text, true, unknownWeapons);
     case Family::kQuake3Arena:
-      return acceptance::Quake3MetaLines(text, acceptance::kQuake3ArenaMeans, kLogDate);
+      return acceptance::Quake3MetaLines(text, acceptance::kQuake3ArenaMeans, kLogDate, kills);
     case Family::kUrbanTerror:
-      return acceptance::Quake3MetaLines(text, acceptance::kUrbanTerrorMeans, kLogDate);
+      return acceptance::Quake3MetaLines(text, acceptance::kUrbanTerrorMeans, kLogDate, kills);
   }
   return {};
+}
+
+bool IsQuake3(const RealLog& log) {
+  return log.family == Family::kQuake3Arena || log.family == Family::kUrbanTerror;
+}
+
+// The line Vorprep prints after a file whose Kill lines name means of death
+// that no pattern knows: the most frequent first, ties in byte order.
+std::string UnknownMeansLine(std::vector<std::pair<std::string, long>> unknown) {
+  if (unknown.empty()) return "";
+  std::sort(unknown.begin(), unknown.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  std::string line = "    Unknown means of death: ";
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    line += (i > 0 ? ", " : "") + unknown[i].first + " (" + std::to_string(unknown[i].second) + ")";
+  }
+  return line + "\n";
 }
 
 // Copies a log into `dir` and dates it kLogDate.
@@ -187,7 +214,9 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
   const RealLog& log = GetParam();
   vortest::TempDir dir;
   const fs::path copy = CopyLog(log.file, dir.path());
-  const auto expected = ModelOf(log, vortest::ReadFile(copy));
+  std::map<std::string, long> unknownWeapons;
+  acceptance::KillLines kills;
+  const auto expected = ModelOf(log, vortest::ReadFile(copy), &unknownWeapons, &kills);
 
   const auto prep = vortest::RunProgram(VORPREP_BIN, {log.option, copy.filename().string()}, dir.path());
   ASSERT_EQ(prep.exitCode, 0) << prep.out;
@@ -206,9 +235,44 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
                           std::to_string(expected.size()) + " "),
             std::string::npos)
       << prep.out.substr(0, 2000);
+  if (IsQuake3(log)) {
+    // Every Kill line is accounted for: written, a team change, or reported
+    // with its means of death; and every line with a clock was read.
+    EXPECT_EQ(kills.others, 0) << "Kill lines without a meta line for no stated reason";
+    long warnings = 0;
+    for (auto at = prep.out.find("Warning: The Line contains no ':'"); at != std::string::npos;
+         at = prep.out.find("Warning: The Line contains no ':'", at + 1)) {
+      ++warnings;
+    }
+    EXPECT_EQ(warnings, kills.clockless);
+    const std::string report = UnknownMeansLine(kills.unknown);
+    if (report.empty()) {
+      EXPECT_EQ(prep.out.find("Unknown means of death"), std::string::npos) << prep.out.substr(0, 2000);
+    } else {
+      EXPECT_NE(prep.out.find(report), std::string::npos) << report << prep.out.substr(0, 2000);
+    }
+    std::printf("[ reallog ] %-16s %6ld Kill lines: %ld written, %ld team changes, %zu unknown means;"
+                " %ld lines without a clock\n",
+                log.name, kills.all, kills.written, kills.teamChanges, kills.unknown.size(), kills.clockless);
+  }
+
+  // Kills and suicides with weapons no pattern knows are reported after the
+  // log file (Half-Life family); none means no report line.
+  const std::string unknownLine = acceptance::UnknownWeaponsLine(unknownWeapons);
+  if (unknownLine.empty()) {
+    EXPECT_EQ(prep.out.find("Unknown weapons:"), std::string::npos) << prep.out.substr(0, 2000);
+  } else {
+    EXPECT_NE(prep.out.find(unknownLine), std::string::npos) << prep.out.substr(0, 2000);
+  }
 
   acceptance::Totals totals;
   const auto players = acceptance::TallyPlayers(expected, &totals);
+  if (log.kills >= 0) {
+    // No team kill and no line without a team tag in these logs: every kill
+    // is a frag and every suicide a suicide, in -cs and -cse alike.
+    EXPECT_EQ(totals.frags, log.kills);
+    EXPECT_EQ(totals.suicides, log.suicides);
+  }
   std::printf("[ reallog ] %-16s %6zu meta lines: %5ld frags, %4ld suicides, %4ld events, %3zu players\n",
               log.name, expected.size(), totals.frags, totals.suicides, totals.events,
               expected.empty() ? 0 : players.size());
@@ -265,6 +329,37 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
 INSTANTIATE_TEST_SUITE_P(RealLogs, RealLogChain, ::testing::ValuesIn(kLogs),
                          [](const ::testing::TestParamInfo<RealLog>& info) { return std::string(info.param.name); });
 
+// The Counter-Strike 1.6 log holds 56 galil and 25 famas kills and 64
+// suicides "with world" (a plain count of the raw log): none may be lost, in
+// either Counter-Strike mode, and each carries the index appended for it.
+TEST(RealLogChainCounterStrike16, NewWeaponsAndWorldSuicidesAreCounted) {
+  const struct {
+    const char* option;
+    const char* galil;
+    const char* famas;
+    const char* world;
+  } modes[] = {{"-cs", "27", "28", "7"}, {"-cse", "24", "25", "3"}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.option);
+    vortest::TempDir dir;
+    const fs::path copy = CopyLog("cstrike/L0000000_steam_hlds_log_parser.log", dir.path());
+    const auto prep = vortest::RunProgram(VORPREP_BIN, {m.option, copy.filename().string()}, dir.path());
+    ASSERT_EQ(prep.exitCode, 0) << prep.out;
+    std::vector<std::string> header;
+    const auto rows = ReadMetaLog(dir / "L0000000_steam_hlds_log_parser.mlg", header);
+    long galil = 0, famas = 0, world = 0;
+    for (const auto& cols : rows) {
+      ASSERT_EQ(cols.size(), 13u);
+      galil += cols[6] == m.galil;
+      famas += cols[6] == m.famas;
+      world += cols[4] == m.world;
+    }
+    EXPECT_EQ(galil, 56);
+    EXPECT_EQ(famas, 25);
+    EXPECT_EQ(world, 64);
+  }
+}
+
 // Unreal Tournament ngStats logs (16-bit text, CR LF) of three short sessions
 // that hold connects, map and game records but no kill, head shot or suicide
 // record: the chain must see nothing to count and say so.
@@ -317,6 +412,78 @@ TEST(RealLogChainNgStats, SessionsWithoutKillRecordsGiveAnEmptyMetaLog) {
   EXPECT_EQ(stats.exitCode, 1);
   EXPECT_NE(stats.out.find("Sorry dude... The meta log file is empty... exiting!"), std::string::npos)
       << stats.out;
+}
+
+
+// The two OSP-style logs against a count made by hand from the raw text
+// (grep and a short script, independent of the model above): vsp_osp.log
+// has 303 Kill lines, one of them the team change "ru killed ru by
+// MOD_SWITCHTEAM"; of the other 302, 65 are by <world> and 4 are rocket
+// splash self-kills. Its kills lie in map runs 11 (Q3dm17, from clock 45.1,
+// ServerTime 14:53:47 at 30.4) and 13 (Q3dm2, to clock 430.2, ServerTime
+// 15:14:12 at 19.3). CPMA's idle log has no Kill line, only clocks.
+TEST(RealLogChainOsp, VspOspAgreesWithTheHandCount) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  vortest::TempDir dir;
+  const fs::path copy = CopyLog("q3a/vsp_osp.log", dir.path());
+  const auto prep = vortest::RunProgram(VORPREP_BIN, {"-q3a", copy.filename().string()}, dir.path());
+  ASSERT_EQ(prep.exitCode, 0) << prep.out;
+  EXPECT_NE(prep.out.find("    Parse: Frag Lines:     302 (  0 Lines were banned)  Log Lines:    1616\n"),
+            std::string::npos)
+      << prep.out.substr(0, 2000);
+  EXPECT_EQ(prep.out.find("Warning"), std::string::npos) << prep.out.substr(0, 2000);
+  EXPECT_EQ(prep.out.find("Fragline not recognized"), std::string::npos) << prep.out.substr(0, 2000);
+
+  std::vector<std::string> header;
+  const auto rows = ReadMetaLog(dir / "vsp_osp.mlg", header);
+  ASSERT_EQ(rows.size(), 302u);
+  std::vector<ExpectedLine> lines;
+  std::map<std::string, long> perMap, perWeapon, perSuicide;
+  for (const auto& cols : rows) {
+    ASSERT_EQ(cols.size(), 13u);
+    ExpectedLine line;
+    std::copy(cols.begin(), cols.end(), line.cols.begin());
+    lines.push_back(line);
+    ++perMap[cols[1]];
+    if (!cols[6].empty()) ++perWeapon[cols[6]];
+    if (!cols[4].empty()) ++perSuicide[cols[4]];
+  }
+  EXPECT_EQ(rows.front()[0], "20180817145402");  // 14:53:47 - 30 s + 45 s
+  EXPECT_EQ(rows.back()[0], "20180817152103");   // 15:14:12 - 19 s + 430 s
+  EXPECT_EQ(perMap, (std::map<std::string, long>{{"11@Q3dm17", 233}, {"13@Q3dm2", 69}}));
+  // Shotgun 0, machinegun 2, rocket 5, rocket splash 6, plasma 7, railgun 9,
+  // telefrag 13; suicides: trigger hurt 6, falling 5, own rocket splash 7.
+  EXPECT_EQ(perWeapon, (std::map<std::string, long>{
+                           {"0", 61}, {"2", 43}, {"5", 43}, {"6", 48}, {"7", 16}, {"9", 20}, {"13", 2}}));
+  EXPECT_EQ(perSuicide, (std::map<std::string, long>{{"5", 13}, {"6", 52}, {"7", 4}}));
+  acceptance::Totals totals;
+  const auto players = acceptance::TallyPlayers(lines, &totals);
+  EXPECT_EQ(totals.frags, 233);
+  EXPECT_EQ(totals.suicides, 69);
+  // frags, deaths, suicides, events
+  const std::map<std::string, Figures> hand = {{"anarki", {58, 50, 22, 0}},
+                                               {"mynx", {49, 60, 13, 0}},
+                                               {"orbb", {69, 54, 15, 0}},
+                                               {"xaero", {57, 69, 19, 0}}};
+  EXPECT_EQ(players, hand);
+
+  const auto stats = BuildSite(dir / "vsp_osp.mlg", dir.path());
+  ASSERT_EQ(stats.exitCode, 0) << stats.out.substr(0, 2000);
+  const std::string main = vortest::ReadFile(dir / "site" / "VortallyMain.html");
+  EXPECT_EQ(acceptance::NumberBefore(main, "of lines processed"), 302);
+}
+
+TEST(RealLogChainOsp, CpmaIdleLogReadsEveryClockAndHasNoKill) {
+  vortest::TempDir dir;
+  const fs::path copy = CopyLog("q3a/cpma152_idle_games.log", dir.path());
+  const auto prep = vortest::RunProgram(VORPREP_BIN, {"-q3a", copy.filename().string()}, dir.path());
+  ASSERT_EQ(prep.exitCode, 0) << prep.out;
+  EXPECT_NE(prep.out.find("    Parse: Frag Lines:       0 (  0 Lines were banned)  Log Lines:     172\n"),
+            std::string::npos)
+      << prep.out;
+  // Its clocks include CPMA's tenths below zero ("103./", "9.,").
+  EXPECT_EQ(prep.out.find("Warning"), std::string::npos) << prep.out.substr(0, 2000);
 }
 
 }  // namespace

@@ -23,15 +23,15 @@ struct Counts {
 // Unreal its 19 damage types as suicide types and its 12 items as events.
 constexpr Counts kCounts[vor::kGameModes] = {
     {10, 19, 12, 0}, {14, 13, 0, 0}, {12, 10, 0, 0}, {10, 3, 0, 0},  {16, 5, 0, 0},
-    {16, 12, 0, 0},  {29, 29, 0, 0}, {8, 6, 0, 0},   {27, 7, 0, 0},  {15, 18, 0, 0},
+    {16, 12, 0, 0},  {29, 29, 0, 0}, {8, 6, 0, 0},   {29, 8, 0, 0},  {15, 18, 0, 0},
     {31, 26, 0, 0},  {9, 4, 0, 0},   {11, 5, 0, 0},  {24, 7, 0, 0},  {17, 25, 0, 0},
-    {12, 1, 0, 0},   {19, 13, 0, 0}, {24, 18, 0, 0}, {27, 9, 0, 0},  {28, 18, 0, 0},
+    {12, 1, 0, 0},   {21, 16, 0, 0}, {24, 18, 0, 0}, {27, 9, 0, 0},  {28, 18, 0, 0},
     {53, 21, 0, 0},  {64, 56, 0, 0}, {16, 5, 0, 0},  {1, 1, 0, 0},   {15, 11, 0, 0},
     {19, 9, 0, 0},   {28, 8, 0, 0},  {17, 9, 0, 0},  {9, 6, 0, 0},   {16, 23, 0, 0},
-    {16, 14, 0, 0},  {21, 15, 0, 0}, {25, 9, 0, 0},  {11, 10, 0, 0}, {18, 14, 0, 0},
+    {29, 21, 0, 0},  {21, 15, 0, 0}, {25, 9, 0, 0},  {11, 10, 0, 0}, {18, 14, 0, 0},
     {17, 15, 0, 0},  {11, 23, 0, 0}, {34, 24, 0, 0}, {21, 9, 0, 0},  {6, 8, 0, 0},
     {47, 24, 0, 0},  {21, 19, 0, 0}, {14, 14, 0, 0}, {22, 3, 0, 0},  {16, 18, 0, 0},
-    {29, 29, 35, 11}, {16, 26, 0, 0}, {24, 3, 54, 3},
+    {29, 29, 35, 11}, {16, 26, 0, 0}, {26, 6, 56, 3},
 };
 
 bool VictimWeapon(int m) { return vor::metadata[m][5] == 1; }
@@ -124,7 +124,9 @@ TEST(DisplayTables, EveryWrittenIndexHasAName) {
     }
     for (int e : v.evcorr) EXPECT_TRUE(e >= 0 && e < vor::evntNo()[m]) << m;
     if (!v.event.empty()) {  // the team-kill event, which no pattern gives
-      EXPECT_EQ(vor::evnt()[m * vor::kEvntSlots + vor::evntNo()[m] - 1], "Friendly Fire Frag");
+      const int teamKill = m == 45 ? 34 : 53;
+      EXPECT_LT(teamKill, vor::evntNo()[m]) << m;
+      EXPECT_EQ(vor::evnt()[m * vor::kEvntSlots + teamKill], "Friendly Fire Frag");
     }
   }
   weapon(23, 0);
@@ -152,6 +154,15 @@ TEST(DisplayTables, HandCheckedNames) {
       {"weap", 16 * 64 + 5, "Rocket Launcher"},
       {"weap", 16 * 64 + 6, "Rocket Splash"},
       {"weap", 14 * 64 + 16, "Head Shot"},
+      {"weap", 16 * 64 + 18, "Unknown"},  // the last Quake III Arena weapon before Team Arena's
+      {"weap", 16 * 64 + 19, "Kamikaze"},
+      {"weap", 30 * 64 + 15, "Telefrag"},
+      {"weap", 30 * 64 + 19, "H&K 69 Hit"},
+      {"weap", 30 * 64 + 28, "Goomba Stomp"},
+      {"suis", 16 * 56 + 13, "Proximity Mine"},
+      {"suis", 30 * 56 + 13, "World: Water"},
+      {"suis", 30 * 56 + 19, "Flag"},
+      {"suis", 30 * 56 + 20, "H&K 69 Hit"},
       {"weap", 14 * 64 + 17, "None"},
       {"weap", 0 * 64 + 10, "None"},
       {"weap", 5 * 64 + 14, "Was Killed"},
@@ -161,8 +172,13 @@ TEST(DisplayTables, HandCheckedNames) {
       {"suis", 14 * 56 + 0, "Died."},
       {"suis", 0 * 56 + 18, "None"},
       {"suis", 24 * 56 + 10, "Suicide 15"},
-      {"evnt", 47 * 54 + 53, "Friendly Fire Frag"},
-      {"evnt", 45 * 54 + 0, "Captured."},
+      {"evnt", 47 * 56 + 53, "Friendly Fire Frag"},
+      {"evnt", 47 * 56 + 55, "Attack GIAT FAMAS"},
+      {"evnt", 45 * 56 + 0, "Captured."},
+      {"weap", 8 * 64 + 27, "IMI Galil"},
+      {"weap", 47 * 64 + 25, "GIAT FAMAS"},
+      {"suis", 8 * 56 + 7, "World"},
+      {"suis", 47 * 56 + 5, "World: Vehicle"},
       {"role", 45 * 20 + 10, "Civilian"},
       {"role", 47 * 20 + 2, "SPEKTATOR"},
   };
@@ -204,6 +220,10 @@ TEST(DisplayTables, ShortWeaponNames) {
   EXPECT_EQ(vor::weapShort()[40 * 64 + 14], "Deathbl2");
   EXPECT_EQ(vor::weapShort()[14 * 64 + 3], "DoubEnfo");
   EXPECT_EQ(vor::weapShort()[14 * 64 + 15], "DoubEnf2");
+  // The Counter-Strike 1.6 weapons: every byte of "IMI Galil" but the blank;
+  // four of each word of "GIAT FAMAS".
+  EXPECT_EQ(vor::weapShort()[8 * 64 + 27], "IMIGalil");
+  EXPECT_EQ(vor::weapShort()[47 * 64 + 25], "GIATFAMA");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "common/vocabulary.h"
@@ -30,7 +31,7 @@ struct Sizes {
 constexpr Sizes kSizes[] = {
     {1, "hl", 28, 15, 13, 14, 13, 2, 0, 0, 0, 0},
     {6, "tfc", 58, 29, 29, 29, 29, 2, 0, 0, 0, 0},
-    {8, "cs", 34, 27, 7, 27, 7, 4, 0, 0, 0, 0},
+    {8, "cs", 39, 29, 10, 29, 8, 4, 0, 0, 0, 0},
     {9, "oz", 34, 16, 18, 15, 18, 2, 0, 0, 0, 0},
     {15, "wie", 13, 12, 1, 12, 1, 2, 0, 0, 0, 0},
     {17, "opf", 43, 25, 18, 24, 18, 2, 0, 0, 0, 0},
@@ -42,7 +43,7 @@ constexpr Sizes kSizes[] = {
     {29, "si", 39, 16, 23, 16, 23, 2, 0, 0, 0, 0},
     {35, "gw", 32, 17, 15, 17, 15, 2, 0, 0, 0, 0},
     {45, "tfa", 58, 29, 29, 29, 29, 4, 35, 83, 11, 10},
-    {47, "cse", 27, 24, 3, 24, 3, 5, 54, 53, 3, 3},
+    {47, "cse", 32, 26, 6, 26, 6, 5, 56, 55, 3, 3},
 };
 
 TEST(HalfLifeVocabulary, TableSizesPerMode) {
@@ -111,26 +112,120 @@ TEST(HalfLifeVocabulary, OnlyFragPatternsNameTheOtherPlayer) {
   }
 }
 
-// Every event but the last ("Friendly Fire Frag", written for team kills) is
-// reached by at least one event pattern; the two-player event patterns are
-// exactly the ones with "@".
+// Every event but "Friendly Fire Frag" (written for team kills, the last
+// event of mode 45 and event 53 of mode 47) is reached by at least one event
+// pattern; the two-player event patterns are exactly the ones with "@".
 TEST(HalfLifeVocabulary, EventPatternsCoverAllEventsButTeamKill) {
   struct Case {
     int mode;
-    std::size_t firstTwoPlayer, lastTwoPlayer;
+    std::int32_t teamKill;
+    std::set<std::size_t> twoPlayer;
   };
-  for (const Case& c : {Case{45, 53, 69}, Case{47, 16, 39}}) {
+  std::set<std::size_t> cseTwoPlayer = {53, 54};  // the Counter-Strike 1.6 attacks
+  for (std::size_t i = 16; i <= 39; ++i) cseTwoPlayer.insert(i);
+  std::set<std::size_t> tfaTwoPlayer;
+  for (std::size_t i = 53; i <= 69; ++i) tfaTwoPlayer.insert(i);
+  for (const Case& c : {Case{45, 34, tfaTwoPlayer}, Case{47, 53, cseTwoPlayer}}) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode);
     const Vocabulary& v = vor::vocabulary(c.mode);
-    ASSERT_FALSE(v.event.empty());
-    EXPECT_EQ(v.event.back(), "Friendly Fire Frag");
+    ASSERT_GT(v.event.size(), static_cast<std::size_t>(c.teamKill));
+    EXPECT_EQ(v.event[static_cast<std::size_t>(c.teamKill)], "Friendly Fire Frag");
     std::set<std::int32_t> reached(v.evcorr.begin(), v.evcorr.end());
     EXPECT_EQ(reached.size(), v.event.size() - 1);
-    EXPECT_EQ(reached.count(static_cast<std::int32_t>(v.event.size() - 1)), 0u);
+    EXPECT_EQ(reached.count(c.teamKill), 0u);
     for (std::size_t i = 0; i < v.evlist.size(); ++i) {
       const bool twoPlayer = v.evlist[i].find('@') != std::string_view::npos;
-      EXPECT_EQ(twoPlayer, i >= c.firstTwoPlayer && i <= c.lastTwoPlayer) << "event pattern " << i;
+      EXPECT_EQ(twoPlayer, c.twoPlayer.count(i) == 1) << "event pattern " << i;
     }
+  }
+}
+
+// Meta logs carry weapon and suicide indexes, not pattern indexes. The
+// Counter-Strike tables grew for version 1.6; every name an index stood for
+// before must still stand there, and the new names come after them.
+TEST(HalfLifeVocabulary, CounterStrikeIndexesWrittenBeforeKeepTheirNames) {
+  const std::string_view csWeapons[] = {
+      "AI Arctic Warfare/Magnum", "H&K G3/SG-1 Sniper Rifle", "Glock18 Select Fire", "FN M249 Para",
+      "Benelli M3 Super 90", "Colt M4A1 Carbine", "H&K MP5-Navy", "Gun Emplacement",
+      "Steyr Tactical Machine Pistol", "H&K USP .45 Tactical", "AK-47", "Sig SG-552 Commando",
+      "Desert Eagle .50AE", "Bundeswehrmesser", "FN P90", "Steyr Scout", "Sig P228", "HE Grenade",
+      "Benelli XM1014", "Concussion Grenade", "Steyr Aug", "Ingram MAC-10", "Dual Berettas",
+      "Headshot", "FN Five-Seven", "Sig SG-550 Commando", "H&K UMP45",
+      "IMI Galil", "GIAT FAMAS"};
+  const std::string_view csSuicides[] = {
+      "World: Door", "World: Tigger Hurt", "World: Spawn", "Grenade", "World: Vehicle",
+      "World: Headshot", "Self: Headshot", "World"};
+  const std::string_view cseWeapons[] = {
+      "AK-47", "Steyr AUG", "Arctic Warfare Magnum", "Desert Eagle", "Beretta Elite",
+      "FN Five-Seven", "G3/SG-1 Sniper Rifle", "Glock 18", "HE Grenade", "Knife", "FN M249 PARA",
+      "M3 Super 90 Combat", "Colt M4A1 Carbine", "Ingram MAC-10", "MP5 Navy", "Sig p228", "FN P90",
+      "Steyr Scout Sniper Rifle", "Sig SG-550 Commando", "SSG552 Commando", "Steyr TMP",
+      "H&K UMP45", ".45 USP Tactical", "Benelli XM1014",
+      "IMI Galil", "GIAT FAMAS"};
+  const std::string_view cseSuicides[] = {
+      "Grenade", "World: Trigger Hurt", "World: Worldspawn", "World", "World: Door",
+      "World: Vehicle"};
+  auto expectTable = [](Texts got, std::span<const std::string_view> want, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << what << " " << i;
+  };
+  expectTable(vor::vocabulary(8).weap, csWeapons, "cs_weap");
+  expectTable(vor::vocabulary(8).suis, csSuicides, "cs_suis");
+  expectTable(vor::vocabulary(47).weap, cseWeapons, "cse_weap");
+  expectTable(vor::vocabulary(47).suis, cseSuicides, "cse_suis");
+}
+
+// What a pattern stands for, found by its text: the weapon index of a frag
+// pattern (frag true) or the suicide index of a suicide pattern.
+struct Meaning {
+  bool found = false;
+  bool frag = false;
+  std::int32_t index = -1;
+};
+
+Meaning MeaningOf(const Vocabulary& v, std::string_view pattern) {
+  for (std::size_t i = 0; i < v.list.size(); ++i) {
+    if (v.list[i] != pattern) continue;
+    const auto k = static_cast<std::size_t>(v.fragPatterns);
+    if (i < k) return {true, true, v.weapcorr[i]};
+    return {true, false, v.suiscorr[i - k]};
+  }
+  return {};
+}
+
+// The log phrases of Counter-Strike 1.6 and the older phrases whose patterns
+// moved when the tables grew: each gives the index the issue of the 1.6 logs
+// and the 2001 tables name.
+TEST(HalfLifeVocabulary, CounterStrikePhrasesGiveTheirIndexes) {
+  const struct {
+    int mode;
+    std::string_view pattern;
+    bool frag;
+    std::int32_t index;
+  } cases[] = {
+      {8, "killed @ with galil", true, 27},
+      {8, "killed @ with famas", true, 28},
+      {8, "killed @ with ump45", true, 26},
+      {8, "committed suicide with \"world\"", false, 7},
+      {8, "committed suicide with \"door\" (world)", false, 0},
+      {8, "committed suicide with \"vehicle\" (world)", false, 4},
+      {8, "killed by world with door", false, 0},
+      {8, "committed suicide with \"grenade\"", false, 3},
+      {8, "killed self with headshot", false, 6},
+      {47, " killed @ with \"galil\"", true, 24},
+      {47, " killed @ with \"famas\"", true, 25},
+      {47, " killed @ with \"xm1014\"", true, 23},
+      {47, " committed suicide with \"grenade\"", false, 0},
+      {47, " committed suicide with \"worldspawn\" (world)", false, 2},
+      {47, " committed suicide with \"world\"", false, 3},
+      {47, " committed suicide with \"door\" (world)", false, 4},
+      {47, " committed suicide with \"vehicle\" (world)", false, 5},
+  };
+  for (const auto& c : cases) {
+    const Meaning m = MeaningOf(vor::vocabulary(c.mode), c.pattern);
+    ASSERT_TRUE(m.found) << c.mode << " " << c.pattern;
+    EXPECT_EQ(m.frag, c.frag) << c.mode << " " << c.pattern;
+    EXPECT_EQ(m.index, c.index) << c.mode << " " << c.pattern;
   }
 }
 
@@ -155,8 +250,9 @@ const Entry kEntries[] = {
     {6, &Vocabulary::list, 0, "killed @ with ac"},
     {6, &Vocabulary::list, 57, "committed suicide with \"the red team's lasers\" (world)"},
     {6, &Vocabulary::suis, 26, "World: The Blue Team's Lasers"},
-    {8, &Vocabulary::list, 27, "killed by world with door"},
-    {8, &Vocabulary::list, 33, "killed self with headshot"},
+    {8, &Vocabulary::list, 29, "killed by world with door"},
+    {8, &Vocabulary::list, 35, "killed self with headshot"},
+    {8, &Vocabulary::list, 38, "committed suicide with \"vehicle\" (world)"},
     {8, &Vocabulary::weap, 0, "AI Arctic Warfare/Magnum"},
     {8, &Vocabulary::suis, 1, "World: Tigger Hurt"},
     {8, &Vocabulary::misc, 3, " changed name to \""},
@@ -203,7 +299,8 @@ const Entry kEntries[] = {
     {45, &Vocabulary::teamlist, 4, "<#Hunted_team2>"},
     {45, &Vocabulary::teamlist, 9, "<SPECTATOR>"},
     {47, &Vocabulary::list, 0, " killed @ with \"ak47\""},
-    {47, &Vocabulary::list, 26, " committed suicide with \"worldspawn\" (world)"},
+    {47, &Vocabulary::list, 28, " committed suicide with \"worldspawn\" (world)"},
+    {47, &Vocabulary::list, 31, " committed suicide with \"vehicle\" (world)"},
     {47, &Vocabulary::weap, 21, "H&K UMP45"},
     {47, &Vocabulary::weap, 22, ".45 USP Tactical"},
     {47, &Vocabulary::misc, 4, "Server say "},
@@ -211,6 +308,11 @@ const Entry kEntries[] = {
     {47, &Vocabulary::evlist, 16, " attacked \"@\" with \"ak47\" (damage "},
     {47, &Vocabulary::evlist, 40, "Team \"CT\" triggered \"VIP_Escaped\" "},
     {47, &Vocabulary::evlist, 52, "Team \"TERRORIST\" triggered \"Terrorists_Escaped\" "},
+    {47, &Vocabulary::evlist, 53, " attacked \"@\" with \"galil\" (damage "},
+    {47, &Vocabulary::evlist, 54, " attacked \"@\" with \"famas\" (damage "},
+    {47, &Vocabulary::event, 53, "Friendly Fire Frag"},
+    {47, &Vocabulary::event, 54, "Attack IMI Galil"},
+    {47, &Vocabulary::event, 55, "Attack GIAT FAMAS"},
     {47, &Vocabulary::role, 2, "SPEKTATOR"},
     {47, &Vocabulary::teamlist, 2, "<SPECTATOR>"},
 };
@@ -248,6 +350,8 @@ const Correspondence kCorrespondences[] = {
     {45, &Vocabulary::teamcorr, 8, 1},
     {45, &Vocabulary::teamcorr, 9, 4},
     {47, &Vocabulary::evcorr, 52, 52},
+    {47, &Vocabulary::evcorr, 53, 54},    // the 1.6 attacks pass "Friendly Fire Frag"
+    {47, &Vocabulary::evcorr, 54, 55},
     {47, &Vocabulary::teamcorr, 2, 2},
 };
 

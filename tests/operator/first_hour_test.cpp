@@ -127,12 +127,15 @@ StatsInfo ReadScores(const std::string& text, int mode, std::string& out) {
 
 TEST(ScoreSample, ListsEveryEventModeInOrderWithItsBuiltInScore) {
   const std::string sample = ScoreSampleText();
-  // Counter-Strike (Enhanced): events 6 and 7 are worth 3 and 5, the last
-  // one, the friendly fire frag (53), costs 3.
+  // Counter-Strike (Enhanced): events 6 and 7 are worth 3 and 5, the
+  // friendly fire frag (53) costs 3, and the attacks of Counter-Strike 1.6
+  // after it score 0 like the other attacks.
   EXPECT_NE(sample.find("\"Half-Life Counter-Strike (Enhanced)\"\n\"5\"   0 Assassinated the VIP\n"),
             std::string::npos);
   EXPECT_NE(sample.find("\"3\"   6 Planted the Bomb\n\"5\"   7 Defused the Bomb\n"), std::string::npos);
-  EXPECT_NE(sample.find("\"-3\"  53 Friendly Fire Frag\n\"\"\n"), std::string::npos);
+  EXPECT_NE(sample.find("\"-3\"  53 Friendly Fire Frag\n\"0\"   54 Attack IMI Galil\n"
+                        "\"0\"   55 Attack GIAT FAMAS\n\"\"\n"),
+            std::string::npos);
   EXPECT_NE(sample.find("\"Half-Life TFC (Azothoth edition)\"\n\"10\"  0 Captured.\n"), std::string::npos);
 
   // Read back, each block is complete: every mode that reads scores finds

@@ -199,7 +199,7 @@ TEST(HalfLifeFrag, BannedFragLeavesNothingBehind) {
 TEST(HalfLifeFrag, UnknownLinesAreIgnored) {
   HalfLifeHarness run(8);
   EXPECT_EQ(run.feedCapturing({"L 08/05/2013 - 20:55:16: \"Heather_Graham<10><BOT><TERRORIST>\" "
-                               "killed \"Polymorph<11><BOT><CT>\" with \"galil\"",
+                               "killed \"Polymorph<11><BOT><CT>\" with \"shield\"",
                                "L 08/05/2013 - 20:50:36: World triggered \"Round_Start\"", ""}),
             "");
   EXPECT_TRUE(run.metaLines().empty());

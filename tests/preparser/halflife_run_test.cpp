@@ -55,8 +55,8 @@ TEST(HalfLifeRun, MapRunsKeepRisingAcrossLogFiles) {
 }
 
 // Lines 1-2, 183-215 and 229-240 of a real CS 1.6 log (see the fixture's
-// SOURCE.md). Expected lines worked out from the log lines: the CS 1.3
-// vocabularies do not know "galil", so its three kills give nothing.
+// SOURCE.md). Expected lines worked out from the log lines, the three kills
+// with the CS 1.6 weapon "galil" included.
 class HalfLifeRealCounterStrike : public testing::Test {
  protected:
   void SetUp() override {
@@ -87,7 +87,8 @@ std::string Event(const std::string& time, const std::string& player, const std:
 }
 
 TEST_F(HalfLifeRealCounterStrike, ClassicMode) {
-  // Weapons: usp 9, ak47 10, sg552 11, deagle 12, p228 16, ump45 26.
+  // Weapons: usp 9, ak47 10, sg552 11, deagle 12, p228 16, ump45 26,
+  // galil 27.
   const std::vector<std::string> expected = {
       Frag("205050", "Chris_Rock", "Fuzzy Logic", "12"),
       Frag("205103", "Make my Day", "Blah", "9"),
@@ -96,17 +97,21 @@ TEST_F(HalfLifeRealCounterStrike, ClassicMode) {
       Frag("205122", "Jet_Li", "Quentin_Tarantino", "16"),
       Frag("205158", "Fuzzy Logic", "Quentin_Tarantino", "16"),
       Frag("205235", "Marylin_Monroe", "Quentin_Tarantino", "16"),
+      Frag("205516", "Polymorph", "Heather_Graham", "27"),
       Frag("205517", "Stacy_Keech", "Jet_Li", "11"),
       Frag("205519", "Jet_Li", "Will_Smith", "26"),
+      Frag("205520", "L33t B0t", "Sigourney_Weaver", "27"),
+      Frag("205524", "Blah", "Sigourney_Weaver", "27"),
       Frag("205526", "Will_Smith", "Marylin_Monroe", "10"),
       Frag("205555", "Quentin_Tarantino", "Fuzzy Logic", "11"),
   };
-  EXPECT_EQ(run("-cs", "    Parse: Frag Lines:      11 (  0 Lines were banned)  Log Lines:      47\n"),
+  EXPECT_EQ(run("-cs", "    Parse: Frag Lines:      14 (  0 Lines were banned)  Log Lines:      47\n"),
             expected);
 }
 
 TEST_F(HalfLifeRealCounterStrike, EventMode) {
-  // Weapons: ak47 0, deagle 3, p228 15, sg552 19, ump45 21, usp 22.
+  // Weapons: ak47 0, deagle 3, p228 15, sg552 19, ump45 21, usp 22,
+  // galil 24.
   // Roles: CT 101, TERRORIST 202. Events: Spawned_With_The_Bomb 3,
   // Got_The_Bomb 4, Dropped_The_Bomb 5, Planted_The_Bomb 6, team chat 15,
   // Target_Bombed 49, Terrorists_Win 50.
@@ -127,15 +132,18 @@ TEST_F(HalfLifeRealCounterStrike, EventMode) {
       Event("205243", "***TERRORIST***", t, "49"),
       Event("205248", "Make my Day", t, "3"),
       Event("205454", "Jet_Li", t, "3"),
+      Frag("205516", "Polymorph", "Heather_Graham", "24", ct, t),
       Frag("205517", "Stacy_Keech", "Jet_Li", "19", ct, t),
       Frag("205519", "Jet_Li", "Will_Smith", "21", t, ct),
       Event("205519", "Jet_Li", t, "5"),
+      Frag("205520", "L33t B0t", "Sigourney_Weaver", "24", ct, t),
+      Frag("205524", "Blah", "Sigourney_Weaver", "24", ct, t),
       Frag("205526", "Will_Smith", "Marylin_Monroe", "0", ct, t),
       Event("205528", "Marylin_Monroe", t, "4"),
       Frag("205555", "Quentin_Tarantino", "Fuzzy Logic", "19", ct, t),
       Event("205555", "***TERRORIST***", t, "50"),
   };
-  EXPECT_EQ(run("-cse", "    Parse: Frag Lines:      22 (  0 Lines were banned)  Log Lines:      47\n"),
+  EXPECT_EQ(run("-cse", "    Parse: Frag Lines:      25 (  0 Lines were banned)  Log Lines:      47\n"),
             expected);
 }
 

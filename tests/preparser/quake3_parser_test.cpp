@@ -91,7 +91,10 @@ TEST(Quake3Clock, MinutesAndSecondsBeforeTheFirstColon) {
       {"", -1, false},                           // empty: silently ignored
       {"no colon at all", -1, true},
       {"  1:00", -1, true},                      // fewer than three characters after ':'
-      {"37.2 Kill: 0 0 24: ru killed ru by MOD_SUICIDE", -1, true},  // seconds with tenths
+      {"37.2 Kill: 0 0 24: ru killed ru by MOD_SUICIDE", 37, false},  // OSP: seconds, a tenth
+      {"103./ Item: 0 ammo_shells", 103, false},  // CPMA: a tenth below zero
+      {"1101:28Kill: 1 0 1: Bob killed Al by MOD_SHOTGUN", 66088, false},  // ioquake3 from 1000 minutes
+      {"37.25 Kill: 0 0 24: ru killed ru by MOD_SUICIDE", -1, true},  // two tenths: no clock
       {" 26  0:00 -------", -1, true},           // two lines run together
   };
   for (const Case& c : cases) {
@@ -219,6 +222,29 @@ TEST(Quake3Clock, DateIsTheSameInEveryTimeZone) {
     setenv("TZ", old.c_str(), 1);
   }
   tzset();
+}
+
+// OSP's ServerTime line dates its own game: the stamp is the time at the
+// line's clock. A chat line quoting the marker and a stamp that is no date
+// change nothing; the next InitGame goes back to the log file's date.
+TEST(Quake3ServerTime, DatesItsGameFromTheStamp) {
+  const std::string kill = " Kill: 2 5 10: Bob killed Al by MOD_RAILGUN";
+  const Parsed parsed = Parse(16, {"  0:00 InitGame: \\mapname\\q3dm17",
+                                   "  0:03 ServerTime:\t20180816162625\t16:26:25 (16 Aug 2018)",
+                                   "  1:03" + kill,  // 16:26:25 - 3 s + 63 s
+                                   "  1:10 say: Bob: ServerTime: 20990101000000",
+                                   "  1:13" + kill,
+                                   "  1:20 InitGame: \\mapname\\q3dm6",
+                                   "  1:30" + kill,  // file date, 21 October 2001, + 90 s
+                                   "  1:40 ServerTime: 20181332000000",
+                                   "  1:45" + kill});
+  EXPECT_EQ(parsed.console, "");
+  EXPECT_EQ(parsed.meta, (std::vector<std::string>{
+                             Frag("20180816162725", "1@Q3dm17", "Al", "Bob", "9"),
+                             Frag("20180816162735", "1@Q3dm17", "Al", "Bob", "9"),
+                             Frag("20011021000130", "2@Q3dm6", "Al", "Bob", "9"),
+                             Frag("20011021000145", "2@Q3dm6", "Al", "Bob", "9"),
+                         }));
 }
 
 TEST(Quake3InitGame, CountsAMapAndTakesItsName) {

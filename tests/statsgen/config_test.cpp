@@ -8,6 +8,7 @@
 
 #include "statsgen/input/dates.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -24,9 +25,9 @@ Loaded load(const char* text) {
   Loaded r;
   r.paths.cfgFile = (dir / "Vortally.cfg").string();
   if (text != nullptr) vortest::WriteFile(r.paths.cfgFile, text);
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   readCFGfile(r.paths, r.info);
-  r.out = testing::internal::GetCapturedStdout();
+  r.out = capture.take();
   return r;
 }
 
@@ -224,10 +225,10 @@ TEST(HtmlPathNames, BuiltFromDefaults) {
   HtmlPaths paths;
   StatsInfo info;
   paths.cfgFile = "/nonexistent/dir/Vortally.cfg";
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   readCFGfile(paths, info);
   setHTMLpaths(paths, info);
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = capture.take();
   EXPECT_NE(out.find(".Cfg: Path[./stats/] Core[Vortally] Head[Vortally]\n"
                      ".Cfg: SubDir[headers/] PlDir[players/] NoOfDaysRanked[7]\n"),
             std::string::npos);
@@ -240,6 +241,7 @@ TEST(HtmlPathNames, BuiltFromDefaults) {
   EXPECT_EQ(paths.playerLink, "players/VortallyPlayer");
   EXPECT_EQ(paths.playerFile, "./stats/players/VortallyPlayer");
   // The date texts are the run's: style 0 has no time, style 2 has one.
+  stampRunDates(info);
   EXPECT_FALSE(info.currentDate.empty());
   EXPECT_EQ(info.currentDate.find(':'), std::string::npos);
   EXPECT_NE(info.currentDateTime.find(':'), std::string::npos);
@@ -253,9 +255,9 @@ TEST(HtmlPathNames, BuiltFromSettings) {
   paths.Head = "H";
   paths.SubDir = "t/";
   paths.PlDir = "p/";
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   setHTMLpaths(paths, info);
-  testing::internal::GetCapturedStdout();
+  capture.take();
   EXPECT_EQ(paths.pages[3].pageLink, std::string("Q") + pagelist[3] + ".html");
   EXPECT_EQ(paths.pages[3].pageFile, std::string("/srv/www/Q") + pagelist[3] + ".html");
   EXPECT_EQ(paths.pages[3].pageHead, std::string("/srv/www/t/H") + pagelist[3] + "Head.html");

@@ -11,6 +11,7 @@
 
 #include "statsgen/stats_info.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -202,13 +203,12 @@ TEST(TimeDiff, DebugPrintsBothMoments) {
   info.frags.push_back(lineAt(20011021, 180801));
   info.frags.push_back(lineAt(20011021, 180901));
   std::string text;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   EXPECT_EQ(timediff(info, 0, 1, 666, text), 60);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(capture.take(),
             "Y:101 M:10 D:21 H:18:8:1\nY:101 M:10 D:21 H:18:9:1\nDiffsecs:60.000000\n");
-  testing::internal::CaptureStdout();
   timediff(info, 0, 1, 665, text);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(capture.take(), "");
 }
 
 }  // namespace

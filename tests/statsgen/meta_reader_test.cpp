@@ -9,6 +9,7 @@
 
 #include "statsgen/run_abort.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -38,7 +39,7 @@ Read read(const std::string& text, Stage stage = Stage::kAll) {
   paths.metaLogFile = (dir / "run.mlg").string();
   vortest::WriteFile(paths.metaLogFile, text);
   Read r;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   try {
     r.mode = readMetaData(paths, r.info);
     r.info.gameMode = r.mode;
@@ -46,7 +47,7 @@ Read read(const std::string& text, Stage stage = Stage::kAll) {
   } catch (const RunAbort& abort) {
     r.status = abort.status;
   }
-  r.out = testing::internal::GetCapturedStdout();
+  r.out = capture.take();
   return r;
 }
 
@@ -109,12 +110,11 @@ TEST(MetaHeader, MissingFile) {
   HtmlPaths paths;
   paths.metaLogFile = "/nonexistent/run.mlg";
   StatsInfo info;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   EXPECT_THROW(readMetaData(paths, info), RunAbort);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't >>open<< your .mlg file...\n  </nonexistent/run.mlg>\n");
-  testing::internal::CaptureStdout();
+  EXPECT_EQ(capture.take(), "Can't >>open<< your .mlg file...\n  </nonexistent/run.mlg>\n");
   EXPECT_THROW(readLOGparse(paths, info), RunAbort);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't >>open<< your log file...\n  </nonexistent/run.mlg>\n");
+  EXPECT_EQ(capture.take(), "Can't >>open<< your log file...\n  </nonexistent/run.mlg>\n");
 }
 
 TEST(MetaLog, NoDataLinesEndTheRun) {
@@ -229,9 +229,9 @@ Ripped rip(const std::string& line, bool hasDate = true) {
   MetaFlags flags{};
   flags[0] = hasDate ? 1 : 0;
   Ripped r;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   ripLogline(line, flags, r.frag, r.names, 4);
-  r.out = testing::internal::GetCapturedStdout();
+  r.out = capture.take();
   return r;
 }
 

@@ -11,6 +11,7 @@
 
 #include "statsgen/run_abort.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -53,16 +54,15 @@ class PagesTest : public ::testing::Test {
   // status of an ended run, or 0.
   template <class Write>
   std::string Console(Write write, int* status = nullptr) {
-    ::testing::internal::CaptureStdout();
+    vortest::ConsoleCapture capture;
     int ended = 0;
     try {
       write();
     } catch (const RunAbort& abort) {
       ended = abort.status;
     }
-    std::fflush(stdout);
     if (status != nullptr) *status = ended;
-    return ::testing::internal::GetCapturedStdout();
+    return capture.take();
   }
 
   TempDir dir;

@@ -1,5 +1,6 @@
 // Numbering of players (case-insensitive, sorted) and of map runs.
 #include "statsgen/input/player_numbering.h"
+#include "console_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,9 @@ Numbered number(const std::vector<Line>& lines) {
     r.names.set(i, TmpNames::kVictimName, lines[i].victim);
     r.names.set(i, TmpNames::kKillerName, lines[i].killer);
   }
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   FindUniquePlayerMapNames(r.info, r.names);
-  r.out = testing::internal::GetCapturedStdout();
+  r.out = capture.take();
   return r;
 }
 

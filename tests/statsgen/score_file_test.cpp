@@ -9,6 +9,7 @@
 #include "common/display_tables.h"
 #include "statsgen/run_abort.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -34,13 +35,13 @@ ScoreRun run(const char* text, int mode = kTfc) {
   r.info.gameMode = mode;
   r.info.metadata[11] = 1;
   r.info.metadata[12] = 1;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   try {
     readScorefile(paths, r.info);
   } catch (const RunAbort& abort) {
     r.aborted = abort.status == 1;
   }
-  r.out = testing::internal::GetCapturedStdout();
+  r.out = capture.take();
   return r;
 }
 
@@ -59,9 +60,9 @@ TEST(ScoreFile, ModeWithoutEventsReadsNothing) {
   StatsInfo info;
   info.gameMode = 1;
   info.eventScore[0] = 77;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   readScorefile(paths, info);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(capture.take(), "");
   EXPECT_EQ(info.eventScore[0], 77);
 }
 
@@ -143,6 +144,25 @@ TEST(ScoreFile, ValueLines) {
   EXPECT_NE(r.out.find("Error: ripStringinQuotes - found 0 \"'s, should be at least 2!\nError: >>>  12 apples<<<\n"),
             std::string::npos);
   EXPECT_NE(r.out.find("Found less event lines (5)"), std::string::npos);
+}
+
+// A Counter-Strike score file written before the 1.6 attacks were added
+// holds 54 values: they keep their events, the two attacks after "Friendly
+// Fire Frag" keep the built-in score of the other attacks.
+TEST(ScoreFile, CounterStrikeBlockWithoutTheNewAttacks) {
+  constexpr int kCse = 47;
+  ASSERT_EQ(vor::evntNo()[kCse], 56);
+  std::string text = "\"Half-Life Counter-Strike (Enhanced)\"\n";
+  for (int j = 0; j < 54; ++j) text += "\"" + std::to_string(100 + j) + "\"\n";
+  const ScoreRun r = run((text + "\"\"\n").c_str(), kCse);
+  EXPECT_NE(r.out.find("           Found less event lines (54), than the required 56...\n"
+                       "           ->For the last 2 events, using internal defaults!\n"),
+            std::string::npos);
+  EXPECT_EQ(r.info.eventScore[53], 153);  // Friendly Fire Frag
+  EXPECT_EQ(r.info.eventScore[54], 0);    // Attack IMI Galil, like Attack AK-47
+  EXPECT_EQ(r.info.eventScore[55], 0);    // Attack GIAT FAMAS
+  EXPECT_EQ(evntSc[kCse][53], -3);
+  EXPECT_NE(r.out.find("53[153] 54[  0] 55[  0] \n"), std::string::npos) << r.out;
 }
 
 TEST(ScoreFile, NoBlockForTheGame) {

@@ -13,6 +13,7 @@
 #include "statsgen/stats_info.h"
 #include "statsgen/site/templates.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -122,9 +123,9 @@ TEST(DefaultSite, SampleConfigurationUsesKnownKeywords) {
   StatsInfo gInfo;
   paths.cfgFile = (dir / "sample.cfg").string();
   WriteFile(paths.cfgFile, Compiled("vortally-sample.cfg"));
-  ::testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   readCFGfile(paths, gInfo);
-  ::testing::internal::GetCapturedStdout();
+  capture.take();
   EXPECT_EQ(gInfo.cssFile, "vortally.css");
   EXPECT_EQ(paths.Path, "./stats/");
   EXPECT_EQ(paths.SubDir, "headers/");
@@ -140,9 +141,9 @@ TEST(InitSite, WritesTheDefaultSiteAndNeverOverwrites) {
   WriteFile(edited, "my own template\n");
   WriteFile(dir / "stats" / "vortally.css", "body{}\n");
 
-  ::testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   EXPECT_EQ(InitSite(out), 0);
-  const std::string first = ::testing::internal::GetCapturedStdout();
+  const std::string first = capture.take();
   EXPECT_EQ(ReadFile(edited), "my own template\n");
   EXPECT_EQ(ReadFile(dir / "stats" / "vortally.css"), "body{}\n");
   EXPECT_NE(first.find("        Keeping... <" + out + "/vortally.css>\n"), std::string::npos);
@@ -157,9 +158,8 @@ TEST(InitSite, WritesTheDefaultSiteAndNeverOverwrites) {
   // A second run finds every file and writes none.
   const auto written = dir / "stats" / "headers" / "VortallyRankingHead.html";
   WriteFile(written, "edited after the first run\n");
-  ::testing::internal::CaptureStdout();
   EXPECT_EQ(InitSite(out + "/"), 0);
-  const std::string second = ::testing::internal::GetCapturedStdout();
+  const std::string second = capture.take();
   EXPECT_EQ(second.find("Writing..."), std::string::npos);
   EXPECT_EQ(ReadFile(written), "edited after the first run\n");
 }
@@ -167,9 +167,9 @@ TEST(InitSite, WritesTheDefaultSiteAndNeverOverwrites) {
 TEST(InitSite, FailsWhenTheDirectoryCannotBeMade) {
   TempDir dir;
   WriteFile(dir / "plain-file", "x");
-  ::testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   EXPECT_EQ(InitSite((dir / "plain-file").string()), 1);
-  EXPECT_NE(::testing::internal::GetCapturedStdout().find("plain-file"), std::string::npos);
+  EXPECT_NE(capture.take().find("plain-file"), std::string::npos);
 }
 
 }  // namespace

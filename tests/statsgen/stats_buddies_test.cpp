@@ -9,6 +9,7 @@
 #include "statsgen/stats/buddies.h"
 #include "statsgen/stats/counts.h"
 #include "stats_fixture.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -16,9 +17,9 @@ namespace {
 using namespace statstest;
 
 std::string Buddies(StatsInfo& info, const std::vector<std::string>& names) {
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   WhoAreBuddies(info, names);
-  return testing::internal::GetCapturedStdout();
+  return capture.take();
 }
 
 std::vector<int> BuddyList(const StatsInfo& info) {

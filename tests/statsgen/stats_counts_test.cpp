@@ -7,6 +7,7 @@
 
 #include "statsgen/stats/counts.h"
 #include "stats_fixture.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -15,9 +16,9 @@ using namespace statstest;
 
 template <class F>
 std::string Captured(F run) {
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   run();
-  return testing::internal::GetCapturedStdout();
+  return capture.take();
 }
 
 // Everything the counting stage does, in its order.

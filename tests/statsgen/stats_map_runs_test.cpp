@@ -10,6 +10,7 @@
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_runs.h"
 #include "stats_fixture.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -20,21 +21,21 @@ constexpr int kDay = 20011021;
 
 // Runs the map-run and counting steps on a fresh record.
 void Prepare(StatsInfo& info) {
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   CreatePlayerRecords(info);
   MapChanges(info);
   PlayersPerMap(info);
   plSeenInMaps(info, info.players);
   plMapUptime(info);
   plFragsDeathsSuisEvents(info, info.players);
-  testing::internal::GetCapturedStdout();
+  capture.take();
 }
 
 TEST(StatsMapRuns, OneMapRun) {
   StatsInfo info = MakeInfo(1, {Frag(0, 0, 1, 1), Frag(0, 1, 0, 1), Suicide(0, 0, 0)}, 2);
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   MapChanges(info);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "        Number of Map Changes 1\n");
+  EXPECT_EQ(capture.take(), "        Number of Map Changes 1\n");
   EXPECT_EQ(info.levelChanges, 1);
   EXPECT_EQ(info.gleveloffset, (Counts{0, 3}));
 }
@@ -61,10 +62,10 @@ TEST(StatsMapRuns, PlayersPerMapAndConnects) {
 
 TEST(StatsMapRuns, NoMapRunGivesNoMaximum) {
   StatsInfo info = MakeInfo(1, {}, 0);
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   MapChanges(info);
   PlayersPerMap(info);
-  testing::internal::GetCapturedStdout();
+  capture.take();
   EXPECT_EQ(info.levelChanges, 0);
   EXPECT_EQ(info.maxPlayersPerMap, -1);
   EXPECT_EQ(info.playersServed, 0);
@@ -89,11 +90,11 @@ StatsInfo FragsPerHourLog() {
 
 TEST(StatsMapRuns, UptimesAndMapTime) {
   StatsInfo info = FragsPerHourLog();
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   CreatePlayerRecords(info);
   MapChanges(info);
   plMapUptime(info);
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = capture.take();
   EXPECT_EQ(out, "        Number of Map Changes 4\n        Map uptimes\n");
   EXPECT_EQ(info.mapUptime, (Counts{1800, 59, 3600, 7200}));
   // 12659 s = 3 h 30 min 59 s.

@@ -9,6 +9,7 @@
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/ranking.h"
 #include "stats_fixture.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -17,9 +18,9 @@ using namespace statstest;
 
 template <class F>
 std::string Captured(F run) {
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   run();
-  return testing::internal::GetCapturedStdout();
+  return capture.take();
 }
 
 // n bare player records in player-number order, ranked all.
@@ -47,7 +48,7 @@ TEST(StatsRanking, SortModes) {
     info.players[p]->nettoPercent = netto[p];
   }
   const std::vector<PlInfo*> start = info.players;
-  auto sorted = [&](int mode, int ranked) {
+  auto sorted = [&](SortMode mode, int ranked) {
     info.players = start;
     info.ranked = ranked;
     Captured([&] { plInfoSort(info, info.players, mode); });
@@ -55,22 +56,22 @@ TEST(StatsRanking, SortModes) {
   };
   // Exchange sort of 1, 1, 2, 1: the 2 swaps with the first 1, which lands
   // behind the second.
-  EXPECT_EQ(sorted(0, 90), (std::vector<int>{2, 1, 0, 3}));
+  EXPECT_EQ(sorted(kSortAllByIncidents, 90), (std::vector<int>{2, 1, 0, 3}));
   // Adjacent exchanges keep ties in order.
-  EXPECT_EQ(sorted(4, 90), (std::vector<int>{2, 0, 1, 3}));
-  EXPECT_EQ(sorted(4, 2), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(sorted(kSortRankedByIncidents, 90), (std::vector<int>{2, 0, 1, 3}));
+  EXPECT_EQ(sorted(kSortRankedByIncidents, 2), (std::vector<int>{0, 1, 2, 3}));
   // Byte order: upper case before lower case.
-  EXPECT_EQ(sorted(1, 90), (std::vector<int>{2, 1, 0, 3}));
-  EXPECT_EQ(sorted(5, 2), (std::vector<int>{1, 0, 2, 3}));
-  EXPECT_EQ(sorted(2, 90), (std::vector<int>{1, 2, 0, 3}));
-  EXPECT_EQ(sorted(3, 1), (std::vector<int>{1, 0, 2, 3}));
-  EXPECT_EQ(sorted(3, 2), (std::vector<int>{1, 2, 0, 3}));
+  EXPECT_EQ(sorted(kSortAllByName, 90), (std::vector<int>{2, 1, 0, 3}));
+  EXPECT_EQ(sorted(kSortRankedByName, 2), (std::vector<int>{1, 0, 2, 3}));
+  EXPECT_EQ(sorted(kSortAllByNetto, 90), (std::vector<int>{1, 2, 0, 3}));
+  EXPECT_EQ(sorted(kSortTwiceRankedByNetto, 1), (std::vector<int>{1, 0, 2, 3}));
+  EXPECT_EQ(sorted(kSortTwiceRankedByNetto, 2), (std::vector<int>{1, 2, 0, 3}));
 }
 
 TEST(StatsRanking, SortModeOutOfRange) {
   StatsInfo info = Players(3);
   info.players[2]->incidents = 5;
-  EXPECT_EQ(Captured([&] { plInfoSort(info, info.players, 7); }),
+  EXPECT_EQ(Captured([&] { plInfoSort(info, info.players, static_cast<SortMode>(7)); }),
             "Err: plInfoSort - Player struct sorting mode is out of range: 7\n");
   EXPECT_EQ(Order(info.players), (std::vector<int>{0, 1, 2}));
 }
@@ -80,7 +81,7 @@ TEST(StatsRanking, NettoThatIsNoNumberNeverMoves) {
   info.players[0]->nettoPercent = 1.0;
   info.players[1]->nettoPercent = std::nan("");
   info.players[2]->nettoPercent = 5.0;
-  plInfoSort(info, info.players, 2);
+  plInfoSort(info, info.players, kSortAllByNetto);
   EXPECT_EQ(Order(info.players), (std::vector<int>{0, 1, 2}));
 }
 

@@ -8,6 +8,7 @@
 #include "statsgen/stats/map_runs.h"
 #include "statsgen/stats/rows.h"
 #include "stats_fixture.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -30,11 +31,11 @@ FragLine S(int map) { return Suicide(map, 0, 0); }
 
 StatsInfo Rowed(int gameMode, std::vector<FragLine> lines) {
   StatsInfo info = MakeInfo(gameMode, std::move(lines), 2);
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   CreatePlayerRecords(info);
   MapChanges(info);
   plFDSWinRow(info, info.players);
-  testing::internal::GetCapturedStdout();
+  capture.take();
   return info;
 }
 
@@ -109,10 +110,10 @@ TEST(StatsRows, OnePlayerOnOneMapRun) {
 
 TEST(StatsRows, PlayerWithoutLinesOnTheMapRunHasNoRows) {
   StatsInfo info = MakeInfo(1, {Frag(0, 1, 0, 1), Frag(1, 2, 1, 1)}, 3);
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   CreatePlayerRecords(info);
   MapChanges(info);
-  testing::internal::GetCapturedStdout();
+  capture.take();
   info.fragRowHist.fill(7);
   plmapmaxRow(info, info.players, 2, 0);
   EXPECT_EQ(info.fragRowHist, Rows{});

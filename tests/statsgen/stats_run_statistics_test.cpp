@@ -11,6 +11,7 @@
 #include "statsgen/stats/run_statistics.h"
 #include "stats_fixture.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -35,19 +36,19 @@ class StatsRunStatistics : public testing::Test {
     vortest::WriteFile(dir_ / "run.mlg", kMetaLog);
     HtmlPaths paths;
     paths.metaLogFile = (dir_ / "run.mlg").string();
-    testing::internal::CaptureStdout();
+    vortest::ConsoleCapture capture;
     info_.gameMode = readMetaData(paths, info_);
     readLOGparse(paths, info_);
-    testing::internal::GetCapturedStdout();
+    capture.take();
     info_.ranked = 2;
     info_.ladderFactor = 8;
     info_.buddyMode = 5;
   }
 
   int Run() {
-    testing::internal::CaptureStdout();
+    vortest::ConsoleCapture capture;
     const int status = RunStatistics(info_);
-    testing::internal::GetCapturedStdout();
+    capture.take();
     return status;
   }
 
@@ -130,9 +131,9 @@ TEST_F(StatsRunStatistics, MoreRankedThanPlayers) {
 
 TEST_F(StatsRunStatistics, FragLineNamingAnUnknownPlayerFails) {
   info_.frags[2][kKiller] = 3;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   EXPECT_EQ(RunStatistics(info_), 1);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("Err-RunStatistics"), std::string::npos);
+  EXPECT_NE(capture.take().find("Err-RunStatistics"), std::string::npos);
 }
 
 }  // namespace

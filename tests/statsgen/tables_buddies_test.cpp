@@ -9,10 +9,13 @@
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
+#include "console_capture.h"
 
 namespace {
 
 using namespace tablestest;
+using vortally::BuddyTableVariant;
+using enum vortally::BuddyTableVariant;
 using vortally::cINVintensity;
 using vortally::cspectrum;
 
@@ -94,7 +97,7 @@ std::string Show(const StatsInfo& g, const vortally::BuddyMatrixDims& dims,
   });
 }
 
-std::string Calc(const StatsInfo& g, int variant) {
+std::string Calc(const StatsInfo& g, BuddyTableVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TableBuddyCalcMatrix(out, g, g.players, variant); });
 }
@@ -118,9 +121,9 @@ TEST(TableBuddyShowMatrix, FourUsedRowsUpToTenGiveFourBandsAndKeepRowNumberGaps)
 TEST(TableBuddyShowMatrix, EmptyMatrixOrNothingToShow) {
   const StatsInfo g = MakeRun(1);
   // No columns: a console message and nothing on the page.
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   const std::string page = Show(g, {0, 4, 0}, {"a", "b", "c", "d"}, {});
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(capture.take(),
             "Error: TableBuddyShowMatrix matrix size is size 0x4!\n");
   EXPECT_EQ(page, "");
 
@@ -156,7 +159,7 @@ TEST(TableBuddyCalcMatrix, OverviewKeepsDerivedRowsOutOfColoursAndPlayerSums) {
   // Bea: 3, 1, 0, incidents 4, netto 2, netto% 50.
   // Six used rows, top 12: bands 11-12, 9-10, 7-8, 5-6, 3-4, 1-2 with
   // grades 0, 1, 3, 5, 6, 8.
-  EXPECT_EQ(Calc(g, 0),
+  EXPECT_EQ(Calc(g, kBuddyOverview),
             Head("Overview", "Data", 2) +
                 Row("Frags", 1, "    " + Graded(5, 6) + "    " + Graded(6, 3), 9, 0, "11-12") +
                 Row("Deaths", 2, Graded(0, 12) + Graded(8, 1), 13, 1, "9-10") +
@@ -172,7 +175,7 @@ TEST(TableBuddyCalcMatrix, OverviewShowsEventsOnlyWhenTheLogHasThem) {
   g.players[2]->weaponFrags[0] = 2;
   g.players[2]->eventsPerType[3] = 5;
   g.metadata[11] = 1;
-  const std::string withEvents = Calc(g, 0);
+  const std::string withEvents = Calc(g, kBuddyOverview);
   EXPECT_NE(withEvents.find("&nbsp;Events&nbsp;"), std::string::npos);
   // Player Sums count the events: 2 + 5.
   EXPECT_NE(withEvents.find("    <td align=right class=" + std::string(cspectrum[0]) +
@@ -180,7 +183,7 @@ TEST(TableBuddyCalcMatrix, OverviewShowsEventsOnlyWhenTheLogHasThem) {
             std::string::npos);
 
   g.metadata[11] = 0;
-  EXPECT_EQ(Calc(g, 0).find("&nbsp;Events&nbsp;"), std::string::npos);
+  EXPECT_EQ(Calc(g, kBuddyOverview).find("&nbsp;Events&nbsp;"), std::string::npos);
 }
 
 TEST(TableBuddyCalcMatrix, WeaponRowsAreNamedAndNumberedByTheVocabulary) {
@@ -190,11 +193,11 @@ TEST(TableBuddyCalcMatrix, WeaponRowsAreNamedAndNumberedByTheVocabulary) {
   const std::string first = vortally::WeaponName(1, 0);
   const std::string fourth = vortally::WeaponName(1, 3);
   // Two used rows, top 4: bands 3-4 (grade 0) and 1-2 (grade 5).
-  EXPECT_EQ(Calc(g, 1), Head("Frags", "Frags", 2) +
+  EXPECT_EQ(Calc(g, kBuddyFrags), Head("Frags", "Frags", 2) +
                             Row(first, 1, "    " + Graded(0, 4) + "    " + kZero, 4, 0, "3-4") +
                             Row(fourth, 4, "    " + kZero + "    " + Graded(5, 2), 2, 5, "1-2") +
                             Bottom({4, 2}));
-  EXPECT_NE(Calc(g, 2).find("Comparison&nbsp;&nbsp;-&nbsp;&nbsp;Deaths</td>"), std::string::npos);
+  EXPECT_NE(Calc(g, kBuddyDeaths).find("Comparison&nbsp;&nbsp;-&nbsp;&nbsp;Deaths</td>"), std::string::npos);
 }
 
 TEST(TableBuddyCalcMatrix, NegativeEventScoresFallIntoNoBand) {
@@ -204,7 +207,7 @@ TEST(TableBuddyCalcMatrix, NegativeEventScoresFallIntoNoBand) {
   g.eventScore[1] = -20;
   g.players[2]->eventsPerType[0] = 3;  // 3 x 1.5 = 4.5, cut to 4
   g.players[2]->eventsPerType[1] = 2;  // 2 x -2.0 = -4
-  const std::string html = Calc(g, 5);
+  const std::string html = Calc(g, kBuddyEventPoints);
   const std::string e0 = vortally::EventName(47, 0);
   const std::string e1 = vortally::EventName(47, 1);
   // Two used rows, top 4: bands 3-4 (grade 0) and 1-2 (grade 5); -4 takes grade 9.
@@ -219,17 +222,17 @@ TEST(TableBuddyCalcMatrix, MissingDataAndUnbuiltKindsWriteNotices) {
   StatsInfo g = BuddyRun(47);
   const std::string game = vor::game[47];
   struct Case {
-    int variant;
+    BuddyTableVariant variant;
     std::array<int, 4> flags;  // metadata 9, 10, 11, 12
     std::string notice;
   };
   const std::vector<Case> cases = {
-      {4, {1, 1, 1, 0}, "[Not available for " + game + " - no event data!]\n"},
-      {5, {1, 1, 0, 1}, "[Not available for " + game + " - no event data!]\n"},
-      {6, {1, 0, 1, 1}, "[Not available for " + game + " - no role data!]\n"},
-      {7, {1, 1, 1, 1}, " [Not available for " + game + " - yet :)]\n"},
-      {8, {1, 1, 1, 1}, " [Not available for " + game + " - yet :)]\n"},
-      {9, {0, 0, 0, 0}, " [Not available for " + game + " - yet :)]\n"},
+      {kBuddyEvents, {1, 1, 1, 0}, "[Not available for " + game + " - no event data!]\n"},
+      {kBuddyEventPoints, {1, 1, 0, 1}, "[Not available for " + game + " - no event data!]\n"},
+      {kBuddyRoles, {1, 0, 1, 1}, "[Not available for " + game + " - no role data!]\n"},
+      {kBuddyFragStreaks, {1, 1, 1, 1}, " [Not available for " + game + " - yet :)]\n"},
+      {kBuddyDeathStreaks, {1, 1, 1, 1}, " [Not available for " + game + " - yet :)]\n"},
+      {kBuddyPlacedAt, {0, 0, 0, 0}, " [Not available for " + game + " - yet :)]\n"},
   };
   for (const Case& c : cases) {
     for (int k = 0; k < 4; ++k) g.metadata[9 + k] = c.flags[k];
@@ -240,10 +243,10 @@ TEST(TableBuddyCalcMatrix, MissingDataAndUnbuiltKindsWriteNotices) {
 TEST(TableBuddyCalcMatrix, RolesNobodyPlayedGiveOnlyHeadAndZeroSums) {
   StatsInfo g = BuddyRun(47);
   g.metadata[9] = g.metadata[10] = 1;
-  EXPECT_EQ(Calc(g, 6), Head("Roles", "Roles", 2) + Bottom({0, 0}));
+  EXPECT_EQ(Calc(g, kBuddyRoles), Head("Roles", "Roles", 2) + Bottom({0, 0}));
 
   g.players[0]->roleIncidents[1] = 3;
-  const std::string html = Calc(g, 6);
+  const std::string html = Calc(g, kBuddyRoles);
   EXPECT_NE(html.find(Row(vortally::RoleName(47, 1), 2, kZero + Graded(0, 3), 3, 0, "1-3")),
             std::string::npos);
 }
@@ -251,9 +254,9 @@ TEST(TableBuddyCalcMatrix, RolesNobodyPlayedGiveOnlyHeadAndZeroSums) {
 TEST(TableBuddyCalcMatrix, NoBuddiesLeaveThePageEmpty) {
   StatsInfo g = BuddyRun(1);
   g.buddyCount = 0;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(Calc(g, 1), "");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  vortest::ConsoleCapture capture;
+  EXPECT_EQ(Calc(g, kBuddyFrags), "");
+  EXPECT_EQ(capture.take(),
             "Error: TableBuddyShowMatrix matrix size is size 0x" +
                 std::to_string(vortally::WeaponCount(1)) + "!\n");
 }

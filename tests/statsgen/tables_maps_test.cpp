@@ -12,6 +12,10 @@
 namespace {
 
 using namespace tablestest;
+using vortally::MapChartVariant;
+using enum vortally::MapChartVariant;
+using vortally::MapListVariant;
+using enum vortally::MapListVariant;
 using vortally::cspectrum;
 using vortally::FragLine;
 
@@ -51,11 +55,11 @@ void SetMapRuns(StatsInfo& g, std::int32_t runs) {
   for (std::int32_t m = 0; m < runs; ++m) g.mapNames.push_back("map" + std::to_string(m));
 }
 
-std::string Chart(const StatsInfo& g, int variant) {
+std::string Chart(const StatsInfo& g, MapChartVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TableGlobalPlPerMap(out, g, g.players, variant); });
 }
-std::string List(const StatsInfo& g, int variant) {
+std::string List(const StatsInfo& g, MapListVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TableGlobalMNPlPerMap(out, g, g.players, variant); });
 }
@@ -109,7 +113,7 @@ TEST(TableGlobalPlPerMap, PlayersPerMapOfTheLastRuns) {
   g.plpermap = {4, 3, 12};
   g.mapsShown = 2;
   // Runs 2 and 3: top 12, average 15 / 2 = 7; bars 3 * 240 / 12 = 60 and 240.
-  EXPECT_EQ(Chart(g, 0), ChartHead("N\260 of Players", 2, 3, "PPM", 7, "12.0", "6.0", "0.0", 240) +
+  EXPECT_EQ(Chart(g, kChartPlayersPerMap), ChartHead("N\260 of Players", 2, 3, "PPM", 7, "12.0", "6.0", "0.0", 240) +
                              "      <td valign=bottom>\n"
                              "      <table cellspacing=0 border=0 height=60>\n"
                              "         <tr><td valign=center align=center class=" +
@@ -133,7 +137,7 @@ TEST(TableGlobalPlPerMap, SixtyRunsShowTheLastFifty) {
   SetMapRuns(g, 60);
   g.plpermap.assign(60, 2);
   g.mapsShown = 50;
-  const std::string chart = Chart(g, 0);
+  const std::string chart = Chart(g, kChartPlayersPerMap);
   EXPECT_NE(chart.find("<span class=blue>50</span> of 60 maps played, average PPM: "
                        "      <span class=blue>2</span> )"),
             std::string::npos);
@@ -146,7 +150,7 @@ TEST(TableGlobalPlPerMap, SixtyRunsShowTheLastFifty) {
   EXPECT_EQ(chart.find("class=sbg>1<br>0<br></td>"), std::string::npos);
   EXPECT_TRUE(TablesBalanced(chart));
 
-  const std::string list = List(g, 0);
+  const std::string list = List(g, kMapListServer);
   EXPECT_EQ(Occurrences(list, "          <tr>\n"), 50);
   EXPECT_NE(
       list.find("          </tr>\n          <tr>\n          <td align=right class=sbg>11&nbsp;"),
@@ -181,7 +185,7 @@ TEST(TableGlobalPlPerMap, NegativeFragsPerHourHangBelowTheAxis) {
   // -3 and 6 per hour: top 6, bottom -3, range 9; 90 pixels give 61 above
   // and 31 below the axis, bars of 30 and 60.
   const StatsInfo g = FphRun({-3, 6, 0});
-  EXPECT_EQ(Chart(g, 1),
+  EXPECT_EQ(Chart(g, kChartPlayerFragsPerHour),
             ChartHead("FPH", 2, 3, "FPH", 1, "6.0", "1.5", "-3.0", 90) +
                 "      <td valign=top>\n"
                 "      <table cellspacing=0 border=0 height=61 valign=top>\n"
@@ -206,7 +210,7 @@ TEST(TableGlobalPlPerMap, NegativeFragsPerHourHangBelowTheAxis) {
 
 TEST(TableGlobalPlPerMap, DeepChartsWriteNegativeNumbersVertically) {
   // Bottom -12: both -12 and -3 stand one character under the other.
-  const std::string html = Chart(FphRun({-12, -3, 4}), 1);
+  const std::string html = Chart(FphRun({-12, -3, 4}), kChartPlayerFragsPerHour);
   EXPECT_NE(html.find("<span class=small>-<br>1<br>2<br></span></td></tr></table>\n"),
             std::string::npos);
   EXPECT_NE(html.find("<span class=small>-<br>3<br></span></td></tr></table>\n"),
@@ -217,19 +221,19 @@ TEST(TableGlobalPlPerMap, DeepChartsWriteNegativeNumbersVertically) {
 TEST(TableGlobalPlPerMap, PlayerColumnsAreTheRunsHePlayed) {
   StatsInfo g = FphRun({0, 1, 0, 2, 3, 0});
   g.mapsShown = 50;
-  const std::string all = Chart(g, 1);
+  const std::string all = Chart(g, kChartPlayerFragsPerHour);
   EXPECT_NE(all.find("<span class=blue>3</span> of 6 maps played"), std::string::npos);
   EXPECT_NE(all.find(NumberRow({"2", "4", "5"})), std::string::npos);
   for (int m : {1, 3, 4}) {
     EXPECT_NE(all.find("nowrap class=" + Spectrum(m) + ">"), std::string::npos) << m;
   }
   g.mapsShown = 2;
-  const std::string last = Chart(g, 1);
+  const std::string last = Chart(g, kChartPlayerFragsPerHour);
   EXPECT_NE(last.find("<span class=blue>2</span> of 6 maps played"), std::string::npos);
   EXPECT_NE(last.find(NumberRow({"4", "5"})), std::string::npos);
 
   // The player's map list shows the same runs.
-  const std::string list = List(g, 1);
+  const std::string list = List(g, kMapListPlayer);
   EXPECT_EQ(Occurrences(list, "          <tr>\n"), 2);
   EXPECT_NE(list.find("<td align=right class=sbg>4&nbsp;</td>"), std::string::npos);
   EXPECT_NE(list.find("<td align=right class=sbg>5&nbsp;</td>"), std::string::npos);
@@ -238,8 +242,8 @@ TEST(TableGlobalPlPerMap, PlayerColumnsAreTheRunsHePlayed) {
 TEST(TableGlobalPlPerMap, PlayerVariantsNeedIncidentTimes) {
   StatsInfo g = FphRun({1, 2});
   g.metadata[0] = 0;
-  EXPECT_EQ(Chart(g, 1), "");
-  EXPECT_EQ(List(g, 1), "");
+  EXPECT_EQ(Chart(g, kChartPlayerFragsPerHour), "");
+  EXPECT_EQ(List(g, kMapListPlayer), "");
 }
 
 // --- List ----------------------------------------------------------------------
@@ -279,7 +283,7 @@ std::string Sum(const std::string& v) {
 TEST(TableGlobalMNPlPerMap, ServerListWithNamesAndTimes) {
   // crossfire: 4 lines in 30 minutes, 8 per hour; the one-line map lasts 0
   // seconds and has rate 0. Half-Life logs no events: no events column.
-  EXPECT_EQ(List(TwoMaps(), 0),
+  EXPECT_EQ(List(TwoMaps(), kMapListServer),
             "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
             "  <tr><td nowrap class=title>Map Names & Times</td></tr>\n"
             "  <tr><td nowrap>\n"
@@ -323,7 +327,7 @@ TEST(TableGlobalMNPlPerMap, PlainMapListWithoutTimesOrNames) {
   StatsInfo g = TwoMaps();
   g.metadata[0] = g.metadata[1] = 0;
   g.metadata[11] = 1;  // an events column now
-  EXPECT_EQ(List(g, 0),
+  EXPECT_EQ(List(g, kMapListServer),
             "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
             "  <tr><td nowrap class=title>Map List</td></tr>\n"
             "  <tr><td nowrap>\n"
@@ -351,7 +355,7 @@ TEST(TableGlobalMNPlPerMap, PlayerListWithPlaceAndRows) {
   // Ann on crossfire: netto 2 in 30 minutes (4 per hour), 3 frags, 1 death,
   // first of 2; her lines F F D F give a longest frag row of 2, death row 1.
   EXPECT_EQ(
-      List(TwoMaps(), 1),
+      List(TwoMaps(), kMapListPlayer),
       "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
       "  <tr><td nowrap class=title>Frags per Hour & Times</td></tr>\n"
       "  <tr><td nowrap>\n"

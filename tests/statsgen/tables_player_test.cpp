@@ -8,10 +8,15 @@
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
+#include "console_capture.h"
 
 namespace {
 
 using namespace tablestest;
+using vortally::PlayerListVariant;
+using enum vortally::PlayerListVariant;
+using vortally::WeaponModeVariant;
+using enum vortally::WeaponModeVariant;
 using vortally::cspectrum;
 
 // Weapons 0, 3 and 5 of Half-Life: frags 4, 2, 0; deaths 0, 1, 2; one
@@ -28,12 +33,12 @@ StatsInfo ChartRun() {
   return g;
 }
 
-std::string Usage(const StatsInfo& g, int variant) {
+std::string Usage(const StatsInfo& g, WeaponModeVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TablePlayerWeaponUsage(out, g, g.players, variant); });
 }
 
-std::string FragsDeaths(const StatsInfo& g, int variant) {
+std::string FragsDeaths(const StatsInfo& g, WeaponModeVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TablePlayerFragsDeaths(out, g, g.players, variant); });
 }
@@ -56,7 +61,7 @@ std::string Label(int w) {
 TEST(TablePlayerWeaponUsage, ChartOfTheUsedWeapons) {
   ASSERT_GE(vortally::WeaponCount(1), 10);
   const StatsInfo g = ChartRun();
-  EXPECT_EQ(Usage(g, 0),
+  EXPECT_EQ(Usage(g, kWeaponsNormal),
             "<table border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
             "  <tr><td class=title>\n"
             "      <span class=blue></span> Weapon Usage</td></tr>\n"
@@ -83,7 +88,7 @@ TEST(TablePlayerWeaponUsage, ChartOfTheUsedWeapons) {
 TEST(TablePlayerWeaponUsage, UnusedWeaponsShownOnRequest) {
   StatsInfo g = ChartRun();
   g.showUnusedWeapons = 1;
-  const std::string html = Usage(g, 0);
+  const std::string html = Usage(g, kWeaponsNormal);
   const int n = vortally::WeaponCount(1);
   EXPECT_EQ(Occurrences(html, "<span class=small>F</span>"), n);
   // Weapon 1 now stands between 0 and 3 with empty bars in the second colour.
@@ -105,7 +110,7 @@ TEST(TablePlayerFragsDeaths, SharesOfTheIncidents) {
            "%</span></td>\n    <td nowrap class=sbg>&nbsp;" + vortally::WeaponName(1, w) +
            "&nbsp;</td></tr>\n";
   };
-  EXPECT_EQ(FragsDeaths(g, 0),
+  EXPECT_EQ(FragsDeaths(g, kWeaponsNormal),
             "<table border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
             "  <tr><td class=title>\n"
             "      <span class=blue></span> Frags, Deaths, Suicides</td></tr>\n"
@@ -141,13 +146,13 @@ TEST(TablePlayerFragsDeaths, SharesOfTheIncidents) {
 TEST(TablePlayerTables, AlternateMode) {
   StatsInfo g = ChartRun();
   // Without alternate-mode columns both tables are only the notice.
-  EXPECT_EQ(Usage(g, 1), "[Not available for Half-Life]\n");
-  EXPECT_EQ(FragsDeaths(g, 1), "[Not available for Half-Life]\n");
+  EXPECT_EQ(Usage(g, kWeaponsAlternate), "[Not available for Half-Life]\n");
+  EXPECT_EQ(FragsDeaths(g, kWeaponsAlternate), "[Not available for Half-Life]\n");
 
   // With them, the alternate figures; a player without any alternate
   // incident gets 0.0 shares and an empty scale rather than a division by 0.
   g.metadata[8] = 1;
-  std::string usage = Usage(g, 1);
+  std::string usage = Usage(g, kWeaponsAlternate);
   EXPECT_NE(usage.find("      <span class=blue>Alternate</span> Weapon Usage</td></tr>\n"),
             std::string::npos);
   EXPECT_NE(usage.find("valign=top    class=sbg> 0.0</td>"), std::string::npos);
@@ -157,12 +162,12 @@ TEST(TablePlayerTables, AlternateMode) {
   p.altWeaponFrags[3] = 1;
   p.altWeaponDeaths[3] = 3;
   Totals(p);
-  usage = Usage(g, 1);
+  usage = Usage(g, kWeaponsAlternate);
   // Top 3 of 4 alternate incidents: 75.0 and 37.5 on the scale.
   EXPECT_NE(usage.find("valign=top    class=sbg>75.0</td>"), std::string::npos);
   EXPECT_NE(usage.find("valign=center class=sbg>37.5</td>"), std::string::npos);
   EXPECT_NE(usage.find(BarPair(0, 80, 240)), std::string::npos);
-  const std::string table = FragsDeaths(g, 1);
+  const std::string table = FragsDeaths(g, kWeaponsAlternate);
   EXPECT_NE(
       table.find("><span class=small>25.0%</span></td>\n    <td align=center class=sbg>3</td>\n"),
       std::string::npos);
@@ -172,7 +177,7 @@ TEST(TablePlayerTables, AlternateMode) {
 }
 
 std::string BuddyList(const StatsInfo& g) {
-  return Capture([&](std::FILE* out) { vortally::TablePlayerList(out, g, g.players, 0); });
+  return Capture([&](std::FILE* out) { vortally::TablePlayerList(out, g, g.players, kBuddyList); });
 }
 
 TEST(TablePlayerList, SevenBuddiesInThreeColumnsRunDownTheColumns) {
@@ -219,10 +224,9 @@ TEST(TablePlayerList, ColoursCycleByPlaceAndEmptyList) {
   EXPECT_EQ(Occurrences(html, "    <tr><td align=right"), 6);
 
   g.buddyCount = 0;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   const std::string page = BuddyList(g);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(capture.take(),
             "Error: TablePlayerList - number of players is 0 <= 0\n");
   EXPECT_EQ(page, "");
 }

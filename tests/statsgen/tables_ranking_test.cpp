@@ -12,6 +12,10 @@
 namespace {
 
 using namespace tablestest;
+using vortally::RankedListVariant;
+using enum vortally::RankedListVariant;
+using vortally::RankingMatrixVariant;
+using enum vortally::RankingMatrixVariant;
 using vortally::cINVintensity;
 
 std::string Heat(int grade) { return cINVintensity[grade]; }
@@ -27,7 +31,7 @@ StatsInfo RankedRun(const std::vector<std::string>& names, const vortally::Count
   return g;
 }
 
-std::string Matrix(const StatsInfo& g, int variant) {
+std::string Matrix(const StatsInfo& g, RankingMatrixVariant variant) {
   return Capture([&](std::FILE* out) { vortally::TableRankingMatrix(out, g, g.players, variant); });
 }
 
@@ -88,7 +92,7 @@ std::string Bottom(const std::string& k1, const std::string& k2, const std::stri
 TEST(TableRankingMatrix, IntensityRankingGradesFromSmallestToLargestCell) {
   // a = 3, b = 1, D1 = 0.3: the 3 has grade 6 (entry 3), the 1 grade 0 (entry 9).
   const StatsInfo g = RankedRun({"A<1>", "B"}, kThreeOne);
-  EXPECT_EQ(Matrix(g, 2), IntensityHead("Intensity Ranking") + RowHead("A&lt;1&gt;", 1) + "    " +
+  EXPECT_EQ(Matrix(g, kMatrixIntensityFrags), IntensityHead("Intensity Ranking") + RowHead("A&lt;1&gt;", 1) + "    " +
                               kBlankDiagonal + "    " + Cell(Heat(3), "3") + RowTail("3") +
                               RowHead("B", 2) + "    " + Cell(Heat(9), "1") + "    " +
                               kBlankDiagonal + RowTail("1") + Bottom("1", "3", "4"));
@@ -97,7 +101,7 @@ TEST(TableRankingMatrix, IntensityRankingGradesFromSmallestToLargestCell) {
 TEST(TableRankingMatrix, IntensityDifferenceGradesTheBalance) {
   // a = 2, b = -2, D1 = 0.5: +2 has grade 8 (entry 1), -2 grade 0 (entry 9).
   const StatsInfo g = RankedRun({"A", "B"}, kThreeOne);
-  EXPECT_EQ(Matrix(g, 3), IntensityHead("Intensity Difference") + RowHead("A", 1) + "    " +
+  EXPECT_EQ(Matrix(g, kMatrixIntensityDifference), IntensityHead("Intensity Difference") + RowHead("A", 1) + "    " +
                               kBlankDiagonal + "    " + Cell(Heat(1), "2") + RowTail("2") +
                               RowHead("B", 2) + "    " + Cell(Heat(9), "-2") + "    " +
                               kBlankDiagonal + RowTail("-2") + Bottom("-2", "2", "0"));
@@ -106,7 +110,7 @@ TEST(TableRankingMatrix, IntensityDifferenceGradesTheBalance) {
 TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingPairs) {
   // A killed himself once; A and C never met; B and C fragged each other twice.
   const StatsInfo g = RankedRun({"A", "B", "C"}, {{-1, 3, 0}, {1, 0, 2}, {0, 2, 0}});
-  const std::string frags = Matrix(g, 0);
+  const std::string frags = Matrix(g, kMatrixFrags);
   // Number cells, diagonal and row sums carry the row's (column's) position colour.
   EXPECT_NE(frags.find("    <td align=right width=15 class=" + Heat(2) +
                        "><span class=small>3</span></td>\n"),
@@ -127,7 +131,7 @@ TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingP
                        "<b>9</b></span></td></tr>\n"),
             std::string::npos);
 
-  const std::string difference = Matrix(g, 1);
+  const std::string difference = Matrix(g, kMatrixDifference);
   EXPECT_NE(difference.find("<span class=blue>Difference</span>"), std::string::npos);
   // Row C: against A never met (blank), against B even (0), diagonal blank.
   EXPECT_NE(difference.find("&nbsp;C&nbsp;</td>" + Cell(Heat(2), "3") + "\n" +
@@ -140,7 +144,7 @@ TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingP
 TEST(TableRankingMatrix, ShowsAtMostRankShownPlayers) {
   StatsInfo g = RankedRun({"A", "B", "C"}, {{0, 3, 1}, {1, 0, 2}, {4, 2, 0}});
   g.rankShown = 2;
-  const std::string html = Matrix(g, 0);
+  const std::string html = Matrix(g, kMatrixFrags);
   EXPECT_NE(html.find("Top <span class=blue>2</span>"), std::string::npos);
   EXPECT_EQ(html.find("&nbsp;C&nbsp;"), std::string::npos);
   // Row A sums only its frags on B.
@@ -158,7 +162,7 @@ std::string ListCell(int number, const std::string& cls, const std::string& name
 }
 const std::string kEmptyListCell = "<td class=small>&nbsp;</td><td nowrap class=small>&nbsp;</td>";
 
-std::string List(const StatsInfo& g, int variant) {
+std::string List(const StatsInfo& g, RankedListVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TableRankingPlayerList(out, g, g.players, variant); });
 }
@@ -168,7 +172,7 @@ TEST(TableRankingPlayerList, SevenPlayersRunDownThreeColumnsInNameOrder) {
                           vortally::CountMatrix(7, vortally::Counts(7, 0)));
   const std::string heading =
       "    <td align=center class=sbg>N\260</td><td align=center class=sbg>Player</td>\n";
-  EXPECT_EQ(List(g, 0),
+  EXPECT_EQ(List(g, kListByNumber),
             "<table border=1 cellpadding=1 cellspacing=0 align=center bgcolor=#000000>\n"
             "  <tr><td class=title>Ranked Player List&nbsp;&nbsp;-&nbsp;&nbsp;Top "
             "<span class=blue>7</span></td></tr>\n"
@@ -195,7 +199,7 @@ TEST(TableRankingPlayerList, PlacesAreGradedByTheirTenthOfTheRanking) {
   for (int i = 0; i < 20; ++i) names.push_back("P" + std::to_string(10 + i));
   StatsInfo g = RankedRun(names, vortally::CountMatrix(20, vortally::Counts(20, 0)));
   for (int i = 0; i < 20; ++i) g.players[i]->rankPos = 19 - i;  // P29 is best
-  const std::string html = List(g, 1);
+  const std::string html = List(g, kListByPlace);
   // step 2: places 1 and 2 take grade 0, place 20 grade 9.
   EXPECT_NE(html.find(ListCell(1, Heat(0), "P29")), std::string::npos);
   EXPECT_NE(html.find(ListCell(2, Heat(0), "P28")), std::string::npos);
@@ -207,7 +211,7 @@ TEST(TableRankingPlayerList, PlacesAreGradedByTheirTenthOfTheRanking) {
   g.rankShown = 5;
   g.players[0]->rankPos = 7;
   g.players[1]->rankPos = 0;
-  const std::string shown = List(g, 2);
+  const std::string shown = List(g, kListShown);
   EXPECT_NE(shown.find("Top <span class=blue>5</span>"), std::string::npos);
   EXPECT_NE(shown.find(ListCell(8, Heat(9), "P10")), std::string::npos);
   EXPECT_NE(shown.find(ListCell(1, Heat(0), "P11")), std::string::npos);
@@ -218,7 +222,7 @@ TEST(TableRankingPlayerList, PlacesAreGradedByTheirTenthOfTheRanking) {
 TEST(TableRankingPlayerList, FewerThanOneColumnPairIsTakenAsOne) {
   StatsInfo g = RankedRun({"B", "A"}, vortally::CountMatrix(2, vortally::Counts(2, 0)));
   g.plRankedCols = 0;
-  const std::string html = List(g, 0);
+  const std::string html = List(g, kListByNumber);
   EXPECT_EQ(Occurrences(html, "class=sbg>Player</td>"), 1);
   EXPECT_NE(html.find("    <tr>" + ListCell(2, Heat(1), "A") + "</tr>\n    <tr>" +
                       ListCell(1, Heat(0), "B") + "</tr>\n"),

@@ -12,6 +12,8 @@
 namespace {
 
 using namespace tablestest;
+using vortally::TopListVariant;
+using enum vortally::TopListVariant;
 using vortally::cINVintensity;
 
 const std::string kOpen = "<TABLE align=center cellspacing=5><TR><TD>\n";
@@ -57,7 +59,7 @@ StatsInfo ThreePlayers() {
   return g;
 }
 
-std::string Top(const StatsInfo& g, int variant) {
+std::string Top(const StatsInfo& g, TopListVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TableTopFragsDeathsSuicides(out, g, g.players, variant); });
 }
@@ -67,7 +69,7 @@ TEST(TableTopFragsDeathsSuicides, ShortListsInTwoRowsOfTwo) {
   // floor(p / 0.3) = 0, 3, 6. Each sort starts from the order the previous
   // one left, so B (6 incidents) stays ahead of A (6 incidents).
   const StatsInfo g = ThreePlayers();
-  EXPECT_EQ(Top(g, 0), kOpen + ListHead("Frags", "Player", "Frags") + Place(0, 1, "A", "5") +
+  EXPECT_EQ(Top(g, kTopIncidents), kOpen + ListHead("Frags", "Player", "Frags") + Place(0, 1, "A", "5") +
                            Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
                            ListHead("Deaths", "Player", "Deaths") + Place(0, 1, "B", "3") +
                            Place(3, 2, "A", "1") + Place(6, 3, "C", "0") + kListTail + kClose +
@@ -110,7 +112,7 @@ void AddTimedLines(StatsInfo& g) {
 TEST(TableTopFragsDeathsSuicides, ConnectsAndPlayingTime) {
   StatsInfo g = ThreePlayers();
   AddTimedLines(g);
-  EXPECT_EQ(Top(g, 1), kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
+  EXPECT_EQ(Top(g, kTopConnects), kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
                            Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
                            ListHead(" Time ", "Player", " Time ") + Place(0, 1, "B", "7'00 Mins") +
                            Place(3, 2, "A", "6'30 Mins") + Place(6, 3, "C", "0 Sec") + kListTail +
@@ -118,7 +120,7 @@ TEST(TableTopFragsDeathsSuicides, ConnectsAndPlayingTime) {
 
   // Without incident times only the connects list, closed after itself.
   g.metadata[0] = 0;
-  EXPECT_EQ(Top(g, 1), kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
+  EXPECT_EQ(Top(g, kTopConnects), kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
                            Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kClose);
 }
 
@@ -126,7 +128,7 @@ TEST(TableTopFragsDeathsSuicides, PerHourNeedsTheLeastPlayingTime) {
   StatsInfo g = ThreePlayers();
   AddTimedLines(g);
   g.minMapTime = 400;  // A's 390 s are too few: 0.00 in all four lists
-  const std::string html = Top(g, 3);
+  const std::string html = Top(g, kTopPerHour);
   // B: 2 frags in 420 s = 2 * 100 / (420 / 3600) = 1714 hundredths per hour;
   // 3 deaths: 2571; 1 suicide: 857; 6 incidents: 5142.
   EXPECT_NE(html.find(ListHead("Frags per Hour", "Player", "FPH") + Place(0, 1, "B", "17.14") +
@@ -144,7 +146,7 @@ TEST(TableTopFragsDeathsSuicides, PerHourNeedsTheLeastPlayingTime) {
   EXPECT_TRUE(TablesBalanced(html));
 
   g.metadata[0] = 0;
-  EXPECT_EQ(Top(g, 3), "[Not available for Half-Life]\n");
+  EXPECT_EQ(Top(g, kTopPerHour), "[Not available for Half-Life]\n");
 }
 
 TEST(TableTopFragsDeathsSuicides, MapListsInOneRowOfThree) {
@@ -157,7 +159,7 @@ TEST(TableTopFragsDeathsSuicides, MapListsInOneRowOfThree) {
   g.players[1]->mapSuicides = {0, 1};
   // Run 0: 3 frags, 0 suicides; run 1: 4 frags, 1 suicide. Two places:
   // grades 0 and floor(1 / 0.2) = 5.
-  EXPECT_EQ(Top(g, 2), kOpen + ListHead("Frags", "Map", "Frags") + Place(0, 1, "crossfire", "4") +
+  EXPECT_EQ(Top(g, kTopMaps), kOpen + ListHead("Frags", "Map", "Frags") + Place(0, 1, "crossfire", "4") +
                            Place(5, 2, "dm&lt;1&gt;", "3") + kListTail + kNext +
                            ListHead("Suicides", "Map", "Suicides") + Place(0, 1, "crossfire", "1") +
                            Place(5, 2, "dm&lt;1&gt;", "0") + kListTail + kNext +

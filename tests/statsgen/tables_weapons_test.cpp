@@ -8,19 +8,24 @@
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
+#include "console_capture.h"
 
 namespace {
 
 using namespace tablestest;
+using vortally::CorrelationVariant;
+using enum vortally::CorrelationVariant;
+using vortally::WeaponsFDVariant;
+using enum vortally::WeaponsFDVariant;
 using vortally::cINVintensity;
 using vortally::cspectrum;
 
-std::string WeaponsFD(const StatsInfo& g, int variant) {
+std::string WeaponsFD(const StatsInfo& g, WeaponsFDVariant variant) {
   return Capture(
       [&](std::FILE* out) { vortally::TableGlobalWeaponsFD(out, g, g.players, variant); });
 }
 
-std::string CorrWFD(const StatsInfo& g, int variant) {
+std::string CorrWFD(const StatsInfo& g, CorrelationVariant variant) {
   return Capture([&](std::FILE* out) { vortally::TableGlobalCorrWFD(out, g, g.players, variant); });
 }
 
@@ -48,7 +53,7 @@ TEST(TableGlobalWeaponsFD, WeaponTableScalesBothColumnsToTheLargerMaximum) {
   g.weaponFrags[2] = 2;
   g.victimWeaponFrags[0] = 2;
   g.victimWeaponFrags[2] = 4;
-  EXPECT_EQ(WeaponsFD(g, 0),
+  EXPECT_EQ(WeaponsFD(g, kFdWeapons),
             "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
             "  <tr><td class=title>\n"
             "      Global N\260 of\n"
@@ -82,7 +87,7 @@ TEST(TableGlobalWeaponsFD, WeaponTableWithoutVictimWeaponsHasOneColumn) {
   ASSERT_GE(vortally::WeaponCount(1), 1);
   StatsInfo g = MakeRun(1);
   g.weaponFrags[0] = 5;
-  const std::string html = WeaponsFD(g, 0);
+  const std::string html = WeaponsFD(g, kFdWeapons);
   // The title cell stays open when there is no second column.
   EXPECT_NE(html.find("      Frags   "
                       "  <tr><td nowrap>\n"),
@@ -103,7 +108,7 @@ TEST(TableGlobalWeaponsFD, StreakRowsCountWithTheirLength) {
   p.fragRows[0] = 3;
   p.fragRows[19] = 1;
   p.deathRows[1] = 2;
-  const std::string html = WeaponsFD(g, 7);
+  const std::string html = WeaponsFD(g, kFdPlayerStreaks);
   EXPECT_NE(html.find("  <tr><td class=title>\n"
                       "      Player Streaks&nbsp;&nbsp;-&nbsp;&nbsp;\n"
                       "      Frags /       Deaths/Suis</td></tr>\n"),
@@ -142,7 +147,7 @@ TEST(TableGlobalWeaponsFD, EventScoresInTenthsOfAPoint) {
   g.eventScore[0] = 15;  // 1.5 points: 4 x 1.5 = 6.0
   g.eventsPerType[1] = 3;
   g.eventScore[1] = -5;  // -0.5 points: 3 x -0.5 = -1.5
-  const std::string html = WeaponsFD(g, 3);
+  const std::string html = WeaponsFD(g, kFdEvents);
   EXPECT_NE(
       html.find("    <td align=center class=bg><span class=red>&nbsp;Points&nbsp;</span></td>\n"
                 "    <td align=center class=bg><span class=red>&nbsp;Score&nbsp;</span></td>\n"
@@ -183,7 +188,7 @@ TEST(TableGlobalWeaponsFD, ClassColumnsForServerAndPlayer) {
       "      <td align=center class=bg>&nbsp;2&nbsp;</td>\n"
       "      <td align=center class=bg>&nbsp;1&nbsp;</td>\n"
       "      <td align=center class=bg>&nbsp;1&nbsp;</td>\n   </tr>\n";
-  const std::string server = WeaponsFD(g, 4);
+  const std::string server = WeaponsFD(g, kFdRoles);
   EXPECT_NE(server.find("      Global N\260 of\n      Roles   "), std::string::npos);
   EXPECT_NE(
       server.find(std::string("&nbsp;") + vortally::RoleName(45, 0) + "&nbsp;</td>\n" + cells),
@@ -192,7 +197,7 @@ TEST(TableGlobalWeaponsFD, ClassColumnsForServerAndPlayer) {
                         "       <td align=center class=bg><span class=blue>"
                         "          <b>&nbsp;2&nbsp;</b></span></td>\n"),
             std::string::npos);
-  const std::string player = WeaponsFD(g, 6);
+  const std::string player = WeaponsFD(g, kFdPlayerRoles);
   EXPECT_EQ(player.find("Global"), std::string::npos);
   EXPECT_NE(player.find("      <td align=center class=bg>&nbsp;0&nbsp;</td>\n"
                         "      <td align=center class=bg>&nbsp;3&nbsp;</td>\n"),
@@ -203,12 +208,14 @@ TEST(TableGlobalWeaponsFD, NoticesWithoutEventOrClassData) {
   StatsInfo tfc = MakeRun(45);
   AddPlayer(tfc, "A");
   const std::string notice = "[Not available for Half-Life TFC (Azothoth edition)]\n";
-  for (int variant : {3, 4, 5, 6}) EXPECT_EQ(WeaponsFD(tfc, variant), notice) << variant;
+  for (WeaponsFDVariant variant : {kFdEvents, kFdRoles, kFdPlayerEvents, kFdPlayerRoles}) {
+    EXPECT_EQ(WeaponsFD(tfc, variant), notice) << variant;
+  }
   // Game mode 0 never has events or classes, whatever its flags.
   StatsInfo unreal = MakeRun(0);
   AddPlayer(unreal, "A");
   unreal.metadata.fill(1);
-  for (int variant : {3, 4, 5, 6}) {
+  for (WeaponsFDVariant variant : {kFdEvents, kFdRoles, kFdPlayerEvents, kFdPlayerRoles}) {
     EXPECT_EQ(WeaponsFD(unreal, variant), "[Not available for Unreal]\n") << variant;
   }
 }
@@ -222,7 +229,7 @@ TEST(TableGlobalCorrWFD, GradesFromNineToOneAndTheLegend) {
   g.metadata[5] = 1;
   for (int v = 1; v <= 8; ++v) g.weaponMatrix[v][v + 1] = v;
   g.weaponMatrix[3][3] = 9;
-  const std::string html = CorrWFD(g, 0);
+  const std::string html = CorrWFD(g, kCorrWeapons);
   for (int v = 1; v <= 9; ++v) {
     EXPECT_NE(html.find(std::string("<td align=right class=") + cINVintensity[9 - v] +
                         "><span class=small>" + std::to_string(v) + "</span></td>"),
@@ -260,7 +267,7 @@ TEST(TableGlobalCorrWFD, HeadingAndColumnSumsOfTheClassMatrix) {
   g.metadata[10] = 1;
   g.roleMatrix[0][1] = 2;
   g.roleMatrix[2][1] = 3;
-  const std::string html = CorrWFD(g, 1);
+  const std::string html = CorrWFD(g, kCorrRoles);
   EXPECT_EQ(
       html.find("<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
                 "  <tr><td class=title>Correlation&nbsp;&nbsp;-&nbsp;&nbsp;Role Frags/Deaths</b>"
@@ -290,19 +297,18 @@ TEST(TableGlobalCorrWFD, HeadingAndColumnSumsOfTheClassMatrix) {
 TEST(TableGlobalCorrWFD, NoticesAndEmptyMatrix) {
   StatsInfo hl = MakeRun(1);
   AddPlayer(hl, "A");
-  EXPECT_EQ(CorrWFD(hl, 0), "[Not available for Half-Life]\n");
-  EXPECT_EQ(CorrWFD(hl, 1), "[Not available for Half-Life]\n");
+  EXPECT_EQ(CorrWFD(hl, kCorrWeapons), "[Not available for Half-Life]\n");
+  EXPECT_EQ(CorrWFD(hl, kCorrRoles), "[Not available for Half-Life]\n");
   StatsInfo unreal = MakeRun(0);
   AddPlayer(unreal, "A");
   unreal.metadata.fill(1);
-  EXPECT_EQ(CorrWFD(unreal, 2), "[Not available for Unreal]\n");
+  EXPECT_EQ(CorrWFD(unreal, kCorrPlayerRoles), "[Not available for Unreal]\n");
   // Class data promised but the game has no classes: a console line only.
   ASSERT_EQ(vortally::RoleCount(1), 0);
   hl.metadata[9] = 1;
-  testing::internal::CaptureStdout();
-  const std::string page = CorrWFD(hl, 1);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error: TableGlobalCorr matrix size is 0!\n");
+  vortest::ConsoleCapture capture;
+  const std::string page = CorrWFD(hl, kCorrRoles);
+  EXPECT_EQ(capture.take(), "Error: TableGlobalCorr matrix size is 0!\n");
   EXPECT_EQ(page, "");
 }
 

@@ -13,6 +13,7 @@
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/run_abort.h"
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -53,10 +54,9 @@ class TemplateTest : public ::testing::Test {
     WriteFile(templ, templateText);
     std::FILE* out = std::fopen(page.c_str(), "wb");
     EXPECT_NE(out, nullptr);
-    ::testing::internal::CaptureStdout();
+    vortest::ConsoleCapture capture;
     ReadHeaderInsertData(templ.string(), out, paths, gInfo, players);
-    std::fflush(stdout);
-    console = ::testing::internal::GetCapturedStdout();
+    console = capture.take();
     std::fclose(out);
     return ReadFile(page);
   }
@@ -267,28 +267,28 @@ TEST(WeaponSentence, OneAndSeveralWeapons) {
 
 TEST_F(TemplateTest, MissingTemplateEndsTheRun) {
   const std::string missing = (dir / "noSuchHead.html").string();
-  ::testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   int status = 0;
   try {
     ReadHeaderInsertData(missing, stdout, paths, gInfo, players);
   } catch (const RunAbort& abort) {
     status = abort.status;
   }
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(capture.take(),
             "Can't >>open<< read your subHeader file...\n  <" + missing + ">\n");
   EXPECT_EQ(status, 1);
 }
 
 TEST_F(TemplateTest, UnreadableTemplateEndsTheRun) {
   // A directory opens for reading but fails on the first read.
-  ::testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   int status = 0;
   try {
     ReadHeaderInsertData(dir.str(), stdout, paths, gInfo, players);
   } catch (const RunAbort& abort) {
     status = abort.status;
   }
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error during subHead read...\n\n");
+  EXPECT_EQ(capture.take(), "Error during subHead read...\n\n");
   EXPECT_EQ(status, 1);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -32,9 +33,9 @@ Parsed parse(std::vector<std::string> args) {
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   Parsed p;
-  testing::internal::CaptureStdout();
+  vortest::ConsoleCapture capture;
   p.result = ParseCommandLine(static_cast<int>(args.size()), argv.data(), p.options);
-  p.out = testing::internal::GetCapturedStdout();
+  p.out = capture.take();
   return p;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "acceptance/old_meta_tally.h"
 #include "support/test_support.h"
 
 namespace {
@@ -24,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kOldMeta = fs::path(VOR_FIXTURES) / "halflife" / "old_meta";
-constexpr std::time_t kMetaTime = 1375790400;  // 2013-08-06 12:00:00 UTC
 
 std::uint64_t Fnv1a64(const std::string& bytes) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -38,22 +38,6 @@ std::string MaskDates(const std::string& page) {
       "(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday), [A-Z][a-z]+ [0-9]{1,2}(st|nd|rd|th)"
       "(  [0-9]{1,2}:[0-9]{2} )? [0-9]{4}");
   return std::regex_replace(page, date, "<date>");
-}
-
-// Runs Vortally on a copy of `meta` in `dir` with the default site; returns
-// its run.
-vortest::RunResult Tally(const fs::path& meta, const vortest::TempDir& dir,
-                         const std::vector<std::string>& options = {}) {
-  const fs::path copy = dir / meta.filename().string();
-  fs::copy_file(meta, copy);
-  const timespec times[2] = {{kMetaTime, 0}, {kMetaTime, 0}};
-  EXPECT_EQ(utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
-  vortest::WriteFile(dir / "Vortally.cfg", "Path=./stats/\n");
-  const auto init = vortest::RunProgram(VORTALLY_BIN, {"--init-site"}, dir.path());
-  EXPECT_EQ(init.exitCode, 0) << init.out;
-  std::vector<std::string> args = options;
-  args.push_back(copy.filename().string());
-  return vortest::RunProgram(VORTALLY_BIN, args, dir.path());
 }
 
 // "path digest" per page below stats/, headers/ left out, in path order.
@@ -83,7 +67,7 @@ class OldMetaPages : public testing::TestWithParam<const char*> {
 TEST_P(OldMetaPages, SameAsBeforeTheNewNames) {
   const std::string stem = GetParam();
   vortest::TempDir dir;
-  const auto run = Tally(kOldMeta / (stem + ".mlg"), dir);
+  const auto run = acceptance::TallyOldMeta(kOldMeta / (stem + ".mlg"), dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::vector<std::string> before = vortest::SplitLines(vortest::ReadFile(kOldMeta / (stem + ".digests")));
   std::sort(before.begin(), before.end());
@@ -105,7 +89,7 @@ TEST(OldMetaPagesUnused, NewWeaponsListedOnlyForAMetaLogThatNamesOne) {
     vortest::TempDir source;
     vortest::WriteFile(source / "cs.mlg", named ? old + galil : old);
     vortest::TempDir dir;
-    const auto run = Tally(source / "cs.mlg", dir, {"-u"});
+    const auto run = acceptance::TallyOldMeta(source / "cs.mlg", dir, {"-u"});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const std::string page = vortest::ReadFile(dir / "stats" / "players" / "VortallyPlayer0.html");
     EXPECT_NE(page.find("H&K UMP45"), std::string::npos);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "acceptance/old_meta_tally.h"
 #include "support/test_support.h"
 
 namespace {
@@ -19,22 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kOldMeta = fs::path(VOR_FIXTURES) / "quake3" / "old_meta";
-constexpr std::time_t kMetaTime = 1375790400;  // 2013-08-06 12:00:00 UTC
-
-// Vortally on a copy of `meta` in `dir` with the default site.
-vortest::RunResult Tally(const fs::path& meta, const vortest::TempDir& dir,
-                         const std::vector<std::string>& options = {}) {
-  const fs::path copy = dir / meta.filename().string();
-  fs::copy_file(meta, copy);
-  const timespec times[2] = {{kMetaTime, 0}, {kMetaTime, 0}};
-  EXPECT_EQ(utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
-  vortest::WriteFile(dir / "Vortally.cfg", "Path=./stats/\n");
-  const auto init = vortest::RunProgram(VORTALLY_BIN, {"--init-site"}, dir.path());
-  EXPECT_EQ(init.exitCode, 0) << init.out;
-  std::vector<std::string> args = options;
-  args.push_back(copy.filename().string());
-  return vortest::RunProgram(VORTALLY_BIN, args, dir.path());
-}
 
 // The names appended to each mode's weapons and suicides. Urban Terror's
 // "Flag" is left out: the word stands on pages for other reasons.
@@ -56,7 +41,7 @@ TEST(OldQuake3MetaPages, NoAppendedNameOnAnyPage) {
     for (const bool unused : {false, true}) {
       SCOPED_TRACE(std::string(mode.stem) + (unused ? " with -u" : ""));
       vortest::TempDir dir;
-      const auto run = Tally(kOldMeta / (std::string(mode.stem) + ".mlg"), dir,
+      const auto run = acceptance::TallyOldMeta(kOldMeta / (std::string(mode.stem) + ".mlg"), dir,
                              unused ? std::vector<std::string>{"-u"} : std::vector<std::string>{});
       ASSERT_EQ(run.exitCode, 0) << run.out;
       int pages = 0;
@@ -89,7 +74,7 @@ TEST(OldQuake3MetaPagesUnused, NewWeaponsListedOnlyForAMetaLogThatNamesOne) {
       vortest::TempDir source;
       vortest::WriteFile(source / "old.mlg", named ? old + c.line : old);
       vortest::TempDir dir;
-      const auto run = Tally(source / "old.mlg", dir, {"-u"});
+      const auto run = acceptance::TallyOldMeta(source / "old.mlg", dir, {"-u"});
       ASSERT_EQ(run.exitCode, 0) << run.out;
       const std::string page = vortest::ReadFile(dir / "stats" / "players" / "VortallyPlayer0.html");
       EXPECT_NE(page.find(c.oldName), std::string::npos);

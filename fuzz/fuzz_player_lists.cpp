@@ -35,16 +35,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vorprep::ConsoleScope scope(console);
   try {
     if ((data[0] & 1) == 0) {
-      vorprep::readAliasListFrom(file, *path);
+      vorprep::readAliasListFrom(file, path->filters);
     } else {
-      vorprep::readBanListFrom(file, *path);
+      vorprep::readBanListFrom(file, path->filters);
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
       std::string one = names[i];
-      vorprep::namesInAliasList(one, *path);
-      vorprep::namesInBanList(one, "", *path);
-      vorprep::namesInBanList(one, names[(i + 1) % names.size()], *path);
-      if (path->lineReady != 0 && path->lineReady != 1) __builtin_trap();
+      vorprep::namesInAliasList(one, path->filters);
+      const std::string& other = names[(i + 1) % names.size()];
+      // The filter must decide as the test does.
+      vorprep::BanMatches matches;
+      if (vorprep::passesBanList(one, "", path->filters) == vorprep::namesInBanList(one, "", path->filters, matches))
+        __builtin_trap();
+      if (vorprep::passesBanList(one, other, path->filters) ==
+          vorprep::namesInBanList(one, other, path->filters, matches))
+        __builtin_trap();
     }
   } catch (const vorprep::RunEnded&) {
   }

@@ -83,19 +83,19 @@ void printInvalidSwitch() {
 }
 
 void printBanSummary(const ParseRun& path) {
-  if (path.banCount <= 0) return;
-  if (path.banBuddyMode == 1) {
+  if (path.filters.banCount <= 0) return;
+  if (path.filters.banBuddyMode == 1) {
     Print("\nBANlist: No. of Entries that passed the Buddy List filter. \n");
   } else {
     Print("\nBANlist: No. of Frag lines that did not pass a specific filter line. \n");
   }
   long hitSum = 0;
-  for (std::int32_t i = 0; i < path.banCount; ++i) {
-    Print("%7ld: %7ld x <%s>\n", static_cast<long>(i + 1), static_cast<long>(path.banHits[i]),
-          path.banList[i].c_str());
-    hitSum += path.banHits[i];
+  for (std::int32_t i = 0; i < path.filters.banCount; ++i) {
+    Print("%7ld: %7ld x <%s>\n", static_cast<long>(i + 1), static_cast<long>(path.filters.banHits[i]),
+          path.filters.banList[i].c_str());
+    hitSum += path.filters.banHits[i];
   }
-  Print("  Total: %7ld\n", path.banBuddyMode == 1 ? hitSum : static_cast<long>(path.bannedLinesTotal));
+  Print("  Total: %7ld\n", path.filters.banBuddyMode == 1 ? hitSum : static_cast<long>(path.filters.bannedLinesTotal));
 }
 
 }  // namespace
@@ -157,12 +157,12 @@ int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
   Print("No of Log Files To Parse: %ld\n", static_cast<long>(path.logFileCount));
   path.firstLogFileName = firstFileArg < argc ? argv[firstFileArg] : "";
 
-  readBanList(path);
-  readAliasList(path);
+  readBanList(path.filters);
+  readAliasList(path.filters);
   const std::unique_ptr<LogFamily> family = make(path.gameMode);
 
   for (int i = 0; i < path.logFileCount; ++i) {
-    path.bannedLines = 0;
+    path.filters.bannedLines = 0;
     path.logFileNo = i + 1;
     path.logFileName = argv[firstFileArg + i];
     Print("Log File %3ld: <%s>\n", static_cast<long>(path.logFileNo), path.logFileName.c_str());
@@ -172,7 +172,7 @@ int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
           static_cast<long>(d[1]) + 1, static_cast<long>(d[2]), static_cast<long>(d[3]),
           static_cast<long>(d[4]), static_cast<long>(d[5]));
     readLOGparse(*family, path);
-    path.bannedLinesTotal += path.bannedLines;
+    path.filters.bannedLinesTotal += path.filters.bannedLines;
   }
 
   printBanSummary(path);
@@ -188,7 +188,7 @@ int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
   }
   // "was" for exactly one renamed name, else "were".
   Print("\nALIASlist: %ld player names w%s recognised as aliases and thus renamed.\n",
-        static_cast<long>(path.aliasRenamed), path.aliasRenamed == 1 ? "as" : "ere");
+        static_cast<long>(path.filters.aliasRenamed), path.filters.aliasRenamed == 1 ? "as" : "ere");
   Print("\n");
   return 0;
 }

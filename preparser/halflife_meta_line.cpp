@@ -19,7 +19,7 @@ namespace {
 
 // Column 0 from the line's prefix "L mm/dd/yyyy - hh:mm:ss: ". A line that
 // does not begin with a whole date prefix leaves column 0 empty.
-void writeDate(const std::string& line, ParseRun& path) {
+void writeDate(const std::string& line, vor::MetaLine& meta) {
   // Nearly every line has the server's own layout "L 10/21/2001 - 18:08:01";
   // its digits are copied straight into place. Any other shape is read the
   // general way below.
@@ -34,19 +34,19 @@ void writeDate(const std::string& line, ParseRun& path) {
   if (canonical) {
     const char date[14] = {line[8],  line[9],  line[10], line[11], line[2],  line[3],  line[5],
                            line[6],  line[15], line[16], line[18], line[19], line[21], line[22]};
-    path.metaLine[vor::kColDate].assign(date, sizeof date);
+    meta[vor::kColDate].assign(date, sizeof date);
     return;
   }
   long month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
   if (std::sscanf(line.c_str(), "L %ld/%ld/%ld - %ld:%ld:%ld: ", &month, &day, &year, &hour,
                   &minute, &second) != 6) {
-    path.metaLine[vor::kColDate].clear();
+    meta[vor::kColDate].clear();
     return;
   }
   char date[96];
   std::snprintf(date, sizeof date, "%4ld%02ld%02ld%02ld%02ld%02ld", year, month, day, hour, minute,
                 second);
-  path.metaLine[vor::kColDate] = date;
+  meta[vor::kColDate] = date;
 }
 
 // The n-th quoted part of the line (tags included).
@@ -64,8 +64,8 @@ std::string roleCode(std::int32_t team, std::int32_t role) {
 }
 
 // Mode 45: the tracked class; mode 47: the team itself. -1 when unknown.
-std::int32_t roleOf(std::string& name, std::int32_t team, ParseRun& path) {
-  if (path.gameMode == vor::kModeTfcAzothoth) return hl_playerRole(name, -1, path);
+std::int32_t roleOf(std::string& name, std::int32_t team, HalfLifeRoles& roles, ParseRun& path) {
+  if (path.gameMode == vor::kModeTfcAzothoth) return hl_playerRole(name, -1, roles);
   return team;
 }
 
@@ -73,8 +73,9 @@ std::int32_t teamKillEvent(std::int32_t gameMode) {
   return gameMode == vor::kModeTfcAzothoth ? kTeamKillEventTfa : kTeamKillEventCse;
 }
 
-void doFrag(const std::string& line, std::int32_t index,
-            const HalfLifeMode& mode, const vor::Vocabulary& vocabulary, ParseRun& path) {
+bool doFrag(const std::string& line, std::int32_t index, const HalfLifeMode& mode,
+            const vor::Vocabulary& vocabulary, FragLine& out, HalfLifeRoles& roles,
+            ParseRun& path) {
   std::string killer = quotedPart(line, 1);
   std::string victim = quotedPart(line, 2);
   std::int32_t victimTeam = -1, killerTeam = -1;
@@ -94,33 +95,32 @@ void doFrag(const std::string& line, std::int32_t index,
 
   if (victim.empty() || killer.empty()) {
     Print("Warning: A player's frag/death name is empty! Ignoring line:\n  %s\n", line.c_str());
-    return;
+    return false;
   }
-  if (namesInAliasList(victim, path) == 0) return;
-  if (namesInAliasList(killer, path) == 0) return;
-  path.metaLine[vor::kColVictim] = victim;
-  path.metaLine[vor::kColKiller] = killer;
-  path.metaLine[vor::kColFragWeapon] = weaponText;
-  if (!mode.tracksRoles) {
-    namesInBanList(victim, killer, path);
-    return;
-  }
+  if (namesInAliasList(victim, path.filters) == 0) return false;
+  if (namesInAliasList(killer, path.filters) == 0) return false;
+  out.meta[vor::kColVictim] = victim;
+  out.meta[vor::kColKiller] = killer;
+  out.meta[vor::kColFragWeapon] = weaponText;
+  out.banTest(vor::kColVictim, vor::kColKiller);
+  if (!mode.tracksRoles) return true;
 
-  const std::int32_t victimRole = roleOf(victim, victimTeam, path);
-  const std::int32_t killerRole = roleOf(killer, killerTeam, path);
-  if (victimRole == -1 || killerRole == -1) return;
-  path.metaLine[vor::kColVictimRole] = roleCode(victimTeam, victimRole);
-  path.metaLine[vor::kColKillerRole] = roleCode(killerTeam, killerRole);
+  const std::int32_t victimRole = roleOf(victim, victimTeam, roles, path);
+  const std::int32_t killerRole = roleOf(killer, killerTeam, roles, path);
+  if (victimRole == -1 || killerRole == -1) return false;
+  out.meta[vor::kColVictimRole] = roleCode(victimTeam, victimRole);
+  out.meta[vor::kColKillerRole] = roleCode(killerTeam, killerRole);
   if (victimTeam == killerTeam) {
-    path.metaLine[vor::kColFragWeapon].clear();
-    path.metaLine[vor::kColEventOne].clear();
-    path.metaLine[vor::kColEventTwo] = decimal(teamKillEvent(path.gameMode));
+    out.meta[vor::kColFragWeapon].clear();
+    out.meta[vor::kColEventOne].clear();
+    out.meta[vor::kColEventTwo] = decimal(teamKillEvent(path.gameMode));
   }
-  namesInBanList(victim, killer, path);
+  return true;
 }
 
-void doSuicide(const std::string& line, std::int32_t index,
-               const HalfLifeMode& mode, const vor::Vocabulary& vocabulary, ParseRun& path) {
+bool doSuicide(const std::string& line, std::int32_t index, const HalfLifeMode& mode,
+               const vor::Vocabulary& vocabulary, FragLine& out, HalfLifeRoles& roles,
+               ParseRun& path) {
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
 
@@ -134,40 +134,39 @@ void doSuicide(const std::string& line, std::int32_t index,
 
   if (player.empty()) {
     Print("Warning: A player's suicide name is empty! Ignoring line:\n  %s\n", line.c_str());
-    return;
+    return false;
   }
-  if (namesInAliasList(player, path) == 0) return;
-  path.metaLine[vor::kColVictim] = player;
-  path.metaLine[vor::kColKiller] = player;
-  path.metaLine[vor::kColSuicide] = suicideText;
-  if (!mode.tracksRoles) {
-    namesInBanList(player, std::string(), path);
-    return;
-  }
-  const std::int32_t role = roleOf(player, team, path);
-  if (role == -1) return;
-  path.metaLine[vor::kColVictimRole] = roleCode(team, role);
-  path.metaLine[vor::kColKillerRole] = path.metaLine[vor::kColVictimRole];
-  namesInBanList(player, std::string(), path);
+  if (namesInAliasList(player, path.filters) == 0) return false;
+  out.meta[vor::kColVictim] = player;
+  out.meta[vor::kColKiller] = player;
+  out.meta[vor::kColSuicide] = suicideText;
+  out.banTest(vor::kColVictim);
+  if (!mode.tracksRoles) return true;
+  const std::int32_t role = roleOf(player, team, roles, path);
+  if (role == -1) return false;
+  out.meta[vor::kColVictimRole] = roleCode(team, role);
+  out.meta[vor::kColKillerRole] = out.meta[vor::kColVictimRole];
+  return true;
 }
 
 void warnIgnored(const std::string& line) {
   Print("Warning: Line: >>>%s<<< ignored.\n", line.c_str());
 }
 
-void doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t quotes,
-                      const std::string& event, ParseRun& path) {
+bool doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t quotes,
+                      const std::string& event, FragLine& out, HalfLifeRoles& roles,
+                      ParseRun& path) {
   const bool teamResult =
       path.gameMode == vor::kModeCounterStrikeEnhanced && index >= 40 && index <= 52;
   const bool chat =
       path.gameMode == vor::kModeCounterStrikeEnhanced && (index == 14 || index == 15);
   const std::int32_t required = teamResult ? 8 : 4;
   if (quotes != required) {
-    if (chat) return;  // chat with quotes of its own is not worth a warning
+    if (chat) return false;  // chat with quotes of its own is not worth a warning
     Print("Warning: The 1 player event line has only %ld quote marks. Should be 4!\n",
           static_cast<long>(quotes));
     warnIgnored(line);
-    return;
+    return false;
   }
 
   std::string player = quotedPart(line, 1);
@@ -178,20 +177,21 @@ void doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
   }
   const std::int32_t team = hl_teamNumber(player, path.gameMode);
   cleanThreeTagName(player);
-  if (namesInAliasList(player, path) == 0) return;
-  const std::int32_t role = roleOf(player, team, path);
-  if (role == -1) return;
-  path.metaLine[vor::kColVictim] = player;
-  path.metaLine[vor::kColKiller] = player;
-  path.metaLine[vor::kColVictimRole] = roleCode(team, role);
-  path.metaLine[vor::kColKillerRole] = path.metaLine[vor::kColVictimRole];
-  path.metaLine[vor::kColEventOne] = event;
-  path.metaLine[vor::kColEventTwo].clear();
-  namesInBanList(player, std::string(), path);
+  if (namesInAliasList(player, path.filters) == 0) return false;
+  const std::int32_t role = roleOf(player, team, roles, path);
+  if (role == -1) return false;
+  out.meta[vor::kColVictim] = player;
+  out.meta[vor::kColKiller] = player;
+  out.meta[vor::kColVictimRole] = roleCode(team, role);
+  out.meta[vor::kColKillerRole] = out.meta[vor::kColVictimRole];
+  out.meta[vor::kColEventOne] = event;
+  out.meta[vor::kColEventTwo].clear();
+  out.banTest(vor::kColVictim);
+  return true;
 }
 
-void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::string& event,
-                      ParseRun& path) {
+bool doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::string& event,
+                      FragLine& out, HalfLifeRoles& roles, ParseRun& path) {
   const bool quotesOk = path.gameMode == vor::kModeCounterStrikeEnhanced
                             ? quotes == 14
                             : (quotes == 6 || quotes == 8);
@@ -199,7 +199,7 @@ void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
     Print("Warning: The 2 player event line has only %ld quotation marks. Should be 6 or 8!\n",
           static_cast<long>(quotes));
     warnIgnored(line);
-    return;
+    return false;
   }
 
   std::string actor = quotedPart(line, 1);
@@ -208,41 +208,44 @@ void doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   const std::int32_t targetTeam = hl_teamNumber(target, path.gameMode);
   cleanThreeTagName(actor);
   cleanThreeTagName(target);
-  if (namesInAliasList(target, path) == 0) return;
-  if (namesInAliasList(actor, path) == 0) return;
-  const std::int32_t targetRole = roleOf(target, targetTeam, path);
-  const std::int32_t actorRole = roleOf(actor, actorTeam, path);
-  if (targetRole == -1 || actorRole == -1) return;
-  path.metaLine[vor::kColVictim] = target;
-  path.metaLine[vor::kColKiller] = actor;
-  path.metaLine[vor::kColVictimRole] = roleCode(targetTeam, targetRole);
-  path.metaLine[vor::kColKillerRole] = roleCode(actorTeam, actorRole);
-  path.metaLine[vor::kColEventOne].clear();
-  path.metaLine[vor::kColEventTwo] = event;
-  namesInBanList(target, actor, path);
+  if (namesInAliasList(target, path.filters) == 0) return false;
+  if (namesInAliasList(actor, path.filters) == 0) return false;
+  const std::int32_t targetRole = roleOf(target, targetTeam, roles, path);
+  const std::int32_t actorRole = roleOf(actor, actorTeam, roles, path);
+  if (targetRole == -1 || actorRole == -1) return false;
+  out.meta[vor::kColVictim] = target;
+  out.meta[vor::kColKiller] = actor;
+  out.meta[vor::kColVictimRole] = roleCode(targetTeam, targetRole);
+  out.meta[vor::kColKillerRole] = roleCode(actorTeam, actorRole);
+  out.meta[vor::kColEventOne].clear();
+  out.meta[vor::kColEventTwo] = event;
+  out.banTest(vor::kColVictim, vor::kColKiller);
+  return true;
 }
 
 }  // namespace
 
-void hl_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
+bool hl_doMetaLine(const std::string& line, std::int32_t index, FragLine& out,
+                   HalfLifeRoles& roles, ParseRun& path) {
   const HalfLifeMode& mode = halfLifeMode(path.gameMode);
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
-  writeDate(line, path);
+  writeDate(line, out.meta);
   if (index < vocabulary.fragPatterns)
-    doFrag(line, index, mode, vocabulary, path);
-  else if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns)
-    doSuicide(line, index, mode, vocabulary, path);
+    return doFrag(line, index, mode, vocabulary, out, roles, path);
+  if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns)
+    return doSuicide(line, index, mode, vocabulary, out, roles, path);
+  return false;
 }
 
-void hl_doEventMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
+bool hl_doEventMetaLine(const std::string& line, std::int32_t index, FragLine& out,
+                        HalfLifeRoles& roles, ParseRun& path) {
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
-  writeDate(line, path);
+  writeDate(line, out.meta);
   const auto quotes = static_cast<std::int32_t>(std::count(line.begin(), line.end(), '"'));
   const std::string event = decimal(vocabulary.evcorr[index]);
   if (path.eventSuffix[index].empty())
-    doOnePlayerEvent(line, index, quotes, event, path);
-  else
-    doTwoPlayerEvent(line, quotes, event, path);
+    return doOnePlayerEvent(line, index, quotes, event, out, roles, path);
+  return doTwoPlayerEvent(line, quotes, event, out, roles, path);
 }
 
 }  // namespace vorprep

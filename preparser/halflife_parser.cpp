@@ -47,7 +47,7 @@ void loadingMap(const std::string& line, std::size_t at, const HalfLifeMode& mod
 }
 
 // Mode 45: the class named in the line becomes the player's role.
-void changedRole(const std::string& line, ParseRun& path) {
+void changedRole(const std::string& line, HalfLifeRoles& roles, ParseRun& path) {
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   std::int32_t role = -1;
   for (std::size_t i = 0; i < vocabulary.role.size(); ++i) {
@@ -58,21 +58,22 @@ void changedRole(const std::string& line, ParseRun& path) {
   }
   if (role < 0) return;
   std::string player = threeTagName(line, 1);
-  if (namesInAliasList(player, path) == 1) hl_playerRole(player, role, path);
+  if (namesInAliasList(player, path.filters) == 1) hl_playerRole(player, role, roles);
 }
 
 // Mode 45: the role moves from the old name to the new one.
-void changedName(const std::string& line, ParseRun& path) {
+void changedName(const std::string& line, HalfLifeRoles& roles, ParseRun& path) {
   std::string oldName = threeTagName(line, 1);
   std::string newName = threeTagName(line, 2);
-  if (namesInAliasList(oldName, path) == 0 || namesInAliasList(newName, path) == 0) return;
-  path.pendingName = newName;
-  hl_playerRole(oldName, -2, path);
+  if (namesInAliasList(oldName, path.filters) == 0 || namesInAliasList(newName, path.filters) == 0) return;
+  roles.pendingName = newName;
+  hl_playerRole(oldName, -2, roles);
 }
 
 // Handles a marker line; false when the line holds none of the mode's
 // keywords.
-bool handleKeyword(const std::string& line, const HalfLifeMode& mode, ParseRun& path) {
+bool handleKeyword(const std::string& line, const HalfLifeMode& mode, HalfLifeRoles& roles,
+                   ParseRun& path) {
   for (std::string_view keyword : mode.keywords) {
     const std::size_t at = findText(line, keyword);
     if (at == std::string::npos) continue;
@@ -81,14 +82,14 @@ bool handleKeyword(const std::string& line, const HalfLifeMode& mode, ParseRun& 
       ++path.mapCount;
       if (tfa) {
         std::string none;
-        hl_playerRole(none, -1, path);
+        hl_playerRole(none, -1, roles);
       }
     } else if (keyword == kLoadingMap) {
       loadingMap(line, at, mode, path);
     } else if (keyword == kChangedRole) {
-      if (tfa) changedRole(line, path);
+      if (tfa) changedRole(line, roles, path);
     } else if (keyword == kChangedName) {
-      if (tfa) changedName(line, path);
+      if (tfa) changedName(line, roles, path);
     }  // "Server say ": the line is dropped
     return true;
   }
@@ -141,40 +142,44 @@ std::int32_t obituaryPatterns(const ParseRun& path) {
   return std::min<std::int32_t>(vor::vocabulary(path.gameMode).patternsUsed, kMaxPatterns);
 }
 
+// What a pattern search came to: no pattern matched, one matched but made
+// no meta line, or one made a meta line.
+enum class Match { none, failed, made };
+
 // Tries the obituary patterns from the highest index down; the first match
-// is handed to hl_doMetaLine. Returns whether a pattern matched.
-bool matchObituary(std::string& line, PieceScanner& obituaryScanner, ParseRun& path) {
+// is handed to hl_doMetaLine.
+Match matchObituary(std::string& line, PieceScanner& obituaryScanner, FragLine& out,
+                    HalfLifeRoles& roles, ParseRun& path) {
   const std::int32_t patterns = obituaryPatterns(path);
   if (!obituaryScanner.builtFor(path.gameMode, patterns, true))
     obituaryScanner.build(path, patterns, true);
-  if (!obituaryScanner.mayMatch(line)) return false;
+  if (!obituaryScanner.mayMatch(line)) return Match::none;
   obituaryScanner.scan(line);
   for (std::int32_t i = patterns - 1; i >= 0; --i) {
     if (!obituaryScanner.prefixFound(i)) continue;
     const bool quotedFound = obituaryScanner.quotedSuffixFound(i);
     if (!quotedFound && !obituaryScanner.suffixFound(i)) continue;
     if (quotedFound) removeQuotesFromLastWord(line);
-    hl_doMetaLine(line, i, path);
-    return true;
+    return hl_doMetaLine(line, i, out, roles, path) ? Match::made : Match::failed;
   }
-  return false;
+  return Match::none;
 }
 
 // Modes 45 and 47: the first event pattern (from index 0) whose two pieces
-// the line holds is handed to hl_doEventMetaLine. Returns whether one
-// matched.
-bool matchEvent(const std::string& line, ParseRun& path) {
+// the line holds is handed to hl_doEventMetaLine.
+Match matchEvent(const std::string& line, FragLine& out, HalfLifeRoles& roles, ParseRun& path) {
   const std::size_t patterns =
       std::min<std::size_t>(vor::vocabulary(path.gameMode).evlist.size(), kMaxPatterns);
   PieceFinder prefixes(line);
   PieceFinder suffixes(line);
   for (std::size_t i = 0; i < patterns; ++i) {
     if (prefixes.contains(path.eventPrefix[i]) && suffixes.contains(path.eventSuffix[i])) {
-      hl_doEventMetaLine(line, static_cast<std::int32_t>(i), path);
-      return true;
+      return hl_doEventMetaLine(line, static_cast<std::int32_t>(i), out, roles, path)
+                 ? Match::made
+                 : Match::failed;
     }
   }
-  return false;
+  return Match::none;
 }
 
 }  // namespace
@@ -196,13 +201,23 @@ void HalfLifeFamily::prepareFile(ParseRun& path) {
   unknownWeapons_.clear();
 }
 
-void HalfLifeFamily::ripLogline(std::string& line, ParseRun& path) {
+FragLine* HalfLifeFamily::ripLogline(std::string& line, ParseRun& path) {
   const HalfLifeMode& mode = halfLifeMode(path.gameMode);
-  if (handleKeyword(line, mode, path)) return;
-  bool matched = matchObituary(line, obituaryScanner_, path);
-  if (mode.tracksRoles && path.lineReady == 0) matched = matchEvent(line, path) || matched;
-  // A kill or suicide that no pattern knows is counted by its weapon text.
-  if (!matched) unknownWeapons_.note(line);
+  if (handleKeyword(line, mode, roles_, path)) return nullptr;
+  FragLine& out = newFragLine();
+  const Match frag = matchObituary(line, obituaryScanner_, out, roles_, path);
+  if (!mode.tracksRoles) {
+    // A kill or suicide that no pattern knows is counted by its weapon text.
+    if (frag == Match::none) unknownWeapons_.note(line);
+    return frag == Match::made ? &out : nullptr;
+  }
+  // With events, a frag or suicide that is not written (failed, or banned)
+  // leaves the line to the event patterns; the ban filter is applied here
+  // to decide that. The event keeps the fields the frag left behind.
+  if (frag == Match::made && passesBanFilter(out, path)) return &out;
+  const Match event = matchEvent(line, out, roles_, path);
+  if (frag == Match::none && event == Match::none) unknownWeapons_.note(line);
+  return event == Match::made ? &out : nullptr;
 }
 
 void HalfLifeFamily::finishFile(ParseRun&) {

@@ -3,6 +3,7 @@
 // become meta lines; marker lines move the map run and track roles.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,17 @@ namespace vorprep {
 inline constexpr std::int32_t kTeamKillEventTfa = 34;
 inline constexpr std::int32_t kTeamKillEventCse = 53;
 
+// The role table of mode 45: the players of the current log with their
+// roles, and the new name of a name change being applied.
+struct HalfLifeRoles {
+  std::array<std::string, kMaxTrackedPlayers> playerName;
+  std::array<std::int32_t, kMaxTrackedPlayers> playerInfo;  // role, -1 unknown
+  std::int32_t playeridCount = 0;
+  std::string pendingName;
+
+  HalfLifeRoles() { playerInfo.fill(-1); }
+};
+
 class HalfLifeFamily : public LogFamily {
  public:
   const char* name() const override { return "Half-Life"; }
@@ -28,7 +40,9 @@ class HalfLifeFamily : public LogFamily {
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Handles one prepared log line: marker keywords, then the obituary
   // patterns, then (modes with events) the event patterns.
-  void ripLogline(std::string& line, ParseRun& path) override;
+  FragLine* ripLogline(std::string& line, ParseRun& path) override;
+
+  HalfLifeRoles& roles() { return roles_; }
   // Names the weapon texts of the file's kill and suicide lines that no
   // pattern matched, when there were any.
   void finishFile(ParseRun& path) override;
@@ -37,23 +51,27 @@ class HalfLifeFamily : public LogFamily {
   // Prefixes, suffixes and quoted suffixes of the mode's obituary
   // patterns, found in one pass over each line; built for every log file.
   PieceScanner obituaryScanner_;
+  HalfLifeRoles roles_;
   // Kill and suicide lines of the current log file that no pattern matched.
   UnknownWeapons unknownWeapons_;
 };
 
-// Fills the meta fields for a line that matched obituary pattern `index`
-// (a frag below K, a suicide from K on); `lineReady` says whether the line
-// passed every check and the ban filter.
-void hl_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+// Fills `out` for a line that matched obituary pattern `index` (a frag
+// below K, a suicide from K on) and names its players for the ban filter;
+// false when the line fails a check. A failed line may leave fields behind,
+// which an event of the same line keeps.
+bool hl_doMetaLine(const std::string& line, std::int32_t index, FragLine& out,
+                   HalfLifeRoles& roles, ParseRun& path);
 
 // The same for event pattern `index` of modes 45 and 47.
-void hl_doEventMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+bool hl_doEventMetaLine(const std::string& line, std::int32_t index, FragLine& out,
+                        HalfLifeRoles& roles, ParseRun& path);
 
 // The role table of mode 45. `role` >= 0 sets the role of `name`, -1 looks
 // it up, -2 renames the entry to `pendingName`; an empty name with -1
 // empties the table. Returns the role (-1 when unknown). A name longer than
 // 31 characters is cut, in the caller's buffer, with a warning.
-std::int32_t hl_playerRole(std::string& name, std::int32_t role, ParseRun& path);
+std::int32_t hl_playerRole(std::string& name, std::int32_t role, HalfLifeRoles& roles);
 
 // Team number of a player's raw quoted name (tags included): the team of the
 // first team tag of mode 45 or 47 that it contains, -1 when none.

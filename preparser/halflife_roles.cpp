@@ -13,23 +13,23 @@ namespace vorprep {
 namespace {
 
 // Index of the first entry named `name`, or -1.
-std::int32_t findPlayer(const std::string& name, const ParseRun& path) {
-  for (std::int32_t i = 0; i < path.playeridCount; ++i)
-    if (path.playerName[i] == name) return i;
+std::int32_t findPlayer(const std::string& name, const HalfLifeRoles& roles) {
+  for (std::int32_t i = 0; i < roles.playeridCount; ++i)
+    if (roles.playerName[i] == name) return i;
   return -1;
 }
 
-void clearRoleTable(ParseRun& path) {
-  for (std::int32_t i = 0; i < path.playeridCount; ++i) {
-    path.playerName[i].clear();
-    path.playerInfo[i] = -1;
+void clearRoleTable(HalfLifeRoles& roles) {
+  for (std::int32_t i = 0; i < roles.playeridCount; ++i) {
+    roles.playerName[i].clear();
+    roles.playerInfo[i] = -1;
   }
-  path.playeridCount = 0;
+  roles.playeridCount = 0;
 }
 
 }  // namespace
 
-std::int32_t hl_playerRole(std::string& name, std::int32_t role, ParseRun& path) {
+std::int32_t hl_playerRole(std::string& name, std::int32_t role, HalfLifeRoles& roles) {
   const std::size_t length = name.size();
   if (length > kMaxNameLength) {
     Print("Warning: hl_playerRole - Name is longer than %ld chars: %ld\n",
@@ -38,34 +38,34 @@ std::int32_t hl_playerRole(std::string& name, std::int32_t role, ParseRun& path)
     Print("         Trimmed \"%s\"\n", name.c_str());
   }
   if (length == 0) {
-    if (role == -1) clearRoleTable(path);
+    if (role == -1) clearRoleTable(roles);
     return -1;
   }
 
   // Known players keep their entry even when the table is full.
-  const std::int32_t found = findPlayer(name, path);
+  const std::int32_t found = findPlayer(name, roles);
   if (found >= 0) {
-    if (role == -2) path.playerName[found] = path.pendingName;
-    else if (role >= 0) path.playerInfo[found] = role;
-    return path.playerInfo[found];
+    if (role == -2) roles.playerName[found] = roles.pendingName;
+    else if (role >= 0) roles.playerInfo[found] = role;
+    return roles.playerInfo[found];
   }
 
-  if (path.playeridCount >= kMaxTrackedPlayers) {
+  if (roles.playeridCount >= kMaxTrackedPlayers) {
     Print("Error: hl_playerRole - path->playeridCount is exceeding hardcoded limit of %ld!\n",
           static_cast<long>(kMaxTrackedPlayers - 1));
     Print("Error:                 no further role tracking done... returning 0L default.\n");
     return 0;
   }
-  const std::int32_t slot = path.playeridCount++;
+  const std::int32_t slot = roles.playeridCount++;
   if (role == -2) {
-    path.playerName[slot] = path.pendingName;
-    path.pendingName.clear();
-    path.playerInfo[slot] = -1;
+    roles.playerName[slot] = roles.pendingName;
+    roles.pendingName.clear();
+    roles.playerInfo[slot] = -1;
   } else {
-    path.playerName[slot] = name;
-    path.playerInfo[slot] = role;
+    roles.playerName[slot] = name;
+    roles.playerInfo[slot] = role;
   }
-  return path.playerInfo[slot];
+  return roles.playerInfo[slot];
 }
 
 std::int32_t hl_teamNumber(const std::string& rawName, std::int32_t gameMode) {

@@ -58,7 +58,7 @@ bool Heretic2Family::prepareLine(std::string& line, ParseRun&) {
   return line.find(kObituaryMarker) != std::string::npos;
 }
 
-void hr2_doMetaLine(const std::string& line, ParseRun& path) {
+bool hr2_doMetaLine(const std::string& line, FragLine& out, ParseRun& path) {
   const vor::Vocabulary& vocabulary = vor::vocabulary(kHeretic2Mode);
   // A line that does not begin with the marker reads as message 0.
   long read = 0;
@@ -67,44 +67,40 @@ void hr2_doMetaLine(const std::string& line, ParseRun& path) {
   const auto& mapChanges = vocabulary.hr2Misc;
   if (std::find(mapChanges.begin(), mapChanges.end(), number) != mapChanges.end()) {
     ++path.mapCount;
-    return;
+    return false;
   }
 
   const std::size_t start = std::min(textStart(number), line.size());
   const std::string_view text = std::string_view(line).substr(start);
   if (number >= kFirstAlternate && number <= kLastAlternate) {
-    path.metaLine[vor::kColFragWeaponAlt] = "1";
+    out.meta[vor::kColFragWeaponAlt] = "1";
     number -= kAlternateOffset;
   } else {
-    path.metaLine[vor::kColFragWeaponAlt] = "0";
+    out.meta[vor::kColFragWeaponAlt] = "0";
   }
 
   const std::size_t joint = text.find(" and ");
-  if (joint == std::string_view::npos) return;
+  if (joint == std::string_view::npos) return false;
   std::string first(text.substr(0, joint));
   std::string second(text.substr(joint + 5));
   cleanName(first);
   cleanName(second);
-  if (namesInAliasList(first, path) == 0 || namesInAliasList(second, path) == 0) return;
-  namesInBanList(first, second, path);
-  if (path.lineReady == 0) return;
+  if (namesInAliasList(first, path.filters) == 0 || namesInAliasList(second, path.filters) == 0) return false;
+  if (!passesBanList(first, second, path.filters)) return false;
 
   const std::int32_t pair = pairOf(number, vocabulary);
-  if (pair < 0) {
-    // An unlisted message: the line passed the ban filter but is no frag.
-    path.lineReady = 0;
-    return;
-  }
+  if (pair < 0) return false;  // an unlisted message: no frag
   const std::int32_t index = vocabulary.hr2List[pair].index;
   if (pair < kFragPairs) {
-    path.metaLine[vor::kColVictim] = first;
-    path.metaLine[vor::kColKiller] = second;
-    path.metaLine[vor::kColFragWeapon] = vocabularyText(index, vocabulary.weap, path.weaponSeen, path);
+    out.meta[vor::kColVictim] = first;
+    out.meta[vor::kColKiller] = second;
+    out.meta[vor::kColFragWeapon] = vocabularyText(index, vocabulary.weap, path.weaponSeen, path);
   } else {
-    path.metaLine[vor::kColVictim] = first;
-    path.metaLine[vor::kColKiller] = first;
-    path.metaLine[vor::kColSuicide] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
+    out.meta[vor::kColVictim] = first;
+    out.meta[vor::kColKiller] = first;
+    out.meta[vor::kColSuicide] = vocabularyText(index, vocabulary.suis, path.damageSeen, path);
   }
+  return true;
 }
 
 }  // namespace vorprep

@@ -12,8 +12,11 @@
 
 namespace vorprep {
 
-// Fills the meta fields of one obituary line, or counts a map change.
-void hr2_doMetaLine(const std::string& line, ParseRun& path);
+// Fills `out` from one obituary line, or counts a map change. The ban
+// filter is applied here, before the message is looked up: every line with
+// two names counts, listed message or not. False when no line is to be
+// written.
+bool hr2_doMetaLine(const std::string& line, FragLine& out, ParseRun& path);
 
 class Heretic2Family : public LogFamily {
  public:
@@ -22,7 +25,10 @@ class Heretic2Family : public LogFamily {
   // "Client Obituary #" are kept.
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Runs hr2_doMetaLine.
-  void ripLogline(std::string& line, ParseRun& path) override { hr2_doMetaLine(line, path); }
+  FragLine* ripLogline(std::string& line, ParseRun& path) override {
+    FragLine& out = newFragLine();
+    return hr2_doMetaLine(line, out, path) ? &out : nullptr;
+  }
 };
 
 }  // namespace vorprep

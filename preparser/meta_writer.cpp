@@ -51,21 +51,15 @@ void writeMetaHeader(MetaFile& metaFile, std::int32_t gameMode) {
   metaFile.write(header);
 }
 
-std::int32_t writeMetaLine(MetaFile& metaFile, ParseRun& path) {
-  std::int32_t written = 0;
-  if (path.lineReady == 1) {
-    std::string& mapRun = path.metaLine[vor::kColMapRun];
-    char number[16];
-    const auto end = std::to_chars(number, number + sizeof number, path.mapCount).ptr;
-    mapRun.assign(number, end);
-    mapRun += '@';
-    mapRun += path.mapName;
-    metaFile.writeLine(path.metaLine);
-    path.lineReady = 0;
-    written = 1;
-  }
-  path.metaLine.clear();
-  return written;
+void writeMetaLine(MetaFile& metaFile, vor::MetaLine& line, std::int32_t mapCount,
+                   const std::string& mapName) {
+  std::string& mapRun = line[vor::kColMapRun];
+  char number[16];
+  const auto end = std::to_chars(number, number + sizeof number, mapCount).ptr;
+  mapRun.assign(number, end);
+  mapRun += '@';
+  mapRun += mapName;
+  metaFile.writeLine(line);
 }
 
 }  // namespace vorprep

@@ -1,5 +1,4 @@
-// The meta log file: its header and the write step that writes the meta
-// line of the run record.
+// The meta log file: its header and its meta lines.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +7,6 @@
 #include <string_view>
 
 #include "common/meta_line.h"
-#include "preparser/parse_run.h"
 
 namespace vorprep {
 
@@ -40,10 +38,8 @@ class MetaFile {
 // its availability flags, each followed by a tab.
 void writeMetaHeader(MetaFile& metaFile, std::int32_t gameMode);
 
-// The write step every family performs after handling one log line. When
-// `lineReady` is 1: the map run column becomes "<mapCount>@<mapName>", the
-// meta line is written; `lineReady` goes back to 0 and the result is 1.
-// Otherwise the result is 0. The meta line is emptied in both cases.
-std::int32_t writeMetaLine(MetaFile& metaFile, ParseRun& path);
+// Writes `line` with its map run column set to "<mapCount>@<mapName>".
+void writeMetaLine(MetaFile& metaFile, vor::MetaLine& line, std::int32_t mapCount,
+                   const std::string& mapName);
 
 }  // namespace vorprep

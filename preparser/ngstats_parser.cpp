@@ -99,19 +99,19 @@ bool isTrackedNumber(std::int32_t number) { return number >= 0 && number < kMaxT
 // `errorTag` naming the record kind in the message. A banned player makes
 // the line unwritable and counts as a banned line; false then. Otherwise
 // `column` gets the player's name and the result is true.
-bool takePlayer(std::string_view field, int errorTag, std::string& column, ParseRun& path) {
+bool takePlayer(std::string_view field, int errorTag, std::string& column,
+                const NgStatsPlayers& players, ParseRun& path) {
   const std::int32_t number = numberOf(field);
   if (!isTrackedNumber(number)) {
     Print("UT-Name-Err(%d): Player number frag %ld>%ld error.\n", errorTag,
           static_cast<long>(number), static_cast<long>(kMaxTrackedPlayers));
     EndRun(1);
   }
-  if (path.utBannedId[number] == 1) {
-    path.lineReady = 0;
-    ++path.bannedLines;
+  if (players.utBannedId[number] == 1) {
+    ++path.filters.bannedLines;
     return false;
   }
-  column = path.playerName[number];
+  column = players.playerName[number];
   return true;
 }
 
@@ -140,7 +140,8 @@ void startTime(const Fields& fields, ParseRun& path) {
   }
 }
 
-void connect(std::string_view line, const Fields& fields, ParseRun& path) {
+void connect(std::string_view line, const Fields& fields, NgStatsPlayers& players,
+             ParseRun& path) {
   const std::int32_t number = numberOf(fields[4]);
   if (!isTrackedNumber(number)) {
     Print("UT-Name-Err: Player number in ngStats (%ld>%ld)! Email Tobrin!\n",
@@ -149,14 +150,10 @@ void connect(std::string_view line, const Fields& fields, ParseRun& path) {
     return;
   }
   std::string name(fields[3]);
-  if (namesInAliasList(name, path) == 0) return;
-  namesInBanList(name, "", path);
-  if (path.lineReady == 0) {
-    path.utBannedId[number] = 1;
-    --path.bannedLines;  // a connect record is no frag line
-  }
-  path.lineReady = 0;
-  path.playerName[number] = std::move(name);
+  if (namesInAliasList(name, path.filters) == 0) return;
+  // A connect record is no frag line: its ban counts only as a hit.
+  if (!passesBanList(name, "", path.filters, /*fragLine=*/false)) players.utBannedId[number] = 1;
+  players.playerName[number] = std::move(name);
 }
 
 void logVersion(const Fields& fields) {
@@ -168,49 +165,55 @@ void logVersion(const Fields& fields) {
 }
 
 // The weapon column of a kill: the first of the kill weapons whose name the
-// field equals. An unknown weapon keeps the line from being written.
-void killWeapon(std::string_view field, const vor::Vocabulary& v, std::string& column,
+// field equals. An unknown weapon keeps the line from being written (false).
+bool killWeapon(std::string_view field, const vor::Vocabulary& v, std::string& column,
                 ParseRun& path) {
   const std::int32_t weapons = killWeapons(v);
   for (std::int32_t e = 0; e < weapons; ++e) {
     if (field == v.weap[e]) {
       column = vocabularyText(e, v.weap, path.weaponSeen, path);
-      return;
+      return true;
     }
   }
   Print("UT-Weap-Err: Unrecognised Weapon <%.*s>! Email Tobrin!\n", static_cast<int>(field.size()),
         field.data());
-  path.lineReady = 0;
+  return false;
 }
 
-void killRecord(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) {
+// Killer, then victim; a banned killer leaves the victim's number unread.
+// True when neither is banned.
+bool takeBothPlayers(std::string_view killer, std::string_view victim, int errorTag,
+                     vor::MetaLine& meta, const NgStatsPlayers& players, ParseRun& path) {
+  return takePlayer(killer, errorTag, meta[vor::kColKiller], players, path) &&
+         takePlayer(victim, errorTag, meta[vor::kColVictim], players, path);
+}
+
+// True when the record makes a meta line.
+bool killRecord(const Fields& fields, const vor::Vocabulary& v, vor::MetaLine& meta,
+                const NgStatsPlayers& players, ParseRun& path) {
   const std::string_view none = v.weap[killWeapons(v)];
-  if (containsText(fields[3], none) || containsText(fields[5], none)) return;
-  path.lineReady = 1;
-  // A banned killer leaves the victim's number unread.
-  if (takePlayer(fields[2], 2, path.metaLine[vor::kColKiller], path))
-    takePlayer(fields[4], 2, path.metaLine[vor::kColVictim], path);
-  killWeapon(fields[3], v, path.metaLine[vor::kColFragWeapon], path);
-  killWeapon(fields[5], v, path.metaLine[vor::kColVictimWeapon], path);
+  if (containsText(fields[3], none) || containsText(fields[5], none)) return false;
+  bool ready = takeBothPlayers(fields[2], fields[4], 2, meta, players, path);
+  ready = killWeapon(fields[3], v, meta[vor::kColFragWeapon], path) && ready;
+  ready = killWeapon(fields[5], v, meta[vor::kColVictimWeapon], path) && ready;
+  return ready;
 }
 
 // A head shot is a second frag line for the same frag, with "Head Shot" as
 // the weapon of both players.
-void headShot(const Fields& fields, const vor::Vocabulary& v, ParseRun& path) {
-  path.lineReady = 1;
-  if (takePlayer(fields[2], 3, path.metaLine[vor::kColKiller], path))
-    takePlayer(fields[3], 3, path.metaLine[vor::kColVictim], path);
+bool headShot(const Fields& fields, const vor::Vocabulary& v, vor::MetaLine& meta,
+              const NgStatsPlayers& players, ParseRun& path) {
+  const bool ready = takeBothPlayers(fields[2], fields[3], 3, meta, players, path);
   const std::int32_t headShotWeapon = killWeapons(v) - 1;
-  path.metaLine[vor::kColVictimWeapon] =
-      vocabularyText(headShotWeapon, v.weap, path.weaponSeen, path);
-  path.metaLine[vor::kColFragWeapon] = path.metaLine[vor::kColVictimWeapon];
+  meta[vor::kColVictimWeapon] = vocabularyText(headShotWeapon, v.weap, path.weaponSeen, path);
+  meta[vor::kColFragWeapon] = meta[vor::kColVictimWeapon];
+  return ready;
 }
 
-void suicide(std::string_view line, const Fields& fields, const vor::Vocabulary& v,
-             ParseRun& path) {
-  path.lineReady = 1;
-  if (!takePlayer(fields[2], 4, path.metaLine[vor::kColVictim], path)) return;
-  path.metaLine[vor::kColKiller] = path.metaLine[vor::kColVictim];
+bool suicide(std::string_view line, const Fields& fields, const vor::Vocabulary& v,
+             vor::MetaLine& meta, const NgStatsPlayers& players, ParseRun& path) {
+  if (!takePlayer(fields[2], 4, meta[vor::kColVictim], players, path)) return false;
+  meta[vor::kColKiller] = meta[vor::kColVictim];
 
   std::int32_t index = 0;
   if (containsText(fields[5], "Self")) {
@@ -228,12 +231,12 @@ void suicide(std::string_view line, const Fields& fields, const vor::Vocabulary&
       Print("Unreal-Enviro-Err: Unrecognised suicide <%.*s>!\n Email Tobrin!<%.*s>\n",
             static_cast<int>(fields[4].size()), fields[4].data(), static_cast<int>(line.size()),
             line.data());
-      path.lineReady = 0;
-      return;
+      return false;
     }
     index = v.envicorr[i];
   }
-  path.metaLine[vor::kColSuicide] = vocabularyText(index, v.suis, path.damageSeen, path);
+  meta[vor::kColSuicide] = vocabularyText(index, v.suis, path.damageSeen, path);
+  return true;
 }
 
 }  // namespace
@@ -256,13 +259,14 @@ bool NgStatsFamily::prepareLine(std::string& line, ParseRun& path) {
   return true;
 }
 
-void NgStatsFamily::ut_doMetaLine(const std::string& line, ParseRun& path) {
+bool NgStatsFamily::ut_doMetaLine(const std::string& line, vor::MetaLine& meta, ParseRun& path) {
   const vor::Vocabulary& v = vor::vocabulary(path.gameMode);
   const Fields fields(line);
   const RecordKind kind = recordKind(line, fields, v.item);
+  bool ready = false;
   switch (kind) {
     case kNoRecord:
-      return;
+      return false;
     case kStartTime:
       startTime(fields, path);
       break;
@@ -270,20 +274,20 @@ void NgStatsFamily::ut_doMetaLine(const std::string& line, ParseRun& path) {
       path.mapName.assign(fields[3]);
       break;
     case kConnect:
-      connect(line, fields, path);
+      connect(line, fields, players_, path);
       break;
     case kLogVersion:
       logVersion(fields);
       break;
     case kKill:
     case kTeamKill:
-      killRecord(fields, v, path);
+      ready = killRecord(fields, v, meta, players_, path);
       break;
     case kHeadShot:
-      headShot(fields, v, path);
+      ready = headShot(fields, v, meta, players_, path);
       break;
     case kSuicide:
-      suicide(line, fields, v, path);
+      ready = suicide(line, fields, v, meta, players_, path);
       break;
     case kMapName:
     case kGameEnd:
@@ -291,15 +295,18 @@ void NgStatsFamily::ut_doMetaLine(const std::string& line, ParseRun& path) {
   }
   if (path.logDate[0] > 0) {
     std::string time(fields[0]);
-    path.metaLine[vor::kColDate] = calcCurrentLogTime(time, path.logDate, time_);
+    meta[vor::kColDate] = calcCurrentLogTime(time, path.logDate, time_);
   }
+  return ready;
 }
 
-void NgStatsFamily::ripLogline(std::string& line, ParseRun& path) {
-  ut_doMetaLine(line, path);
+FragLine* NgStatsFamily::ripLogline(std::string& line, ParseRun& path) {
+  FragLine& out = newFragLine();
+  if (!ut_doMetaLine(line, out.meta, path)) return nullptr;
   // Names are kept unfiltered in playerName; only the meta line is filtered.
-  vor::HTMLfilter(path.metaLine[vor::kColVictim]);
-  vor::HTMLfilter(path.metaLine[vor::kColKiller]);
+  vor::HTMLfilter(out.meta[vor::kColVictim]);
+  vor::HTMLfilter(out.meta[vor::kColKiller]);
+  return &out;
 }
 
 }  // namespace vorprep

@@ -4,6 +4,7 @@
 // connect records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,12 @@
 #include "preparser/parser_family.h"
 
 namespace vorprep {
+
+// The players of a run by number, as their connect records gave them.
+struct NgStatsPlayers {
+  std::array<std::string, kMaxTrackedPlayers> playerName;  // after the alias list
+  std::array<std::int32_t, kMaxTrackedPlayers> utBannedId{};  // 1: on the ban list
+};
 
 class NgStatsFamily : public LogFamily {
  public:
@@ -28,17 +35,22 @@ class NgStatsFamily : public LogFamily {
   // its first CR or LF; tabs stay, they separate the fields.
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Handles one record (ut_doMetaLine), with the two player columns
-  // filtered for HTML.
-  void ripLogline(std::string& line, ParseRun& path) override;
+  // filtered for HTML. The ban list is applied at connect time: a banned
+  // player's kills make no meta line and count as banned lines.
+  FragLine* ripLogline(std::string& line, ParseRun& path) override;
 
   // Reads the record kind of `line` and fills the meta columns; updates the
-  // start time, the map title, the player names and their ban marks. Ends
-  // the run with exit status 1 on a kill, head shot or suicide record whose
-  // player number lies outside 0..2047.
-  void ut_doMetaLine(const std::string& line, ParseRun& path);
+  // start time, the map title, the player names and their ban marks. True
+  // when the record makes a meta line. Ends the run with exit status 1 on a
+  // kill, head shot or suicide record whose player number lies outside
+  // 0..2047.
+  bool ut_doMetaLine(const std::string& line, vor::MetaLine& meta, ParseRun& path);
+
+  NgStatsPlayers& players() { return players_; }
 
  private:
   DateTimeText time_;  // the date column of the record read last
+  NgStatsPlayers players_;
 };
 
 }  // namespace vorprep

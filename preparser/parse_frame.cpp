@@ -10,6 +10,7 @@
 #include "preparser/meta_writer.h"
 #include "preparser/output_names.h"
 #include "preparser/parser_family.h"
+#include "preparser/player_lists.h"
 
 namespace vorprep {
 
@@ -29,11 +30,27 @@ struct LogFile {
 // returns 1 when a meta line was written.
 std::int32_t handleLine(LogFamily& family, std::string& line, MetaFile& metaFile, ParseRun& path) {
   if (!family.prepareLine(line, path)) return 0;
-  family.ripLogline(line, path);
-  return writeMetaLine(metaFile, path);
+  return writeFragLine(family.ripLogline(line, path), metaFile, path);
 }
 
 }  // namespace
+
+bool passesBanFilter(FragLine& made, ParseRun& path) {
+  if (made.banNames == 0) return true;
+  const vor::MetaLine& meta = made.meta;
+  const std::string_view second =
+      made.banNames == 2 ? std::string_view(meta[made.banColumn[1]]) : std::string_view();
+  made.banNames = 0;
+  return passesBanList(meta[made.banColumn[0]], second, path.filters);
+}
+
+std::int32_t writeFragLine(FragLine* made, MetaFile& metaFile, ParseRun& path) {
+  if (made == nullptr) return 0;
+  const bool lineReady = passesBanFilter(*made, path);
+  if (!lineReady) return 0;
+  writeMetaLine(metaFile, made->meta, path.mapCount, path.mapName);
+  return 1;
+}
 
 void blankTabsAndCutLineEnd(std::string& line) {
   cutLineEnd(line);
@@ -147,7 +164,7 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
   path.totalFragLines += fragLines;
   path.totalLogLines += logLines;
   Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
-        static_cast<long>(fragLines), static_cast<long>(path.bannedLines),
+        static_cast<long>(fragLines), static_cast<long>(path.filters.bannedLines),
         static_cast<long>(logLines));
   family.finishFile(path);
 }

@@ -6,6 +6,7 @@
 // object from the table of family factories (makeFamily).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,39 @@
 #include "preparser/parse_run.h"
 
 namespace vorprep {
+
+class MetaFile;
+
+// Player slots of the families that track players (ngStats player numbers,
+// the Half-Life role table).
+inline constexpr std::int32_t kMaxTrackedPlayers = 2048;
+
+// What a family made of one log line: its meta line, and the player columns
+// whose names the frame tests against the ban list before writing it.
+struct FragLine {
+  vor::MetaLine meta;
+  // How many of banColumn the ban filter tests (in that order): 1 for a line
+  // of one player, 2 for two; 0 when the family already applied the filter
+  // (or the family keeps bans itself, as ngStats does).
+  std::int32_t banNames = 0;
+  std::array<vor::MetaColumn, 2> banColumn{vor::kColVictim, vor::kColKiller};
+
+  // Empties the line for the next log line (fields keep their storage).
+  void clear() {
+    meta.clear();
+    banNames = 0;
+  }
+  // The ban filter tests the one player `column`.
+  void banTest(vor::MetaColumn column) {
+    banNames = 1;
+    banColumn[0] = column;
+  }
+  // The ban filter tests `first`, then `second`.
+  void banTest(vor::MetaColumn first, vor::MetaColumn second) {
+    banNames = 2;
+    banColumn = {first, second};
+  }
+};
 
 // One parser family, created per run (makeFamily) and owning whatever it
 // keeps from line to line and file to file (pattern scanners, client
@@ -51,13 +85,24 @@ class LogFamily {
     return true;
   }
 
-  // Handles one prepared line: fills the run's meta line and, through the
-  // ban filter, marks it ready. The frame then writes it (writeMetaLine).
-  virtual void ripLogline(std::string& line, ParseRun& path) = 0;
+  // Handles one prepared line. Returns the family's meta line when the line
+  // makes one (the frame then applies the ban filter and writes it), else
+  // nullptr. The returned line stays the family's and is reused.
+  virtual FragLine* ripLogline(std::string& line, ParseRun& path) = 0;
 
   // After the file's summary line: what the family has to say about the
   // file as a whole (e.g. a report of the lines it could not read).
   virtual void finishFile(ParseRun& path) { (void)path; }
+
+ protected:
+  // The family's meta line, emptied for a new log line.
+  FragLine& newFragLine() {
+    fragLine_.clear();
+    return fragLine_;
+  }
+
+ private:
+  FragLine fragLine_;
 };
 
 // A new family object for the logs of game mode 0..47, found by the
@@ -67,6 +112,17 @@ std::unique_ptr<LogFamily> makeFamily(std::int32_t gameMode);
 // The per-file parse frame for `path.logFileName` (log file number
 // `path.logFileNo` of `path.logFileCount`), run with the given family.
 void readLOGparse(LogFamily& family, ParseRun& path);
+
+// The ban filter of a family's line: the names of its ban columns are
+// tested and counted (passesBanList); afterwards the line names none, so the
+// frame does not test it again. True when the line passes.
+bool passesBanFilter(FragLine& made, ParseRun& path);
+
+// The frame's step for one line the family handled: `made` (nullptr when
+// the line made none) passes the ban filter of its banned columns, counted
+// in the run's ban counters, and is written with its map run column.
+// Returns 1 when a meta line was written, else 0.
+std::int32_t writeFragLine(FragLine* made, MetaFile& metaFile, ParseRun& path);
 
 // Line preparation most families share: every tab becomes a blank, then the
 // line ends at its first carriage return or line feed.

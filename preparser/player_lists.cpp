@@ -42,14 +42,14 @@ bool readLines(std::FILE* file, std::vector<std::string>& lines) {
 
 }  // namespace
 
-void readAliasList(ParseRun& path) { readAliasListFrom(kAliasFileName, path); }
-void readBanList(ParseRun& path) { readBanListFrom(kBanFileName, path); }
+void readAliasList(NameFilters& filters) { readAliasListFrom(kAliasFileName, filters); }
+void readBanList(NameFilters& filters) { readBanListFrom(kBanFileName, filters); }
 
-void readAliasListFrom(const std::string& fileName, ParseRun& path) {
-  path.aliasNameCount = 0;
-  path.aliasColumns = 0;
-  path.aliasList.clear();
-  path.aliasIndex.clear();
+void readAliasListFrom(const std::string& fileName, NameFilters& filters) {
+  filters.aliasNameCount = 0;
+  filters.aliasColumns = 0;
+  filters.aliasList.clear();
+  filters.aliasIndex.clear();
   std::FILE* file = std::fopen(fileName.c_str(), "rb");
   if (file == nullptr) {
     Print("Can't open >>read<< your ALIAS file... <%s>\n", fileName.c_str());
@@ -92,41 +92,41 @@ void readAliasListFrom(const std::string& fileName, ParseRun& path) {
   Print("ALIASlist: No. of Names: %ld, Max No. of Aliases per Name %ld, Max Alias Length: %ld\n",
         static_cast<long>(groups.size()), static_cast<long>(mostAliases), static_cast<long>(longest));
 
-  path.aliasNameCount = static_cast<std::int32_t>(groups.size());
-  path.aliasColumns = static_cast<std::int32_t>(1 + mostAliases);
-  for (std::int32_t g = 0; g < path.aliasNameCount; ++g) {
+  filters.aliasNameCount = static_cast<std::int32_t>(groups.size());
+  filters.aliasColumns = static_cast<std::int32_t>(1 + mostAliases);
+  for (std::int32_t g = 0; g < filters.aliasNameCount; ++g) {
     for (std::size_t a = 1; a < groups[g].size(); ++a) {
-      AliasTarget& target = path.aliasIndex[groups[g][a]];
+      AliasTarget& target = filters.aliasIndex[groups[g][a]];
       ++target.slots;
       target.lastGroup = g;
     }
-    groups[g].resize(path.aliasColumns);
+    groups[g].resize(filters.aliasColumns);
   }
-  path.aliasList = std::move(groups);
+  filters.aliasList = std::move(groups);
 }
 
-std::int32_t namesInAliasList(std::string& name, ParseRun& path) {
+std::int32_t namesInAliasList(std::string& name, NameFilters& filters) {
   if (name.empty()) return 0;
   cutoff31(name);
-  if (path.aliasIndex.empty()) return 1;
+  if (filters.aliasIndex.empty()) return 1;
   std::string upper = name;
   vor::UPPER(upper);
   // Walking every group in file order, each equal alias renames the name
   // and counts; the index holds how many there are and the last group.
-  const auto found = path.aliasIndex.find(upper);
-  if (found != path.aliasIndex.end()) {
-    path.aliasRenamed += found->second.slots;
-    name = path.aliasList[found->second.lastGroup][0];
+  const auto found = filters.aliasIndex.find(upper);
+  if (found != filters.aliasIndex.end()) {
+    filters.aliasRenamed += found->second.slots;
+    name = filters.aliasList[found->second.lastGroup][0];
   }
   return 1;
 }
 
-void readBanListFrom(const std::string& fileName, ParseRun& path) {
-  path.banCount = 0;
-  path.banBuddyMode = 0;
-  path.banList.clear();
-  path.banMatch.clear();
-  path.banHits.clear();
+void readBanListFrom(const std::string& fileName, NameFilters& filters) {
+  filters.banCount = 0;
+  filters.banBuddyMode = 0;
+  filters.banList.clear();
+  filters.banMatch.clear();
+  filters.banHits.clear();
   std::FILE* file = std::fopen(fileName.c_str(), "rb");
   if (file == nullptr) {
     Print("Can't open >>read<< your BAN file... <%s>\n", fileName.c_str());
@@ -146,7 +146,7 @@ void readBanListFrom(const std::string& fileName, ParseRun& path) {
     if (line.empty()) continue;
     longest = std::max(longest, line.size());
     if (line[0] == '!') {
-      path.banBuddyMode = 1;
+      filters.banBuddyMode = 1;
       line.erase(0, 1);
     }
     entries.push_back(vor::UPPER(line));
@@ -155,26 +155,26 @@ void readBanListFrom(const std::string& fileName, ParseRun& path) {
     Print("BANlist: <%s> appears to be empty... No filtering performed!\n", fileName.c_str());
     return;
   }
-  if (path.banBuddyMode == 1)
+  if (filters.banBuddyMode == 1)
     Print("BANlist: Buddy List Mode ... ONLY folks IN banlist.txt will be ranked!\n");
   Print("BANlist: No. of Lines: %ld  Max Ban Line Length: %ld\n", static_cast<long>(entries.size()),
         static_cast<long>(longest));
 
-  path.banCount = static_cast<std::int32_t>(entries.size());
-  path.banHits.assign(entries.size(), 0);
-  path.banMatch.assign(entries.size(), 0);
+  filters.banCount = static_cast<std::int32_t>(entries.size());
+  filters.banHits.assign(entries.size(), 0);
+  filters.banMatch.assign(entries.size(), 0);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     std::string& entry = entries[i];
     if (!entry.empty() && entry.front() == '"') {
       entry.erase(0, 1);
-      path.banMatch[i] = 1;  // anchored at the end of the name
+      filters.banMatch[i] = 1;  // anchored at the end of the name
     }
     if (!entry.empty() && entry.back() == '"') {
       entry.pop_back();
-      path.banMatch[i] += 2;  // anchored at the start of the name
+      filters.banMatch[i] += 2;  // anchored at the start of the name
     }
   }
-  path.banList = std::move(entries);
+  filters.banList = std::move(entries);
 }
 
 namespace {
@@ -190,41 +190,40 @@ bool banEntryMatches(const std::string& name, const std::string& entry, std::int
 }
 
 // Index of the first entry that matches `upperName`, or -1.
-int firstBanMatch(const std::string& upperName, const ParseRun& path) {
-  for (std::int32_t i = 0; i < path.banCount; ++i)
-    if (banEntryMatches(upperName, path.banList[i], path.banMatch[i])) return i;
+int firstBanMatch(const std::string& upperName, const NameFilters& filters) {
+  for (std::int32_t i = 0; i < filters.banCount; ++i)
+    if (banEntryMatches(upperName, filters.banList[i], filters.banMatch[i])) return i;
   return -1;
 }
 
 }  // namespace
 
-std::int32_t namesInBanList(const std::string& name1, const std::string& name2, ParseRun& path) {
-  if (path.banCount <= 0) {
-    path.lineReady = 1;
-    return 0;
-  }
-  std::string names[2] = {name1, name2};
+bool namesInBanList(std::string_view name1, std::string_view name2, const NameFilters& filters,
+                    BanMatches& matches) {
+  matches = BanMatches{};
+  if (filters.banCount <= 0) return false;
+  std::string names[2] = {std::string(name1), std::string(name2)};
   const int n = name2.empty() ? 1 : 2;
-  std::int32_t hits = 0;
+  int hits = 0;
   for (int k = 0; k < n; ++k) {
     vor::UPPER(names[k]);
-    const int entry = firstBanMatch(names[k], path);
+    const int entry = firstBanMatch(names[k], filters);
     if (entry >= 0) {
-      ++hits;
-      ++path.banHits[entry];
-      if (path.banBuddyMode == 0) break;
+      matches.entry[hits++] = entry;
+      if (filters.banBuddyMode == 0) break;
     }
   }
-  std::int32_t result;
-  if (path.banBuddyMode == 0) {
-    result = hits;
-    path.bannedLines += result;
-  } else {
-    result = hits == n ? 0 : 1;
-    path.bannedLines += result;
-  }
-  path.lineReady = result == 0 ? 1 : 0;
-  return result;
+  return filters.banBuddyMode == 0 ? hits > 0 : hits != n;
+}
+
+bool passesBanList(std::string_view name1, std::string_view name2, NameFilters& filters,
+                   bool fragLine) {
+  BanMatches matches;
+  const bool banned = namesInBanList(name1, name2, filters, matches);
+  for (const std::int32_t entry : matches.entry)
+    if (entry >= 0) ++filters.banHits[entry];
+  if (banned && fragLine) ++filters.bannedLines;
+  return !banned;
 }
 
 }  // namespace vorprep

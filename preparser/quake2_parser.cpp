@@ -169,8 +169,8 @@ void cutPlayerTag(std::string& name) {
 
 void cutAtTab(std::string& name) { name.erase(std::min(name.find('\t'), name.size())); }
 
-void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocabulary,
-              ParseRun& path) {
+bool fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocabulary,
+              FragLine& out, ParseRun& path) {
   const std::int32_t mode = path.gameMode;
   if ((mode == vor::kModeQuake2 || mode == vor::kModeRocketArena2) && !line.empty() &&
       line.back() == '.')
@@ -179,7 +179,7 @@ void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocab
   vor::stripspaces(line);
   const std::string& prefix = path.obitPrefix[index];
   const std::size_t at = line.find(prefix);
-  if (at == std::string::npos) return;
+  if (at == std::string::npos) return false;
   std::string trailing = line.substr(at + prefix.size());
   std::string leading = line.substr(0, at);
   filterName(trailing);
@@ -200,17 +200,20 @@ void fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocab
   }
   if (mode == vor::kModeWeaponsFactoryQuake2) cutAtTab(trailing);
 
-  if (namesInAliasList(leading, path) == 0 || namesInAliasList(trailing, path) == 0) return;
+  if (namesInAliasList(leading, path.filters) == 0 || namesInAliasList(trailing, path.filters) == 0) return false;
   const bool trailingIsVictim =
       mode == vor::kModeDaikatana || mode == vor::kModeWeaponsFactoryQuake2;
-  path.metaLine[vor::kColVictim] = trailingIsVictim ? trailing : leading;
-  path.metaLine[vor::kColKiller] = trailingIsVictim ? leading : trailing;
-  path.metaLine[vor::kColFragWeapon] = weaponText;
-  namesInBanList(leading, trailing, path);
+  const vor::MetaColumn leadingColumn = trailingIsVictim ? vor::kColKiller : vor::kColVictim;
+  const vor::MetaColumn trailingColumn = trailingIsVictim ? vor::kColVictim : vor::kColKiller;
+  out.meta[leadingColumn] = leading;
+  out.meta[trailingColumn] = trailing;
+  out.meta[vor::kColFragWeapon] = weaponText;
+  out.banTest(leadingColumn, trailingColumn);
+  return true;
 }
 
-void suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vocabulary,
-                 ParseRun& path) {
+bool suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vocabulary,
+                 FragLine& out, ParseRun& path) {
   const std::int32_t mode = path.gameMode;
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
@@ -227,11 +230,12 @@ void suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vo
     cutAtTab(name);
   }
 
-  if (namesInAliasList(name, path) == 0) return;
-  path.metaLine[vor::kColVictim] = name;
-  path.metaLine[vor::kColKiller] = name;
-  path.metaLine[vor::kColSuicide] = suicideText;
-  namesInBanList(name, std::string(), path);
+  if (namesInAliasList(name, path.filters) == 0) return false;
+  out.meta[vor::kColVictim] = name;
+  out.meta[vor::kColKiller] = name;
+  out.meta[vor::kColSuicide] = suicideText;
+  out.banTest(vor::kColVictim);
+  return true;
 }
 
 std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
@@ -256,29 +260,28 @@ bool Quake2Family::prepareLine(std::string& line, ParseRun& path) {
   return true;
 }
 
-void q2l_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
+bool q2l_doMetaLine(const std::string& line, std::int32_t index, FragLine& out, ParseRun& path) {
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
-  if (index < 0) return;
-  if (index < vocabulary.fragPatterns) {
-    fragLine(line, index, vocabulary, path);
-  } else if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns) {
-    suicideLine(line, index, vocabulary, path);
-  }
+  if (index < 0) return false;
+  if (index < vocabulary.fragPatterns) return fragLine(line, index, vocabulary, out, path);
+  if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns)
+    return suicideLine(line, index, vocabulary, out, path);
+  return false;
 }
 
-void Quake2Family::ripLogline(std::string& line, ParseRun& path) {
-  if (!handleMarker(line, titleWanted_, path)) {
-    const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
-    const std::int32_t patterns = patternCount(vocabulary);
-    if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
-    scanner_.scan(line);
-    for (std::int32_t i = 0; i < patterns; ++i) {
-      if (scanner_.matches(i)) {
-        q2l_doMetaLine(line, i, path);
-        break;
-      }
+FragLine* Quake2Family::ripLogline(std::string& line, ParseRun& path) {
+  if (handleMarker(line, titleWanted_, path)) return nullptr;
+  const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
+  const std::int32_t patterns = patternCount(vocabulary);
+  if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
+  scanner_.scan(line);
+  for (std::int32_t i = 0; i < patterns; ++i) {
+    if (scanner_.matches(i)) {
+      FragLine& out = newFragLine();
+      return q2l_doMetaLine(line, i, out, path) ? &out : nullptr;
     }
   }
+  return nullptr;
 }
 
 }  // namespace vorprep

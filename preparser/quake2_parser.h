@@ -24,7 +24,7 @@ class Quake2Family : public LogFamily {
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Marker lines first (round ends, level changes, map names), then the
   // obituary patterns from index 0 up.
-  void ripLogline(std::string& line, ParseRun& path) override;
+  FragLine* ripLogline(std::string& line, ParseRun& path) override;
 
  private:
   // Quake Team Fortress takes only the first title line after a separator
@@ -33,7 +33,8 @@ class Quake2Family : public LogFamily {
   PieceScanner scanner_;  // the mode's split patterns, searched in one pass per line
 };
 
-// Fills the meta fields of a line that matched obituary pattern `index`.
-void q2l_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+// Fills `out` for a line that matched obituary pattern `index`; false when
+// the line makes no meta line.
+bool q2l_doMetaLine(const std::string& line, std::int32_t index, FragLine& out, ParseRun& path);
 
 }  // namespace vorprep

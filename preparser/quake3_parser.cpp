@@ -135,8 +135,8 @@ std::string victimName(const std::string& line, const std::string& suffix) {
   return name;
 }
 
-void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
-              ParseRun& path) {
+bool fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
+              FragLine& out, ParseRun& path) {
   // The killer's name begins two characters after the colon that ends the
   // numbers ("Kill: 2 5 7: Bob killed Al by ...").
   const std::size_t first = line.find(':');
@@ -144,7 +144,7 @@ void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary
   if (second == std::string::npos) {
     const long missing = first == std::string::npos ? 2 : 1;
     Print("Kill: 1 2 1: ... was missing %ld :'s\n%s\n", missing, line.c_str());
-    return;
+    return false;
   }
   const std::size_t start = std::min(second + 2, line.size());
   const std::size_t killed = findText(line, misc(kKilled));
@@ -157,23 +157,25 @@ void fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary
   const std::int32_t weapon = vocabulary.weapcorr[index];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
-  if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
-  path.metaLine[vor::kColVictim] = victim;
-  path.metaLine[vor::kColKiller] = killer;
-  path.metaLine[vor::kColFragWeapon] = weaponText;
-  namesInBanList(victim, killer, path);
+  if (namesInAliasList(victim, path.filters) == 0 || namesInAliasList(killer, path.filters) == 0) return false;
+  out.meta[vor::kColVictim] = victim;
+  out.meta[vor::kColKiller] = killer;
+  out.meta[vor::kColFragWeapon] = weaponText;
+  out.banTest(vor::kColVictim, vor::kColKiller);
+  return true;
 }
 
-void suicideLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
-                 ParseRun& path) {
+bool suicideLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
+                 FragLine& out, ParseRun& path) {
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
-  if (namesInAliasList(name, path) == 0) return;
-  path.metaLine[vor::kColVictim] = name;
-  path.metaLine[vor::kColKiller] = name;
-  path.metaLine[vor::kColSuicide] = suicideText;
-  namesInBanList(name, std::string(), path);
+  if (namesInAliasList(name, path.filters) == 0) return false;
+  out.meta[vor::kColVictim] = name;
+  out.meta[vor::kColKiller] = name;
+  out.meta[vor::kColSuicide] = suicideText;
+  out.banTest(vor::kColVictim);
+  return true;
 }
 
 std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
@@ -193,19 +195,20 @@ void Quake3Family::serverTime(const std::string& line, std::size_t marker) {
 
 // The game's ServerTime date, or else the log file's date, plus the run's
 // clock.
-void Quake3Family::dateColumn(ParseRun& path) {
+void Quake3Family::dateColumn(std::string& column, ParseRun& path) {
   if (serverZero_) {
-    path.metaLine[vor::kColDate] = calendarDateTime(*serverZero_ + runClock());
+    column = calendarDateTime(*serverZero_ + runClock());
   } else {
-    calcCurrentQ3ALogTime(path.metaLine[vor::kColDate], path.logDate, clock_);
+    calcCurrentQ3ALogTime(column, path.logDate, clock_);
   }
 }
 
-void Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
+FragLine* Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun& path) {
+  FragLine& out = newFragLine();
   std::string text = line.substr(kill);
   removeq1ColorNamesKeepUtf8(text);
   removeq3aColorNames(text);
-  dateColumn(path);
+  dateColumn(out.meta[vor::kColDate], path);
   std::string read = text;
   asWorldKill(read);
 
@@ -216,9 +219,9 @@ void Quake3Family::killLine(const std::string& line, std::size_t kill, ParseRun&
   if (index < 0) {
     Print("Fragline not recognized: %s\n", text.c_str());
     unknownMeans_.note(text);
-    return;
+    return nullptr;
   }
-  q3a_doMetaLine(read, index, path);
+  return q3a_doMetaLine(read, index, out, path) ? &out : nullptr;
 }
 
 std::int32_t ripOutTimeInSeconds(const std::string& line) {
@@ -266,7 +269,7 @@ bool Quake3Family::prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-void Quake3Family::ripLogline(std::string& line, ParseRun& path) {
+FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) {
   const std::int32_t t = ripOutTimeInSeconds(line);
   if (t >= 0) {
     // A clock back at 0:00 starts a new game: bank the time reached so far.
@@ -285,19 +288,19 @@ void Quake3Family::ripLogline(std::string& line, ParseRun& path) {
     } else if (const std::size_t stamp = findText(line, misc(kServerTime)); startsAfterClock(line, stamp)) {
       serverTime(line, stamp);
     } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
-      killLine(line, kill, path);
+      return killLine(line, kill, path);
     }
   }
+  return nullptr;
 }
 
-void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path) {
+bool q3a_doMetaLine(const std::string& line, std::int32_t index, FragLine& out, ParseRun& path) {
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
-  if (index < 0) return;
-  if (index < vocabulary.fragPatterns) {
-    fragLine(line, index, vocabulary, path);
-  } else if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns) {
-    suicideLine(line, index, vocabulary, path);
-  }
+  if (index < 0) return false;
+  if (index < vocabulary.fragPatterns) return fragLine(line, index, vocabulary, out, path);
+  if (index < vocabulary.fragPatterns + vocabulary.suicidePatterns)
+    return suicideLine(line, index, vocabulary, out, path);
+  return false;
 }
 
 }  // namespace vorprep

@@ -21,8 +21,8 @@ namespace vorprep {
 std::int32_t ripOutTimeInSeconds(const std::string& line);
 
 // Fills the meta fields of a Kill line (beginning with "Kill: ") that
-// matched obituary pattern `index`.
-void q3a_doMetaLine(const std::string& line, std::int32_t index, ParseRun& path);
+// matched obituary pattern `index` into `out`; false when it makes none.
+bool q3a_doMetaLine(const std::string& line, std::int32_t index, FragLine& out, ParseRun& path);
 
 class Quake3Family : public LogFamily {
  public:
@@ -33,7 +33,7 @@ class Quake3Family : public LogFamily {
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Keeps the run's clock going across games, handles InitGame, ServerTime
   // and Kill lines.
-  void ripLogline(std::string& line, ParseRun& path) override;
+  FragLine* ripLogline(std::string& line, ParseRun& path) override;
   // Names the means of death no pattern knew, with their counts.
   void finishFile(ParseRun& path) override;
 
@@ -42,13 +42,13 @@ class Quake3Family : public LogFamily {
  private:
   // A Kill line: the clock goes into the date column, then the patterns
   // decide.
-  void killLine(const std::string& line, std::size_t kill, ParseRun& path);
+  FragLine* killLine(const std::string& line, std::size_t kill, ParseRun& path);
   // The run's clock in seconds: the banked time plus the line's clock.
   std::int64_t runClock() const;
   // A ServerTime line: its stamp dates the game's lines.
   void serverTime(const std::string& line, std::size_t marker);
   // The date column of a Kill line.
-  void dateColumn(ParseRun& path);
+  void dateColumn(std::string& column, ParseRun& path);
 
   Q3Clock clock_;         // the game clock of the run, across games and files
   PieceScanner scanner_;  // the mode's split patterns, searched in one pass per line

@@ -33,7 +33,7 @@ bool QuakeWorldFamily::prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-void qw_doMetaLine(const std::string& line, ParseRun& path) {
+bool qw_doMetaLine(const std::string& line, FragLine& out, ParseRun& path) {
   // The closing backslash goes; the opening one (the first character) is
   // skipped. Three backslashes leave at least one after the first character.
   const std::string_view text = std::string_view(line).substr(0, line.size() - 1);
@@ -54,26 +54,28 @@ void qw_doMetaLine(const std::string& line, ParseRun& path) {
 
   cleanName(killer);
   cleanName(victim);
-  if (namesInAliasList(killer, path) == 0 || namesInAliasList(victim, path) == 0) return;
+  if (namesInAliasList(killer, path.filters) == 0 || namesInAliasList(victim, path.filters) == 0) return false;
 
-  path.metaLine[vor::kColVictim] = victim;
-  path.metaLine[vor::kColKiller] = killer;
+  out.meta[vor::kColVictim] = victim;
+  out.meta[vor::kColKiller] = killer;
   if (killer == victim) {
-    path.metaLine[vor::kColSuicide] = notes ? std::string(vocabulary.suis[0]) : "0";
+    out.meta[vor::kColSuicide] = notes ? std::string(vocabulary.suis[0]) : "0";
   } else {
-    path.metaLine[vor::kColFragWeapon] = weaponText;
+    out.meta[vor::kColFragWeapon] = weaponText;
   }
-  namesInBanList(killer, victim, path);
+  out.banTest(vor::kColKiller, vor::kColVictim);
+  return true;
 }
 
-void QuakeWorldFamily::ripLogline(std::string& line, ParseRun& path) {
+FragLine* QuakeWorldFamily::ripLogline(std::string& line, ParseRun& path) {
   path.mapCount = 0;
   path.mapName = "Unknown";
   if (std::count(line.begin(), line.end(), '\\') == 3) {
-    qw_doMetaLine(line, path);
-  } else {
-    Print("The line: >>>%s<<< does not contain 3 \\'s!\n   Ignoring the line.\n", line.c_str());
+    FragLine& out = newFragLine();
+    return qw_doMetaLine(line, out, path) ? &out : nullptr;
   }
+  Print("The line: >>>%s<<< does not contain 3 \\'s!\n   Ignoring the line.\n", line.c_str());
+  return nullptr;
 }
 
 }  // namespace vorprep

@@ -19,11 +19,11 @@ class QuakeWorldFamily : public LogFamily {
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Map run 0 "Unknown" for every line; a line with exactly three
   // backslashes goes to qw_doMetaLine, any other is reported and skipped.
-  void ripLogline(std::string& line, ParseRun& path) override;
+  FragLine* ripLogline(std::string& line, ParseRun& path) override;
 };
 
-// Fills the meta fields of one frag or suicide and applies the alias and ban
-// lists (the ban filter sets lineReady).
-void qw_doMetaLine(const std::string& line, ParseRun& path);
+// Fills `out` for one frag or suicide through the alias list and names the
+// killer, then the victim, for the ban filter; false when the line makes none.
+bool qw_doMetaLine(const std::string& line, FragLine& out, ParseRun& path);
 
 }  // namespace vorprep

@@ -108,7 +108,7 @@ void TribesFamily::connect(const std::string& line) {
 
 // "GAME: kill <a> <b> <c>": a frag of a on b, or a suicide of b when a is 0
 // or equals b, with damage type c.
-void TribesFamily::kill(const std::string& line, ParseRun& path) {
+FragLine* TribesFamily::kill(const std::string& line, ParseRun& path) {
   long a = 0;
   long b = 0;
   long c = -2;
@@ -118,12 +118,12 @@ void TribesFamily::kill(const std::string& line, ParseRun& path) {
   const std::int32_t damage = static_cast<std::int32_t>(c);
   const bool frag = a != 0 && a != b;
   const std::int32_t row = frag ? fragRow(damage) : suicideRow(damage);
-  if (row >= 0 && damage != -1 && damage != -2) {
-    t_doMetaLine(line, row, path);
-  } else if (row < 0 && damage >= 0) {
+  if (row >= 0 && damage != -1 && damage != -2) return t_doMetaLine(line, row, path);
+  if (row < 0 && damage >= 0) {
     Print("Tribes-Warning: Frag/Suicide not recognized!\n");
     printIgnoring(line, path);
   }
+  return nullptr;
 }
 
 const std::string* TribesFamily::t_clientName(std::int32_t id) const {
@@ -140,48 +140,50 @@ bool TribesFamily::prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-void TribesFamily::t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
+FragLine* TribesFamily::t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path) {
   const vor::Vocabulary& vocabulary = tribes();
+  FragLine& out = newFragLine();
   if (row >= kSuicideRow) {
     const std::int32_t suicide = vocabulary.suiscorr[row - kSuicideRow];
     const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
     const std::string* known = t_clientName(victimId_);
     if (known == nullptr) {
       printUnknownId(2, victimId_, line, path);
-      return;
+      return nullptr;
     }
     std::string name = *known;
-    if (namesInAliasList(cleanName(name), path) == 0) return;
-    path.metaLine[vor::kColVictim] = name;
-    path.metaLine[vor::kColKiller] = name;
-    path.metaLine[vor::kColSuicide] = suicideText;
-    namesInBanList(name, std::string(), path);
-    return;
+    if (namesInAliasList(cleanName(name), path.filters) == 0) return nullptr;
+    out.meta[vor::kColVictim] = name;
+    out.meta[vor::kColKiller] = name;
+    out.meta[vor::kColSuicide] = suicideText;
+    out.banTest(vor::kColVictim);
+    return &out;
   }
 
   const std::string* killerKnown = t_clientName(killerId_);
   const std::string* victimKnown = t_clientName(victimId_);
   if (killerKnown == nullptr) {
     if (killerId_ <= kLastReportedKiller) printUnknownId(1, killerId_, line, path);
-    return;
+    return nullptr;
   }
   if (victimKnown == nullptr) {
     printUnknownId(2, victimId_, line, path);
-    return;
+    return nullptr;
   }
   std::string killer = *killerKnown;
   std::string victim = *victimKnown;
-  if (cleanName(killer).empty() || cleanName(victim).empty()) return;
+  if (cleanName(killer).empty() || cleanName(victim).empty()) return nullptr;
   const std::int32_t weapon = vocabulary.weapcorr[row];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
-  if (namesInAliasList(victim, path) == 0 || namesInAliasList(killer, path) == 0) return;
-  path.metaLine[vor::kColVictim] = victim;
-  path.metaLine[vor::kColKiller] = killer;
-  path.metaLine[vor::kColFragWeapon] = weaponText;
-  namesInBanList(victim, killer, path);
+  if (namesInAliasList(victim, path.filters) == 0 || namesInAliasList(killer, path.filters) == 0) return nullptr;
+  out.meta[vor::kColVictim] = victim;
+  out.meta[vor::kColKiller] = killer;
+  out.meta[vor::kColFragWeapon] = weaponText;
+  out.banTest(vor::kColVictim, vor::kColKiller);
+  return &out;
 }
 
-void TribesFamily::ripLogline(std::string& line, ParseRun& path) {
+FragLine* TribesFamily::ripLogline(std::string& line, ParseRun& path) {
   const vor::Texts markers = tribes().misc;
   if (contains(line, markers[0])) {
     missionChange(line, markers[0], /*dropLast=*/true, path);
@@ -190,8 +192,9 @@ void TribesFamily::ripLogline(std::string& line, ParseRun& path) {
   } else if (contains(line, markers[2])) {
     connect(line);
   } else if (contains(line, markers[3])) {
-    kill(line, path);
+    return kill(line, path);
   }
+  return nullptr;
 }
 
 }  // namespace vorprep

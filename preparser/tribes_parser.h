@@ -23,19 +23,20 @@ class TribesFamily : public LogFamily {
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Mission changes update the map run, connects the client table; a kill
   // line with a known damage type goes to t_doMetaLine.
-  void ripLogline(std::string& line, ParseRun& path) override;
+  FragLine* ripLogline(std::string& line, ParseRun& path) override;
 
   // Builds the meta line of one kill: `row` is the frag damage-type index
   // (below 100) or 100 plus the suicide damage-type index. The ids are
-  // those of the kill line read last.
-  void t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path);
+  // those of the kill line read last. Returns the family's meta line, or
+  // nullptr when the kill makes none.
+  FragLine* t_doMetaLine(const std::string& line, std::int32_t row, ParseRun& path);
 
   // The name client `id` connected under last, or null when it never did.
   const std::string* t_clientName(std::int32_t id) const;
 
  private:
   void connect(const std::string& line);
-  void kill(const std::string& line, ParseRun& path);
+  FragLine* kill(const std::string& line, ParseRun& path);
 
   // Client id -> the name it connected under last; spans the files of a run.
   std::unordered_map<std::int32_t, std::string> clientNames_;

@@ -84,7 +84,7 @@ bool UnrealFamily::prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-void UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
+FragLine* UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
   const UpperNames& damageTypes = tables_->damageTypes;
   const UpperNames& weapons = tables_->weapons;
   const UpperNames& items = tables_->items;
@@ -93,13 +93,14 @@ void UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
   std::size_t found = 0;
   for (std::size_t i = 0; i < line.size() && found < slash.size(); ++i)
     if (line[i] == '/') slash[found++] = i;
-  if (found < slash.size()) return;
+  if (found < slash.size()) return nullptr;
 
   // Record field i is meta column i.
+  FragLine& out = newFragLine();
   for (std::int32_t i = 0; i < vor::kMetaColumns; ++i) {
     std::string field = line.substr(slash[i] + 1, slash[i + 1] - slash[i] - 1);
     const auto col = static_cast<vor::MetaColumn>(i);
-    std::string& column = path.metaLine[col];
+    std::string& column = out.meta[col];
     switch (col) {
       case vor::kColMapRun:
         if (field != path.mapName) {
@@ -110,9 +111,8 @@ void UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
         break;
       case vor::kColVictim:
       case vor::kColKiller:
-        if (namesInAliasList(field, path) == 0) return;
+        if (namesInAliasList(field, path.filters) == 0) return nullptr;
         column = std::move(field);
-        if (col == vor::kColKiller) namesInBanList(path.metaLine[vor::kColVictim], path.metaLine[vor::kColKiller], path);
         break;
       case vor::kColSuicide: {
         vor::UPPER(field);
@@ -154,6 +154,8 @@ void UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
         break;
     }
   }
+  out.banTest(vor::kColVictim, vor::kColKiller);
+  return &out;
 }
 
 }  // namespace vorprep

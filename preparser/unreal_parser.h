@@ -25,11 +25,12 @@ class UnrealFamily : public LogFamily {
   // read.
   bool prepareLine(std::string& line, ParseRun& path) override;
   // Runs u_doMetaLine.
-  void ripLogline(std::string& line, ParseRun& path) override { u_doMetaLine(line, path); }
+  FragLine* ripLogline(std::string& line, ParseRun& path) override { return u_doMetaLine(line, path); }
 
   // Fills the meta columns from the fields of one record, which are the
-  // meta columns in order.
-  void u_doMetaLine(const std::string& line, ParseRun& path);
+  // meta columns in order; victim and killer go to the ban filter. nullptr
+  // when the record makes no meta line.
+  FragLine* u_doMetaLine(const std::string& line, ParseRun& path);
 
  private:
   struct Tables;  // weapon, damage-type and item names

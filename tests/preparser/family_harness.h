@@ -1,8 +1,9 @@
 // Test harness for a parser family: makes the family object of a game mode,
 // feeds log lines through its file preparation, line preparation and
-// ripLogline and writes each meta line (as the parse frame does) into a
-// meta log in a temporary directory, and reads the meta lines back. Used by
-// the tests of every parser family.
+// ripLogline and passes each meta line it returns through the frame's ban
+// filter and write step (writeFragLine) into a meta log in a temporary
+// directory, and reads the meta lines back. Used by the tests of every
+// parser family.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,8 +45,7 @@ class FamilyHarness {
   int feed(std::string line) {
     path_->logLineNo = ++lineNo_;
     if (!family_->prepareLine(line, *path_)) return 0;
-    family_->ripLogline(line, *path_);
-    return vorprep::writeMetaLine(meta_, *path_);
+    return vorprep::writeFragLine(family_->ripLogline(line, *path_), meta_, *path_);
   }
 
   // Feeds the lines, each with "\n" appended; returns the meta lines written.

@@ -183,12 +183,12 @@ TEST(HalfLifeFrag, BannedFragLeavesNothingBehind) {
   HalfLifeHarness run(1);
   vortest::TempDir dir;
   vortest::WriteFile(dir / "banlist.txt", "bob\n");
-  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), run.path()); });
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), run.path().filters); });
 
   EXPECT_EQ(run.feed("L 10/21/2001 - 18:08:01: \"Bob<12><WON:345><Blue>\" killed "
                      "\"Al<13><WON:346><Red>\" with \"crowbar\""),
             0);
-  EXPECT_EQ(run.path().bannedLines, 1);
+  EXPECT_EQ(run.path().filters.bannedLines, 1);
   EXPECT_EQ(run.feed("L 10/21/2001 - 18:08:02: \"Cy<14><WON:347><Red>\" committed suicide with \"grenade\""),
             1);
   const std::vector<std::string> lines = run.metaLines();

@@ -89,7 +89,7 @@ TEST(HalfLifeTeams, RolesFollowTheAliasList) {
   HalfLifeHarness run(45);
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Robert\nbob\nbobby\n");
-  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), run.path()); });
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), run.path().filters); });
   for (const std::string& line : {kStart, kBobSoldier, kAlMedic}) run.feed(line);
   EXPECT_EQ(run.feed("L 10/21/2001 - 18:08:01: \"BOBBY<12><WON:345><Blue>\" killed "
                      "\"Al<13><WON:346><Red>\" with \"axe\""),
@@ -97,7 +97,7 @@ TEST(HalfLifeTeams, RolesFollowTheAliasList) {
   const std::vector<std::string> lines = run.metaLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "20011021180801\t1@Unknown\tAl\tRobert\t\t\t2\t\t\t205\t103\t\t\t");
-  EXPECT_EQ(run.path().aliasRenamed, 2);
+  EXPECT_EQ(run.path().filters.aliasRenamed, 2);
 }
 
 TEST(HalfLifeTeams, ClassEventsOfOneAndTwoPlayers) {
@@ -189,35 +189,35 @@ TEST(HalfLifeTeams, CounterStrikeDropsSilently) {
 }
 
 TEST(HalfLifeRoleTable, SetLookUpRenameAndEmpty) {
-  vorprep::ParseRun path;
+  vorprep::HalfLifeRoles roles;
   std::string bob = "Bob", al = "Al", cy = "Cy", none;
-  EXPECT_EQ(vorprep::hl_playerRole(bob, -1, path), -1);  // unknown: entered with -1
-  EXPECT_EQ(vorprep::hl_playerRole(bob, 2, path), 2);
-  EXPECT_EQ(vorprep::hl_playerRole(al, 4, path), 4);
-  EXPECT_EQ(vorprep::hl_playerRole(bob, -1, path), 2);
-  EXPECT_EQ(path.playeridCount, 2);
+  EXPECT_EQ(vorprep::hl_playerRole(bob, -1, roles), -1);  // unknown: entered with -1
+  EXPECT_EQ(vorprep::hl_playerRole(bob, 2, roles), 2);
+  EXPECT_EQ(vorprep::hl_playerRole(al, 4, roles), 4);
+  EXPECT_EQ(vorprep::hl_playerRole(bob, -1, roles), 2);
+  EXPECT_EQ(roles.playeridCount, 2);
 
-  path.pendingName = "Robert";
-  EXPECT_EQ(vorprep::hl_playerRole(bob, -2, path), 2);
+  roles.pendingName = "Robert";
+  EXPECT_EQ(vorprep::hl_playerRole(bob, -2, roles), 2);
   std::string robert = "Robert";
-  EXPECT_EQ(vorprep::hl_playerRole(robert, -1, path), 2);
+  EXPECT_EQ(vorprep::hl_playerRole(robert, -1, roles), 2);
   // Renaming a name that is not in the table enters the new name, unknown.
-  path.pendingName = "Dee";
-  EXPECT_EQ(vorprep::hl_playerRole(cy, -2, path), -1);
-  EXPECT_EQ(path.pendingName, "");
-  EXPECT_EQ(path.playerName[2], "Dee");
+  roles.pendingName = "Dee";
+  EXPECT_EQ(vorprep::hl_playerRole(cy, -2, roles), -1);
+  EXPECT_EQ(roles.pendingName, "");
+  EXPECT_EQ(roles.playerName[2], "Dee");
 
-  EXPECT_EQ(vorprep::hl_playerRole(none, 3, path), -1);  // only a look-up empties
-  EXPECT_EQ(path.playeridCount, 3);
-  EXPECT_EQ(vorprep::hl_playerRole(none, -1, path), -1);
-  EXPECT_EQ(path.playeridCount, 0);
-  EXPECT_EQ(vorprep::hl_playerRole(al, -1, path), -1);
+  EXPECT_EQ(vorprep::hl_playerRole(none, 3, roles), -1);  // only a look-up empties
+  EXPECT_EQ(roles.playeridCount, 3);
+  EXPECT_EQ(vorprep::hl_playerRole(none, -1, roles), -1);
+  EXPECT_EQ(roles.playeridCount, 0);
+  EXPECT_EQ(vorprep::hl_playerRole(al, -1, roles), -1);
 }
 
 TEST(HalfLifeRoleTable, LongNameIsCutWithWarning) {
-  vorprep::ParseRun path;
+  vorprep::HalfLifeRoles roles;
   std::string name(40, 'x');
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(name, 1, path), 1); }).text,
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(name, 1, roles), 1); }).text,
             "Warning: hl_playerRole - Name is longer than 31 chars: 40\n"
             "         Trimmed \"" + std::string(31, 'x') + "\"\n");
   EXPECT_EQ(name, std::string(31, 'x'));
@@ -226,19 +226,19 @@ TEST(HalfLifeRoleTable, LongNameIsCutWithWarning) {
 // A full table still knows its players and can be emptied; only a player it
 // cannot take in gets the default role 0, with the error pair.
 TEST(HalfLifeRoleTable, FullTableKeepsKnownPlayers) {
-  vorprep::ParseRun path;
+  vorprep::HalfLifeRoles roles;
   for (int i = 0; i < vorprep::kMaxTrackedPlayers; ++i) {
     std::string name = "p" + std::to_string(i);
-    vorprep::hl_playerRole(name, i % 11, path);
+    vorprep::hl_playerRole(name, i % 11, roles);
   }
   std::string known = "p2047", newcomer = "q", none;
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(known, -1, path), 2047 % 11); }).text, "");
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(newcomer, 5, path), 0); }).text,
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(known, -1, roles), 2047 % 11); }).text, "");
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::hl_playerRole(newcomer, 5, roles), 0); }).text,
             "Error: hl_playerRole - path->playeridCount is exceeding hardcoded limit of 2047!\n"
             "Error:                 no further role tracking done... returning 0L default.\n");
-  EXPECT_EQ(vorprep::hl_playerRole(none, -1, path), -1);
-  EXPECT_EQ(path.playeridCount, 0);
-  EXPECT_EQ(vorprep::hl_playerRole(newcomer, 5, path), 5);
+  EXPECT_EQ(vorprep::hl_playerRole(none, -1, roles), -1);
+  EXPECT_EQ(roles.playeridCount, 0);
+  EXPECT_EQ(vorprep::hl_playerRole(newcomer, 5, roles), 5);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(Heretic2, BanFilterRunsBeforeTheMessageLookup) {
   vorprep::ParseRun& path = harness.path();
   vortest::TempDir dir;
   vortest::WriteFile(dir / "banlist.txt", "cheat\n");
-  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); });
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters); });
   // The unlisted message still counts its banned player; the passing line
   // with an unlisted message writes nothing.
   EXPECT_EQ(harness.feedAll({"Client Obituary #148: Al and Cheater",
@@ -110,7 +110,7 @@ TEST(Heretic2, BanFilterRunsBeforeTheMessageLookup) {
                              "Client Obituary #183: Al and Bo", "Client Obituary #149: Al and Bo"}),
             1);
   EXPECT_EQ(harness.metaLines(), (std::vector<std::string>{Frag("Al", "Bo", "0", "0")}));
-  EXPECT_EQ(path.bannedLines, 2);
+  EXPECT_EQ(path.filters.bannedLines, 2);
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ class NgStatsHarness : public familytest::FamilyHarness {
   explicit NgStatsHarness(int gameMode, bool notes = false)
       : FamilyHarness(gameMode, notes, /*prepareFile=*/false) {}
 
+  // The family's players by number.
+  vorprep::NgStatsPlayers& players() {
+    return static_cast<vorprep::NgStatsFamily&>(family()).players();
+  }
+
   // One record (without line end; CR LF is added); returns the number of
   // meta lines written.
   int feed(const std::string& record) { return FamilyHarness::feed(record + "\r\n"); }

@@ -127,7 +127,7 @@ TEST(NgStatsRecords, PlayerNamesAreHtmlFilteredOnlyInTheMetaLine) {
   harness.feedCapturing(kPrelude);
   harness.feed("3.00\tplayer\tConnect\t<Cat>\t7\tFalse");
   harness.feed("12.50\tkill\t7\tFlak Cannon\t3\tEnforcer");
-  EXPECT_EQ(harness.path().playerName[7], "<Cat>");
+  EXPECT_EQ(harness.players().playerName[7], "<Cat>");
   EXPECT_EQ(harness.metaLines(),
             std::vector<std::string>{Frag("20011021203012", kMap, "Bob", "[Cat]", "2", "7")});
 }
@@ -217,7 +217,7 @@ TEST(NgStatsRecords, NoStartTimeLeavesTheDateColumnEmpty) {
 TEST(NgStatsRecords, ByteOrderMarkBeforeTheFirstRecord) {
   NgStatsHarness harness(kUt);
   harness.path().logDate = {2001, 10, 21, 20, 30, 0};
-  harness.path().playerName[3] = "Bob";
+  harness.players().playerName[3] = "Bob";
   // The mark is not part of the time stamp: 61 seconds, not 0.
   EXPECT_EQ(harness.feed("\xFF\xFE"
                          "61.00\tsuicide\t3\tNone\tFell\tNone"),
@@ -266,13 +266,13 @@ TEST(NgStatsRecords, BannedAtConnect) {
   vorprep::ParseRun& path = harness.path();
   const auto banFile = harness.dir() / "banlist.txt";
   vortest::WriteFile(banFile, "\"al\"\n");
-  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(banFile.string(), path); });
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(banFile.string(), path.filters); });
 
   harness.feedCapturing(kPrelude);
-  EXPECT_EQ(path.utBannedId[5], 1);
-  EXPECT_EQ(path.utBannedId[3], 0);
-  EXPECT_EQ(path.bannedLines, 0);
-  EXPECT_EQ(path.playerName[5], "Al");
+  EXPECT_EQ(harness.players().utBannedId[5], 1);
+  EXPECT_EQ(harness.players().utBannedId[3], 0);
+  EXPECT_EQ(path.filters.bannedLines, 0);
+  EXPECT_EQ(harness.players().playerName[5], "Al");
 
   harness.feed("12.50\tkill\t3\tFlak Cannon\t5\tEnforcer");  // Al dies
   harness.feed("13.00\tkill\t5\tFlak Cannon\t3\tEnforcer");  // Al kills
@@ -282,8 +282,8 @@ TEST(NgStatsRecords, BannedAtConnect) {
   // end the run.
   harness.feed("62.00\tkill\t5\tFlak Cannon\t4000\tEnforcer");
   harness.feed("95.00\tsuicide\t3\tNone\tFell\tNone");  // Bob's own suicide
-  EXPECT_EQ(path.bannedLines, 5);
-  EXPECT_EQ(path.banHits, std::vector<std::int32_t>{1});
+  EXPECT_EQ(path.filters.bannedLines, 5);
+  EXPECT_EQ(path.filters.banHits, std::vector<std::int32_t>{1});
   EXPECT_EQ(harness.metaLines(),
             std::vector<std::string>{Suicide("20011021203135", kMap, "Bob", "1")});
 }
@@ -293,13 +293,13 @@ TEST(NgStatsRecords, AliasAppliedAtConnect) {
   vorprep::ParseRun& path = harness.path();
   const auto aliasFile = harness.dir() / "alias.txt";
   vortest::WriteFile(aliasFile, "Alfred\nal\n");
-  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom(aliasFile.string(), path); });
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom(aliasFile.string(), path.filters); });
 
   harness.feedCapturing(kPrelude);
   harness.feed("3.00\tplayer\tConnect\t\t6\tFalse");  // an empty name is refused
   harness.feed("12.50\tkill\t3\tFlak Cannon\t5\tEnforcer");
-  EXPECT_EQ(path.aliasRenamed, 1);
-  EXPECT_EQ(path.playerName[6], "");
+  EXPECT_EQ(path.filters.aliasRenamed, 1);
+  EXPECT_EQ(harness.players().playerName[6], "");
   EXPECT_EQ(harness.metaLines(),
             std::vector<std::string>{Frag("20011021203012", kMap, "Alfred", "Bob", "2", "7")});
 }

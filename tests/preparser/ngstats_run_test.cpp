@@ -102,15 +102,13 @@ TEST(NgStatsRun, RealLogTeachesMapPlayersAndStartTime) {
   path->logFileName = (dir / kRealLog).string();
   path->logFileCount = 1;
   path->logFileNo = 1;
-  testing::internal::CaptureStdout();
   vorprep::NgStatsFamily family;
-  vorprep::readLOGparse(family, *path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::readLOGparse(family, *path); });
   EXPECT_EQ(path->mapCount, 1);
   EXPECT_EQ(path->mapName, "Stalwart XL");
-  EXPECT_EQ(path->playerName[0], "El-Chapo");
-  EXPECT_EQ(path->playerName[1], "ch33rs");
-  EXPECT_EQ(path->playerName[2], "");
+  EXPECT_EQ(family.players().playerName[0], "El-Chapo");
+  EXPECT_EQ(family.players().playerName[1], "ch33rs");
+  EXPECT_EQ(family.players().playerName[2], "");
   EXPECT_EQ(path->logDate, (std::array<std::int32_t, 6>{2019, 1, 26, 14, 40, 19}));
   EXPECT_EQ(path->totalLogLines, 109);
 }

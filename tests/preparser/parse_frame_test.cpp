@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "words_family.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -26,48 +27,18 @@ using vortest::ReadFile;
 using vortest::TempDir;
 using vortest::WriteFile;
 
-// Lines as the family received them, before and after preparation.
-std::vector<std::string> rawLines;
-std::vector<std::string> preparedLines;
+using wordstest::WordsFamily;
 
-// "MAP name" starts a map; "victim killer" is a frag with weapon 0.
-class WordsFamily : public vorprep::LogFamily {
- public:
-  const char* name() const override { return "Words"; }
-
-  bool prepareLine(std::string& line, ParseRun&) override {
-    rawLines.push_back(line);
-    vorprep::blankTabsAndCutLineEnd(line);
-    return !line.starts_with("#");  // comment lines are dropped
-  }
-
-  void ripLogline(std::string& line, ParseRun& path) override {
-    preparedLines.push_back(line);
-    if (line.starts_with("MAP ")) {
-      ++path.mapCount;
-      path.mapName = line.substr(4);
-    } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
-      std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
-      if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
-        vorprep::namesInBanList(victim, killer, path);
-        path.metaLine[vor::kColDate] = "20011021000000";
-        path.metaLine[vor::kColVictim] = victim;
-        path.metaLine[vor::kColKiller] = killer;
-        path.metaLine[vor::kColFragWeapon] = "0";
-      }
-    }
-  }
-};
-
-WordsFamily kWords;
+// Frags dated 2001-10-21.
+WordsFamily kWords("20011021000000");
 
 std::unique_ptr<ParseRun> NewRun(int mode, int files) {
   auto path = std::make_unique<ParseRun>();
   vorprep::InitializePathVars(*path);
   path->gameMode = mode;
   path->logFileCount = files;
-  rawLines.clear();
-  preparedLines.clear();
+  kWords.rawLines.clear();
+  kWords.preparedLines.clear();
   return path;
 }
 
@@ -77,7 +48,7 @@ std::string ParseFile(vorprep::LogFamily& family, ParseRun& path, const std::str
   if (number == 1) path.firstLogFileName = name;
   path.logFileNo = number;
   path.logFileName = name;
-  path.bannedLines = 0;
+  path.filters.bannedLines = 0;
   return vorprep_test::CaptureRun([&] { vorprep::readLOGparse(family, path); }).text;
 }
 
@@ -97,7 +68,7 @@ TEST(ParseFrame, OneFileWritesHeaderAndMetaLines) {
             "20011021000000\t1@crossfire\tal\tbob\t\t\t0\t\t\t\t\t\t\t\n");
   EXPECT_EQ(path->totalFragLines, 2);
   EXPECT_EQ(path->totalLogLines, 4);
-  EXPECT_EQ(preparedLines.size(), 3u);  // the comment never reached ripLogline
+  EXPECT_EQ(kWords.preparedLines.size(), 3u);  // the comment never reached ripLogline
 }
 
 TEST(ParseFrame, SeveralFilesShareOneMetaLogWithOneHeader) {
@@ -163,12 +134,12 @@ TEST(ParseFrame, LinesArriveWholeWithTheirLineEnds) {
   WriteFile(log, "a\tb\r\n\n" + longName + " killer\n" + "last line without end");
   auto path = NewRun(1, 1);
   ParseFile(kWords, *path, log, 1);
-  ASSERT_EQ(rawLines.size(), 4u);
-  EXPECT_EQ(rawLines[0], "a\tb\r\n");
-  EXPECT_EQ(rawLines[1], "\n");
-  EXPECT_EQ(rawLines[2], longName + " killer\n");
-  EXPECT_EQ(rawLines[3], "last line without end");
-  EXPECT_EQ(preparedLines[0], "a b");
+  ASSERT_EQ(kWords.rawLines.size(), 4u);
+  EXPECT_EQ(kWords.rawLines[0], "a\tb\r\n");
+  EXPECT_EQ(kWords.rawLines[1], "\n");
+  EXPECT_EQ(kWords.rawLines[2], longName + " killer\n");
+  EXPECT_EQ(kWords.rawLines[3], "last line without end");
+  EXPECT_EQ(kWords.preparedLines[0], "a b");
   EXPECT_EQ(path->totalLogLines, 4);
   EXPECT_EQ(path->logLineNo, 4);
 }
@@ -195,33 +166,44 @@ TEST(ParseFrame, FamilyCanDecodeTheInputBeforeLinesAreSplit) {
   WideWordsFamily wideWords;
   auto path = NewRun(14, 1);
   ParseFile(wideWords, *path, log, 1);
-  ASSERT_EQ(rawLines.size(), 5000u);
-  EXPECT_EQ(rawLines[0], "\xFF\xFEplayer0 killer\r\n");
-  EXPECT_EQ(rawLines[4999], "player4999 killer\r\n");
-  for (const std::string& line : rawLines) ASSERT_EQ(line.find('\0'), std::string::npos);
+  ASSERT_EQ(wideWords.rawLines.size(), 5000u);
+  EXPECT_EQ(wideWords.rawLines[0], "\xFF\xFEplayer0 killer\r\n");
+  EXPECT_EQ(wideWords.rawLines[4999], "player4999 killer\r\n");
+  for (const std::string& line : wideWords.rawLines) ASSERT_EQ(line.find('\0'), std::string::npos);
   EXPECT_EQ(path->totalFragLines, 5000);
 }
 
-TEST(ParseFrame, WriteStepEmptiesTheFieldsOfUnwrittenLines) {
+// The frame's step for a family's line: nothing for no line, the ban filter
+// on the columns the line names (counted), the map run column on writing.
+TEST(ParseFrame, WriteStepFiltersTheNamedColumnsAndSetsTheMapRun) {
   TempDir dir;
   const std::string meta = (dir / "x.mlg").string();
-  MetaFile file;
-  ASSERT_TRUE(file.open(meta, false));
+  WriteFile(dir / "banlist.txt", "bob\n");
   ParseRun path;
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters); });
   path.mapCount = 3;
   path.mapName = "Crossfire";
-  path.metaLine[vor::kColFragWeapon] = "5";  // a banned frag leaves its weapon behind
-  path.lineReady = 0;
-  EXPECT_EQ(vorprep::writeMetaLine(file, path), 0);
-  for (const std::string& field : path.metaLine.field) EXPECT_EQ(field, "");
-  path.metaLine[vor::kColVictim] = path.metaLine[vor::kColKiller] = "Bob";
-  path.metaLine[vor::kColSuicide] = "2";
-  path.lineReady = 1;
-  EXPECT_EQ(vorprep::writeMetaLine(file, path), 1);
-  EXPECT_EQ(path.lineReady, 0);
-  for (const std::string& field : path.metaLine.field) EXPECT_EQ(field, "");
+  MetaFile file;
+  ASSERT_TRUE(file.open(meta, false));
+
+  EXPECT_EQ(vorprep::writeFragLine(nullptr, file, path), 0);
+  vorprep::FragLine line;
+  line.meta[vor::kColVictim] = "Al";
+  line.meta[vor::kColKiller] = "Bob";
+  line.meta[vor::kColFragWeapon] = "5";
+  line.banTest(vor::kColVictim);  // only Al is tested
+  EXPECT_EQ(vorprep::writeFragLine(&line, file, path), 1);
+  line.banTest(vor::kColVictim, vor::kColKiller);
+  EXPECT_EQ(vorprep::writeFragLine(&line, file, path), 0);
+  EXPECT_EQ(path.filters.bannedLines, 1);
+  EXPECT_EQ(path.filters.banHits, std::vector<std::int32_t>{1});
+  line.banNames = 0;  // the family applied the filter itself
+  path.mapName = "Bounce";
+  EXPECT_EQ(vorprep::writeFragLine(&line, file, path), 1);
+  EXPECT_EQ(path.filters.bannedLines, 1);
   ASSERT_TRUE(file.close());
-  EXPECT_EQ(ReadFile(meta), "\t3@Crossfire\tBob\tBob\t2\t\t\t\t\t\t\t\t\t\n");
+  EXPECT_EQ(ReadFile(meta), "\t3@Crossfire\tAl\tBob\t\t\t5\t\t\t\t\t\t\t\n"
+                            "\t3@Bounce\tAl\tBob\t\t\t5\t\t\t\t\t\t\t\n");
 }
 
 TEST(ParseFrame, SharedLinePreparation) {

@@ -19,19 +19,19 @@ using vortest::WriteFile;
 std::unique_ptr<ParseRun> AliasRun(const TempDir& dir, const std::string& text) {
   auto path = std::make_unique<ParseRun>();
   WriteFile(dir / "alias.txt", text);
-  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), *path); });
+  vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "alias.txt").string(), path->filters); });
   return path;
 }
 
 std::unique_ptr<ParseRun> BanRun(const TempDir& dir, const std::string& text) {
   auto path = std::make_unique<ParseRun>();
   WriteFile(dir / "banlist.txt", text);
-  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), *path); });
+  vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path->filters); });
   return path;
 }
 
 std::string Alias(ParseRun& path, std::string name) {
-  vorprep::namesInAliasList(name, path);
+  vorprep::namesInAliasList(name, path.filters);
   return name;
 }
 
@@ -40,19 +40,19 @@ TEST(AliasList, BlocksAreSeparatedByBlankLines) {
   // The line of blanks separates blocks, so "Carl" is a proper name; CR LF
   // line ends and blanks around lines are not part of them.
   auto path = AliasRun(dir, "  Tobrin \r\nbob\r\n   \r\nCarl\ncarlos\nkarl\n\n\nDave\n");
-  EXPECT_EQ(path->aliasNameCount, 3);
-  EXPECT_EQ(path->aliasColumns, 3);  // Carl has two aliases
-  EXPECT_EQ(path->aliasList[0][0], "Tobrin");
-  EXPECT_EQ(path->aliasList[0][1], "BOB");
-  EXPECT_EQ(path->aliasList[1][0], "Carl");
-  EXPECT_EQ(path->aliasList[2][0], "Dave");
-  EXPECT_EQ(path->aliasList[2][1], "");
+  EXPECT_EQ(path->filters.aliasNameCount, 3);
+  EXPECT_EQ(path->filters.aliasColumns, 3);  // Carl has two aliases
+  EXPECT_EQ(path->filters.aliasList[0][0], "Tobrin");
+  EXPECT_EQ(path->filters.aliasList[0][1], "BOB");
+  EXPECT_EQ(path->filters.aliasList[1][0], "Carl");
+  EXPECT_EQ(path->filters.aliasList[2][0], "Dave");
+  EXPECT_EQ(path->filters.aliasList[2][1], "");
 
   EXPECT_EQ(Alias(*path, "BoB"), "Tobrin");
   EXPECT_EQ(Alias(*path, "KARL"), "Carl");
   EXPECT_EQ(Alias(*path, "Carl"), "Carl");  // a proper name is no alias of itself
   EXPECT_EQ(Alias(*path, "Dave2"), "Dave2");
-  EXPECT_EQ(path->aliasRenamed, 2);
+  EXPECT_EQ(path->filters.aliasRenamed, 2);
 }
 
 TEST(AliasList, EmptyNameIsRefusedAndLongNamesAreCutFirst) {
@@ -60,25 +60,25 @@ TEST(AliasList, EmptyNameIsRefusedAndLongNamesAreCutFirst) {
   const std::string long40 = std::string(40, 'x');
   auto path = AliasRun(dir, "Proper\n" + long40 + "\n" + std::string(31, 'y') + "\n");
   std::string empty;
-  EXPECT_EQ(vorprep::namesInAliasList(empty, *path), 0);
+  EXPECT_EQ(vorprep::namesInAliasList(empty, path->filters), 0);
 
   std::string name = long40;
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::namesInAliasList(name, *path), 1); }).text,
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { EXPECT_EQ(vorprep::namesInAliasList(name, path->filters), 1); }).text,
             "Warning: Trimmed name to \"" + std::string(31, 'x') + "\",  had 31<40 chars\n");
   EXPECT_EQ(name, std::string(31, 'x'));  // cut, and the 40-character alias never matches
 
   // A 40-character name that is cut to a 31-character alias does match.
   name = std::string(31, 'Y') + "123456789";
-  vorprep_test::CaptureRun([&] { vorprep::namesInAliasList(name, *path); });
+  vorprep_test::CaptureRun([&] { vorprep::namesInAliasList(name, path->filters); });
   EXPECT_EQ(name, "Proper");
-  EXPECT_EQ(path->aliasRenamed, 1);
+  EXPECT_EQ(path->filters.aliasRenamed, 1);
 }
 
 TEST(AliasList, AliasInTwoGroupsTakesTheLaterNameAndCountsTwice) {
   TempDir dir;
   auto path = AliasRun(dir, "First\nshared\n\nSecond\nShared\n");
   EXPECT_EQ(Alias(*path, "SHARED"), "Second");
-  EXPECT_EQ(path->aliasRenamed, 2);
+  EXPECT_EQ(path->filters.aliasRenamed, 2);
 }
 
 TEST(AliasList, Messages) {
@@ -97,17 +97,23 @@ TEST(AliasList, Messages) {
   for (const Case& c : cases) {
     WriteFile(file, c.file);
     ParseRun path;
-    testing::internal::CaptureStdout();
-    vorprep::readAliasListFrom(file, path);
+    const std::string printed =
+        vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom(file, path.filters); }).text;
     std::string expected = c.printed;
     for (std::size_t at; (at = expected.find("<F>")) != std::string::npos;)
       expected.replace(at, 3, "<" + file + ">");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected) << c.file;
+    EXPECT_EQ(printed, expected) << c.file;
   }
   ParseRun path;
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "missing.txt").string(), path); }).text,
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readAliasListFrom((dir / "missing.txt").string(), path.filters); }).text,
             "Can't open >>read<< your ALIAS file... <" + (dir / "missing.txt").string() + ">\n");
-  EXPECT_EQ(path.aliasNameCount, 0);
+  EXPECT_EQ(path.filters.aliasNameCount, 0);
+}
+
+// The ban filter as the frame applies it (test and count): 1 when the line
+// is banned, else 0.
+int Banned(std::string_view name1, std::string_view name2, ParseRun& path) {
+  return vorprep::passesBanList(name1, name2, path.filters) ? 0 : 1;
 }
 
 TEST(BanList, MatchKindsFollowTheQuotes) {
@@ -125,86 +131,87 @@ TEST(BanList, MatchKindsFollowTheQuotes) {
   };
   for (const Case& c : cases) {
     auto path = BanRun(dir, c.entry + "\n");
-    const std::int32_t result = vorprep::namesInBanList(c.name, "", *path);
-    EXPECT_EQ(result, c.banned ? 1 : 0) << c.entry << " vs " << c.name;
-    EXPECT_EQ(path->lineReady, c.banned ? 0 : 1) << c.entry << " vs " << c.name;
-    EXPECT_EQ(path->bannedLines, c.banned ? 1 : 0);
+    // The test alone counts nothing; the filter counts.
+    vorprep::BanMatches matches;
+    EXPECT_EQ(vorprep::namesInBanList(c.name, "", path->filters, matches), c.banned) << c.entry << " vs " << c.name;
+    EXPECT_EQ(matches.entry[0], c.banned ? 0 : -1);
+    EXPECT_EQ(path->filters.bannedLines, 0);
+    EXPECT_EQ(path->filters.banHits[0], 0);
+    EXPECT_EQ(Banned(c.name, "", *path), c.banned ? 1 : 0) << c.entry << " vs " << c.name;
+    EXPECT_EQ(path->filters.bannedLines, c.banned ? 1 : 0);
+    EXPECT_EQ(path->filters.banHits[0], c.banned ? 1 : 0);
   }
 }
 
 TEST(BanList, EntriesAreStoredUpperCasedWithTheirKind) {
   TempDir dir;
   auto path = BanRun(dir, "\"lamer\"\r\n\n  spaced \n\"\n");
-  ASSERT_EQ(path->banCount, 3);
-  EXPECT_EQ(path->banList[0], "LAMER");
-  EXPECT_EQ(path->banMatch[0], 3);
-  EXPECT_EQ(path->banList[1], "  SPACED ");  // blanks belong to the entry
-  EXPECT_EQ(path->banMatch[1], 0);
-  EXPECT_EQ(path->banList[2], "");  // a lone quote: opening quote, nothing left
-  EXPECT_EQ(path->banMatch[2], 1);
-  EXPECT_EQ(path->banBuddyMode, 0);
+  ASSERT_EQ(path->filters.banCount, 3);
+  EXPECT_EQ(path->filters.banList[0], "LAMER");
+  EXPECT_EQ(path->filters.banMatch[0], 3);
+  EXPECT_EQ(path->filters.banList[1], "  SPACED ");  // blanks belong to the entry
+  EXPECT_EQ(path->filters.banMatch[1], 0);
+  EXPECT_EQ(path->filters.banList[2], "");  // a lone quote: opening quote, nothing left
+  EXPECT_EQ(path->filters.banMatch[2], 1);
+  EXPECT_EQ(path->filters.banBuddyMode, 0);
 }
 
 TEST(BanList, BanModeTestsTheSecondNameOnlyWhenTheFirstPasses) {
   TempDir dir;
   auto path = BanRun(dir, "bob\nal\n");
   // Both listed: one hit, on the entry that matched the first name.
-  EXPECT_EQ(vorprep::namesInBanList("Al", "Bob", *path), 1);
-  EXPECT_EQ(path->banHits[0], 0);
-  EXPECT_EQ(path->banHits[1], 1);
+  EXPECT_EQ(Banned("Al", "Bob", *path), 1);
+  EXPECT_EQ(path->filters.banHits[0], 0);
+  EXPECT_EQ(path->filters.banHits[1], 1);
   // Only the second listed.
-  EXPECT_EQ(vorprep::namesInBanList("Carl", "Bobby", *path), 1);
-  EXPECT_EQ(path->banHits[0], 1);
+  EXPECT_EQ(Banned("Carl", "Bobby", *path), 1);
+  EXPECT_EQ(path->filters.banHits[0], 1);
   // Neither.
-  EXPECT_EQ(vorprep::namesInBanList("Carl", "Dave", *path), 0);
-  EXPECT_EQ(path->lineReady, 1);
-  EXPECT_EQ(path->bannedLines, 2);
+  EXPECT_EQ(Banned("Carl", "Dave", *path), 0);
+  EXPECT_EQ(path->filters.bannedLines, 2);
 }
 
 TEST(BanList, BuddyModeKeepsOnlyLinesAmongListedPlayers) {
   TempDir dir;
   auto path = BanRun(dir, "!bob\nal\n");
-  EXPECT_EQ(path->banBuddyMode, 1);
-  EXPECT_EQ(path->banList[0], "BOB");
+  EXPECT_EQ(path->filters.banBuddyMode, 1);
+  EXPECT_EQ(path->filters.banList[0], "BOB");
   // Listed against unlisted: dropped, but the listed player's entry counts.
-  EXPECT_EQ(vorprep::namesInBanList("Bob", "Stranger", *path), 1);
-  EXPECT_EQ(path->lineReady, 0);
-  EXPECT_EQ(path->bannedLines, 1);
-  EXPECT_EQ(path->banHits[0], 1);
+  EXPECT_EQ(Banned("Bob", "Stranger", *path), 1);
+  EXPECT_EQ(path->filters.bannedLines, 1);
+  EXPECT_EQ(path->filters.banHits[0], 1);
   // Both listed: passes, both names count.
-  EXPECT_EQ(vorprep::namesInBanList("al", "bob", *path), 0);
-  EXPECT_EQ(path->lineReady, 1);
-  EXPECT_EQ(path->banHits[0], 2);
-  EXPECT_EQ(path->banHits[1], 1);
+  EXPECT_EQ(Banned("al", "bob", *path), 0);
+  EXPECT_EQ(path->filters.banHits[0], 2);
+  EXPECT_EQ(path->filters.banHits[1], 1);
   // One-player line of a listed player passes.
-  EXPECT_EQ(vorprep::namesInBanList("AL", "", *path), 0);
-  EXPECT_EQ(path->bannedLines, 1);
+  EXPECT_EQ(Banned("AL", "", *path), 0);
+  EXPECT_EQ(path->filters.bannedLines, 1);
 }
 
 TEST(BanList, LoneExclamationMarkIsABuddyEntryEveryNameContains) {
   TempDir dir;
   auto path = BanRun(dir, "!\n");
-  EXPECT_EQ(path->banBuddyMode, 1);
-  ASSERT_EQ(path->banCount, 1);
-  EXPECT_EQ(path->banList[0], "");
-  EXPECT_EQ(vorprep::namesInBanList("anyone", "else", *path), 0);
-  EXPECT_EQ(path->banHits[0], 2);
+  EXPECT_EQ(path->filters.banBuddyMode, 1);
+  ASSERT_EQ(path->filters.banCount, 1);
+  EXPECT_EQ(path->filters.banList[0], "");
+  EXPECT_EQ(Banned("anyone", "else", *path), 0);
+  EXPECT_EQ(path->filters.banHits[0], 2);
 }
 
 TEST(BanList, NoEntriesLetEverythingPassUncounted) {
   TempDir dir;
   ParseRun path;
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); }).text,
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters); }).text,
             "Can't open >>read<< your BAN file... <" + (dir / "banlist.txt").string() + ">\n");
-  EXPECT_EQ(vorprep::namesInBanList("a", "b", path), 0);
-  EXPECT_EQ(path.lineReady, 1);
-  EXPECT_EQ(path.bannedLines, 0);
+  EXPECT_EQ(Banned("a", "b", path), 0);
+  EXPECT_EQ(path.filters.bannedLines, 0);
 
   WriteFile(dir / "banlist.txt", "\r\n\n");
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path); }).text,
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters); }).text,
             "BANlist: <" + (dir / "banlist.txt").string() +
                 "> appears to be empty... No filtering performed!\n");
-  EXPECT_EQ(path.banCount, 0);
+  EXPECT_EQ(path.filters.banCount, 0);
 }
 
 TEST(BanList, ReadMessages) {
@@ -212,7 +219,7 @@ TEST(BanList, ReadMessages) {
   const std::string file = (dir / "banlist.txt").string();
   WriteFile(file, "abc\n!\"longer\"\n");
   ParseRun path;
-  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(file, path); }).text,
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::readBanListFrom(file, path.filters); }).text,
             "BANlist: Buddy List Mode ... ONLY folks IN banlist.txt will be ranked!\n"
             "BANlist: No. of Lines: 2  Max Ban Line Length: 9\n");
 }

@@ -43,8 +43,7 @@ Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false
   for (const std::string& text : lines) {
     std::string line = text + "\r\n";
     if (family.prepareLine(line, path)) {
-      family.ripLogline(line, path);
-      vorprep::writeMetaLine(metaFile, path);
+      vorprep::writeFragLine(family.ripLogline(line, path), metaFile, path);
     }
   }
   EXPECT_TRUE(metaFile.close());

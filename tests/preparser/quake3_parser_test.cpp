@@ -55,8 +55,7 @@ Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false
                      for (const std::string& text : lines) {
                        std::string line = text + "\n";
                        if (!family.prepareLine(line, path)) continue;
-                       family.ripLogline(line, path);
-                       vorprep::writeMetaLine(metaFile, path);
+                       vorprep::writeFragLine(family.ripLogline(line, path), metaFile, path);
                      }
                    }).text;
   result.clock = family.clock();
@@ -99,9 +98,9 @@ TEST(Quake3Clock, MinutesAndSecondsBeforeTheFirstColon) {
       {" 26  0:00 -------", -1, true},           // two lines run together
   };
   for (const Case& c : cases) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(vorprep::ripOutTimeInSeconds(c.line), c.seconds) << c.line;
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = vorprep_test::CaptureRun([&] {
+                              EXPECT_EQ(vorprep::ripOutTimeInSeconds(c.line), c.seconds) << c.line;
+                            }).text;
     EXPECT_EQ(out, c.warned ? kWarning + c.line + ">\n" : "") << c.line;
   }
 }

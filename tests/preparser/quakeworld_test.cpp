@@ -84,17 +84,17 @@ TEST(QuakeWorld, AliasesMakeASuicideAndBannedPlayersDropTheLine) {
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Alice\nal\n");
   vortest::WriteFile(dir / "banlist.txt", "cheat\n");
-  testing::internal::CaptureStdout();
-  vorprep::readAliasListFrom((dir / "alias.txt").string(), path);
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] {
+    vorprep::readAliasListFrom((dir / "alias.txt").string(), path.filters);
+    vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters);
+  });
 
   EXPECT_EQ(harness.feedAll({"\\AL\\Alice\\", "\\Cheater\\Bob\\", "\\Bob\\Cheater\\"}), 1);
   EXPECT_EQ(harness.metaLines(),
             (std::vector<std::string>{MetaLine({"", "0@Unknown", "Alice", "Alice", "0"})}));
-  EXPECT_EQ(path.aliasRenamed, 1);
+  EXPECT_EQ(path.filters.aliasRenamed, 1);
   // Banned as killer and as victim.
-  EXPECT_EQ(path.bannedLines, 2);
+  EXPECT_EQ(path.filters.bannedLines, 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "preparser/parser_family.h"
 #include "preparser/player_lists.h"
 #include "support/test_support.h"
+#include "words_family.h"
 
 namespace {
 
@@ -27,29 +28,8 @@ using vortest::ReadFile;
 using vortest::TempDir;
 using vortest::WriteFile;
 
-// "MAP name" starts a map; "victim killer" is a frag with weapon 0.
-class WordsFamily : public vorprep::LogFamily {
- public:
-  const char* name() const override { return "Words"; }
-  void ripLogline(std::string& line, ParseRun& path) override {
-    vorprep::blankTabsAndCutLineEnd(line);
-    if (line.starts_with("MAP ")) {
-      ++path.mapCount;
-      path.mapName = line.substr(4);
-    } else if (const std::size_t blank = line.find(' '); blank != std::string::npos) {
-      std::string victim = line.substr(0, blank), killer = line.substr(blank + 1);
-      if (vorprep::namesInAliasList(victim, path) && vorprep::namesInAliasList(killer, path)) {
-        vorprep::namesInBanList(victim, killer, path);
-        path.metaLine[vor::kColVictim] = victim;
-        path.metaLine[vor::kColKiller] = killer;
-        path.metaLine[vor::kColFragWeapon] = "0";
-      }
-    }
-  }
-};
-
 std::unique_ptr<vorprep::LogFamily> MakeWords(std::int32_t) {
-  return std::make_unique<WordsFamily>();
+  return std::make_unique<wordstest::WordsFamily>();
 }
 
 // Runs Vorprep with `args` in `dir` (UTC clock, the stand-in family)

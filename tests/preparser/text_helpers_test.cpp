@@ -42,17 +42,13 @@ TEST(TextHelpers, Cutoff31WarnsOnlyFrom32Characters) {
 TEST(TextHelpers, Cutoff31KeepsWholeUtf8Characters) {
   // 30 letters and an u-umlaut: the cut at 31 would split the umlaut.
   string utf8 = string(30, 'a') + "\xC3\xBC";
-  testing::internal::CaptureStdout();
-  vorprep::cutoff31(utf8);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(vorprep_test::CaptureRun([&] { vorprep::cutoff31(utf8); }).text,
             "Warning: Trimmed name to \"" + string(30, 'a') + "\",  had 31<32 chars\n");
   EXPECT_EQ(utf8, string(30, 'a'));
 
   // The same letter in Latin-1 is one byte and is cut as always.
   string latin1 = string(30, 'a') + "\xFC\xFC";
-  testing::internal::CaptureStdout();
-  vorprep::cutoff31(latin1);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] { vorprep::cutoff31(latin1); });
   EXPECT_EQ(latin1, string(30, 'a') + "\xFC");
 }
 

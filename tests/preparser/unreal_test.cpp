@@ -136,10 +136,10 @@ TEST(Unreal, NamesPassTheAliasAndBanListsUnfiltered) {
   vortest::TempDir dir;
   vortest::WriteFile(dir / "alias.txt", "Albert\n<al>\n");
   vortest::WriteFile(dir / "banlist.txt", "\"Bob\"\n");
-  testing::internal::CaptureStdout();
-  vorprep::readAliasListFrom((dir / "alias.txt").string(), path);
-  vorprep::readBanListFrom((dir / "banlist.txt").string(), path);
-  testing::internal::GetCapturedStdout();
+  vorprep_test::CaptureRun([&] {
+    vorprep::readAliasListFrom((dir / "alias.txt").string(), path.filters);
+    vorprep::readBanListFrom((dir / "banlist.txt").string(), path.filters);
+  });
 
   Fields renamed;
   renamed.victim = "<Al>";

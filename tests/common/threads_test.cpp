@@ -1,0 +1,53 @@
+// The thread limit read from VORSTATS_THREADS and the parallel task loop.
+#include "common/threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+TEST(ThreadCount, ReadsPositiveWholeNumbersAndFallsBackToTheCores) {
+  struct Case {
+    const char* value;
+    unsigned expected;
+  };
+  const Case cases[] = {
+      {nullptr, 8}, {"", 8},     {"1", 1},  {"3", 3},       {"16", 16}, {"0", 8},
+      {"-2", 8},    {"2x", 8},   {" 2", 8}, {"1024", 1024}, {"1025", 8}, {"99999999999999999999", 8},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vor::threadCountFor(c.value, 8), c.expected) << (c.value ? c.value : "unset");
+  EXPECT_EQ(vor::threadCountFor(nullptr, 0), 1u);  // a machine that reports no count
+}
+
+TEST(ParallelFor, RunsEveryTaskOnceWhateverTheThreadCount) {
+  for (unsigned threads : {0u, 1u, 2u, 8u, 64u}) {
+    std::vector<std::atomic<int>> runs(1000);
+    vor::parallelFor(runs.size(), threads, [&](std::size_t i) { ++runs[i]; });
+    for (std::size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i << ", threads " << threads;
+  }
+}
+
+TEST(ParallelFor, OneThreadRunsTasksInOrderOnTheCaller) {
+  std::vector<std::size_t> order;
+  vor::parallelFor(5, 1, [&](std::size_t i) { order.push_back(i); });
+  EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+}
+
+TEST(ParallelFor, RethrowsTheFailureOfTheLowestFailedTask) {
+  for (unsigned threads : {1u, 4u}) {
+    try {
+      vor::parallelFor(100, threads, [](std::size_t i) {
+        if (i == 7 || i == 3) throw std::runtime_error("task " + std::to_string(i));
+      });
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      // One thread stops at task 3; several may start 7 first but 3 is the lowest.
+      EXPECT_STREQ(e.what(), "task 3");
+    }
+  }
+}
+
+}  // namespace

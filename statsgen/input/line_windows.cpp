@@ -5,24 +5,41 @@
 #include <algorithm>
 #include <cstring>
 
+#include "statsgen/input/huge_pages.h"
+
 namespace vortally {
 
-LineWindows::LineWindows(std::istream& in, std::size_t windowBytes)
-    : in_(in), buffer_(std::max<std::size_t>(windowBytes, 1)) {}
+LineWindows::LineWindows(std::size_t windowBytes) { allocate(std::max<std::size_t>(windowBytes, 1)); }
+
+void LineWindows::allocate(std::size_t size) {
+  // Left uninitialised: the file's bytes are the first to touch it.
+  std::unique_ptr<char[]> grown(new char[size]);
+  adviseHugePages(grown.get(), size);
+  if (filled_ > 0) std::memcpy(grown.get(), buffer_.get(), filled_);
+  buffer_ = std::move(grown);
+  size_ = size;
+}
+
+void LineWindows::start(std::istream& in) {
+  in_ = &in;
+  filled_ = 0;
+  taken_ = 0;
+  atEnd_ = false;
+}
 
 std::string_view LineWindows::next() {
   if (taken_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + taken_, filled_ - taken_);
+    std::memmove(buffer_.get(), buffer_.get() + taken_, filled_ - taken_);
     filled_ -= taken_;
     taken_ = 0;
   }
   for (;;) {
-    if (!atEnd_ && filled_ < buffer_.size()) {
-      in_.read(buffer_.data() + filled_, static_cast<std::streamsize>(buffer_.size() - filled_));
-      filled_ += static_cast<std::size_t>(in_.gcount());
-      if (!in_) atEnd_ = true;
+    if (!atEnd_ && filled_ < size_) {
+      in_->read(buffer_.get() + filled_, static_cast<std::streamsize>(size_ - filled_));
+      filled_ += static_cast<std::size_t>(in_->gcount());
+      if (!*in_) atEnd_ = true;
     }
-    const std::string_view data(buffer_.data(), filled_);
+    const std::string_view data(buffer_.get(), filled_);
     const std::size_t lastEnd = data.rfind('\n');
     if (lastEnd != std::string_view::npos) {
       taken_ = lastEnd + 1;
@@ -32,7 +49,7 @@ std::string_view LineWindows::next() {
       taken_ = filled_;
       return data;
     }
-    buffer_.resize(buffer_.size() * 2);  // a line longer than the window
+    allocate(size_ * 2);  // a line longer than the window
   }
 }
 

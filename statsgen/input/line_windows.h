@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,12 @@ namespace vortally {
 
 class LineWindows {
  public:
-  // Windows of about `windowBytes` bytes from `in` (binary mode).
-  LineWindows(std::istream& in, std::size_t windowBytes);
+  // Windows of about `windowBytes` bytes.
+  explicit LineWindows(std::size_t windowBytes);
+
+  // Starts reading `in` (binary mode) from where it stands; the window's
+  // storage is kept from file to file.
+  void start(std::istream& in);
 
   // The next window: one or more whole lines, each with its "\n" (the last
   // line of the file may lack it). Empty at the end of the file. The view
@@ -21,11 +26,14 @@ class LineWindows {
   std::string_view next();
 
  private:
-  std::istream& in_;
-  std::vector<char> buffer_;
+  void allocate(std::size_t size);
+
+  std::istream* in_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_ = 0;    // bytes of buffer_
   std::size_t filled_ = 0;  // bytes of buffer_ read from the file
   std::size_t taken_ = 0;   // bytes handed out by the last next()
-  bool atEnd_ = false;
+  bool atEnd_ = true;
 };
 
 // Splits `text` (whole lines) into pieces of about `pieceBytes` bytes, each

@@ -47,6 +47,21 @@ void forEachLine(std::string_view piece, std::deque<std::string>& cleaned, Visit
   }
 }
 
+// vor::splitMetaLine in one pass over the bytes: the fields before each
+// tab; false unless the line holds exactly vor::kMetaColumns tabs.
+bool splitFields(std::string_view line, vor::MetaFields& fields) {
+  const char* const text = line.data();
+  std::size_t start = 0;
+  int column = 0;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (text[at] != '\t') continue;
+    if (column == vor::kMetaColumns) return false;
+    fields[static_cast<std::size_t>(column++)] = std::string_view(text + start, at - start);
+    start = at + 1;
+  }
+  return column == vor::kMetaColumns;
+}
+
 // A name or map text cut to kNameLimit bytes (UTF-8 text only at a whole
 // character), with the note that says so.
 std::string_view cutName(std::string_view text, std::vector<ReaderNote>& notes, std::int32_t index) {
@@ -163,7 +178,7 @@ void ripFields(const vor::MetaFields& fields, const MetaFlags& metadata, FragLin
 void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag, PieceNames& names,
                 std::vector<ReaderNote>& notes, std::int32_t index) {
   vor::MetaFields fields;
-  if (vor::splitMetaLine(line, fields)) ripFields(fields, metadata, frag, names, notes, index);
+  if (splitFields(line, fields)) ripFields(fields, metadata, frag, names, notes, index);
 }
 
 void countPiece(std::string_view piece, CountedPiece& out) {
@@ -173,7 +188,7 @@ void countPiece(std::string_view piece, CountedPiece& out) {
       piece, cleaned,
       [&](std::string_view line) {
         ++out.lines;
-        const bool thirteenTabs = vor::splitMetaLine(line, fields);
+        const bool thirteenTabs = splitFields(line, fields);
         const std::string_view text = withoutLineEnd(line);
         if (isFlagLine(text)) {
           out.notes.push_back(ReaderNote{ReaderNote::kFlagLineCounted, -1, 0, std::string(text)});
@@ -199,7 +214,7 @@ void ripPiece(std::string_view piece, const MetaFlags& metadata, RippedPiece& ou
   forEachLine(
       piece, out.cleanedLines,
       [&](std::string_view line) {
-        if (!vor::splitMetaLine(line, fields)) {
+        if (!splitFields(line, fields)) {
           out.notes.push_back(ReaderNote{ReaderNote::kTabWarning, -1, 0, std::string(line)});
         } else if (isFlagLine(line)) {
           out.notes.push_back(ReaderNote{ReaderNote::kFlagLine, -1, 0, std::string(line)});

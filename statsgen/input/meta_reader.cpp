@@ -16,6 +16,7 @@
 #include "statsgen/console.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/input/helpers.h"
+#include "statsgen/input/huge_pages.h"
 #include "statsgen/input/line_windows.h"
 #include "statsgen/input/meta_pieces.h"
 #include "statsgen/run_abort.h"
@@ -115,9 +116,9 @@ std::string_view skipHeader(std::string_view window, int& left, std::int64_t& li
 }
 
 // Pass 1: the number of data lines; prints the warnings about other lines.
-std::int32_t countDataLines(const HtmlPaths& paths, const MetaReadOptions& options) {
+std::int32_t countDataLines(const HtmlPaths& paths, LineWindows& windows, const MetaReadOptions& options) {
   std::ifstream file = openMetaLog(paths, "log");
-  LineWindows windows(file, options.pieceBytes * std::max(options.threads, 1u));
+  windows.start(file);
   int headerLeft = 2;
   std::int64_t lineNo = 0;
   std::int64_t firstNulLine = 0;
@@ -148,10 +149,10 @@ std::int32_t countDataLines(const HtmlPaths& paths, const MetaReadOptions& optio
 // Pass 2: the first `count` data lines into gInfo.frags, their texts into
 // `tmpPl` (slots 1..3 hold the text ids); prints the warnings. Returns the
 // number of lines stored (fewer when the file shrank since pass 1).
-std::int32_t ripDataLines(const HtmlPaths& paths, StatsInfo& gInfo, TmpNames& tmpPl, std::int32_t count,
-                          const MetaReadOptions& options) {
+std::int32_t ripDataLines(const HtmlPaths& paths, LineWindows& windows, StatsInfo& gInfo, TmpNames& tmpPl,
+                          std::int32_t count, const MetaReadOptions& options) {
   std::ifstream file = openMetaLog(paths, "log");
-  LineWindows windows(file, options.pieceBytes * std::max(options.threads, 1u));
+  windows.start(file);
   int headerLeft = 2;
   std::int64_t lineNo = 0;
   std::int64_t firstNulLine = 0;
@@ -207,7 +208,8 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
 }
 
 void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo, const MetaReadOptions& options) {
-  std::int32_t count = countDataLines(paths, options);
+  LineWindows windows(options.pieceBytes * std::max(options.threads, 1u));
+  std::int32_t count = countDataLines(paths, windows, options);
   gInfo.linesProcessed = count;
   Print("Parse1: Frag Lines %ld\n", static_cast<long>(count));
   if (count == 0) {
@@ -219,10 +221,14 @@ void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo, const MetaReadOption
     AbortRun(1);
   }
 
+  gInfo.frags.clear();
+  gInfo.frags.shrink_to_fit();
+  gInfo.frags.reserve(static_cast<size_t>(count));
+  adviseHugePages(gInfo.frags.data(), static_cast<size_t>(count) * sizeof(FragLine));
   gInfo.frags.assign(static_cast<size_t>(count), FragLine{});
   TmpNames tmpPl;
   Print("Parse2: Ripping Frag Lines appart\n");
-  const std::int32_t stored = ripDataLines(paths, gInfo, tmpPl, count, options);
+  const std::int32_t stored = ripDataLines(paths, windows, gInfo, tmpPl, count, options);
   if (stored < count) {  // the file shrank between the passes
     gInfo.linesProcessed = count = stored;
     gInfo.frags.resize(static_cast<size_t>(count));

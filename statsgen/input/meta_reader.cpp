@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "common/game_catalogue.h"
-#include "common/threads.h"
 #include "common/meta_line.h"
+#include "common/threads.h"
 #include "statsgen/console.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/input/helpers.h"
@@ -24,22 +24,14 @@
 namespace vortally {
 namespace {
 
-// Reads the next line with its line end as it stands in the file ("\n" is
-// absent only on a last line without one). False at the end of the file.
-// NUL bytes are no text (Vorprep writes none) and are dropped, so that they
-// cannot reach a page; `hadNul` tells whether the line held any.
-bool readLine(std::istream& in, std::string& line, bool& hadNul) {
+// Reads the next header line with its line end as it stands in the file
+// ("\n" is absent only on a last line without one). False at the end of the
+// file. NUL bytes are no text (Vorprep writes none) and are dropped.
+bool readLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
-  const std::size_t nul = line.find('\0');
-  hadNul = nul != std::string::npos;
-  if (hadNul) line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(nul), line.end(), '\0'), line.end());
+  line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
   if (!in.eof()) line += '\n';
   return true;
-}
-
-bool readLine(std::istream& in, std::string& line) {
-  bool hadNul = false;
-  return readLine(in, line, hadNul);
 }
 
 // `kind` names the file in the message: ".mlg" for the header, "log" for the data.

@@ -136,11 +136,13 @@ class FragLine {
   std::int32_t operator[](std::size_t slot) const { return get(slot); }
   Slot operator[](std::size_t slot) { return Slot(*this, slot); }
 
+  // The value of slot `slot` (0..13).
   std::int32_t get(std::size_t slot) const {
     if (spilled()) [[unlikely]] return (*wide())[slot];
     const Field& f = kFields[slot];
     return static_cast<std::int32_t>(static_cast<std::int64_t>((words_[f.word] >> f.shift) & f.mask()) + f.min);
   }
+  // Sets a slot; a value beyond its field moves the line to the heap.
   void set(std::size_t slot, std::int32_t value) {
     if (!spilled()) {
       const Field& f = kFields[slot];
@@ -154,10 +156,12 @@ class FragLine {
     }
     (*wide())[slot] = value;
   }
+  // Sets every slot to `value`.
   void fill(std::int32_t value) {
     for (std::size_t k = 0; k < kFragSlots; ++k) set(k, value);
   }
   static constexpr std::size_t size() { return kFragSlots; }
+  // All 14 values.
   FragSlots slots() const;
 
   // Whether the line lives on the heap (a value did not fit its field).

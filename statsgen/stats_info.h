@@ -1,5 +1,5 @@
-// Vortally's run record: `StatsInfo` (one instance, gInfo), the frag line that
-// holds one meta line as numbers, the player record `PlInfo`, and `HtmlPaths`,
+// Vortally's run record: `StatsInfo` (one instance, gInfo) with its frag
+// lines (frag_line.h), the player record `PlInfo`, and `HtmlPaths`,
 // the record of every file name the run reads or writes.
 #pragma once
 
@@ -11,36 +11,16 @@
 
 #include "common/game_catalogue.h"
 #include "common/meta_line.h"
+#include "statsgen/frag_line.h"
 #include "statsgen/settings.h"
 #include "statsgen/stats/map_run_counts.h"
 
 namespace vortally {
 
-inline constexpr int kFragSlots = vor::kMetaColumns + 1;  // slots of a frag line
 inline constexpr int kMaxEvents = 56;      // event types per game mode, at most
 inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
 inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
 inline constexpr int kNameLimit = 31;      // longest player name or map text kept
-
-// Slots of a frag line. Every slot but 1..3 holds -1 when its column was empty
-// (slots 0 and 13 also when the meta log carries no date).
-// Slots 0..12 hold the meta column of the same number (vor::MetaColumn).
-enum FragSlot : int {
-  kDate = vor::kColDate,                   // YYYYMMDD
-  kMapRun = vor::kColMapRun,               // map run number
-  kVictim = vor::kColVictim,               // player number of the column-2 player
-  kKiller = vor::kColKiller,               // player number of the column-3 player
-  kSuicideType = vor::kColSuicide,         // suicide / death type index
-  kVictimWeapon = vor::kColVictimWeapon,   // second weapon index
-  kFragWeapon = vor::kColFragWeapon,       // weapon index of the frag
-  kAltVictim = vor::kColVictimWeaponAlt,   // alternate-mode flag of slot 5's weapon
-  kAltKiller = vor::kColFragWeaponAlt,     // alternate-mode flag of slot 6's weapon
-  kVictimRole = vor::kColVictimRole,       // role code: 100 * team + role + 101
-  kKillerRole = vor::kColKillerRole,
-  kEventOne = vor::kColEventOne,           // one-player event (item in Unreal)
-  kEventTwo = vor::kColEventTwo,           // two-player event (item in Unreal)
-  kTime = vor::kMetaColumns,               // hhmmss, cut from the date column
-};
 
 struct MapRunIndex;
 
@@ -58,7 +38,6 @@ struct MapRunIndexCache {
   MapRunIndexCache& operator=(MapRunIndexCache&&) = default;
 };
 
-using FragLine = std::array<std::int32_t, kFragSlots>;
 // The availability flags of a meta log, one per column (vor::MetaColumn).
 using MetaFlags = std::array<std::int32_t, vor::kMetaColumns>;
 using Counts = std::vector<std::int32_t>;

@@ -8,7 +8,9 @@ namespace vorprep {
 namespace {
 
 Console standardOutput(stdout);
-Console* installed = &standardOutput;
+// Per thread, so that each worker of a piecewise parse keeps its messages in
+// a console of its own; a thread starts with standard output.
+thread_local Console* installed = &standardOutput;
 
 }  // namespace
 

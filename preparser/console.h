@@ -34,8 +34,8 @@ class Console {
   std::string text_;
 };
 
-// Makes `console` the one Print writes to, for the lifetime of the scope;
-// the console installed before comes back afterwards.
+// Makes `console` the one Print writes to on this thread, for the lifetime
+// of the scope; the console installed before comes back afterwards.
 class ConsoleScope {
  public:
   explicit ConsoleScope(Console& console);

@@ -202,6 +202,12 @@ void HalfLifeFamily::prepareFile(ParseRun& path) {
   tracksRoleTable_ = path.gameMode == vor::kModeTfcAzothoth;
 }
 
+std::unique_ptr<LogFamily> HalfLifeFamily::clone() const {
+  auto copy = std::make_unique<HalfLifeFamily>(*this);
+  copy->unknownWeapons_.clear();
+  return copy;
+}
+
 bool HalfLifeFamily::sameState(const LogFamily& other) const {
   const auto* copy = dynamic_cast<const HalfLifeFamily*>(&other);
   if (copy == nullptr) return false;

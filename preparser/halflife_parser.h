@@ -47,7 +47,7 @@ class HalfLifeFamily : public LogFamily {
   // Piecewise parsing: the state that carries is the role table (mode 45
   // only; empty in the other modes); a copy warms up from the last log
   // start before its piece, where the table is emptied.
-  std::unique_ptr<LogFamily> clone() const override { return std::make_unique<HalfLifeFamily>(*this); }
+  std::unique_ptr<LogFamily> clone() const override;
   bool sameState(const LogFamily& other) const override;
   void addReports(const LogFamily& earlier) override;
   std::size_t warmUpBytes() const override;

@@ -103,7 +103,11 @@ class LogFamily {
   // logLineNo (it counts from the piece start in a copy) nor set the map
   // count back.
 
-  // A copy of the family with all its state; nullptr: no piecewise parse.
+  // A copy of the family with all its state but its per-file reports
+  // (they start empty); nullptr: no piecewise parse. Copies are made of a
+  // family prepared for a file (prepareFile), so prepareFile must do no
+  // more than what is the same for every file of the run besides emptying
+  // the per-file reports.
   virtual std::unique_ptr<LogFamily> clone() const { return nullptr; }
 
   // True when `other` (a copy of this family) holds the same state that

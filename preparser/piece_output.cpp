@@ -23,8 +23,9 @@ std::int32_t PieceOutput::keep(FragLine* made, ParseRun& path) {
   return 1;
 }
 
-void PieceOutput::writeTo(MetaFile& metaFile, std::int32_t mapCount, const std::string& mapName) const {
-  std::string out;
+void PieceOutput::writeTo(MetaFile& metaFile, std::int32_t mapCount, const std::string& mapName,
+                          std::string& out) const {
+  out.clear();
   out.reserve(text_.size() + marks_.size() * (mapName.size() + 8));
   std::size_t from = 0;
   char number[16];

@@ -21,6 +21,12 @@ inline const std::string kInheritedMapName = "\n";
 
 class PieceOutput {
  public:
+  PieceOutput() = default;
+  // Keeps the lines in `buffer` (emptied; its storage is reused).
+  explicit PieceOutput(std::string buffer) : text_(std::move(buffer)) { text_.clear(); }
+  // The storage of the kept lines, for reuse.
+  std::string release() { return std::move(text_); }
+
   // The frame's step for a line of the piece: the ban filter (counted in
   // the piece's counters), then the line is kept with the piece's map run.
   // Returns 1 when the line was kept.
@@ -28,7 +34,8 @@ class PieceOutput {
 
   // Writes the kept lines, map runs counted on from `mapCount` and named
   // `mapName` until the piece's first map name.
-  void writeTo(MetaFile& metaFile, std::int32_t mapCount, const std::string& mapName) const;
+  // `out` is the caller's reused buffer.
+  void writeTo(MetaFile& metaFile, std::int32_t mapCount, const std::string& mapName, std::string& out) const;
 
  private:
   struct Mark {

@@ -65,18 +65,17 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
   run.logFileName = context.plan.files[piece.file];
   run.logDate = context.plan.dates[piece.file];
   restartProgress(run);
-  std::unique_ptr<LogFamily> family = context.prototype.clone();
-  family->prepareFile(run);
-  return family;
+  return context.prototype.clone();
 }
 
-void warmUp(const PieceContext& context, const Piece& piece, LogFamily& family, ParseRun& run) {
-  const std::uint64_t bytes = family.warmUpBytes();
+void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,
+            ParseRun& run) {
+  const std::uint64_t bytes = family->warmUpBytes();
   if (bytes == 0 || piece.begin == 0) return;
   const std::uint64_t begin = piece.begin - std::min<std::uint64_t>(bytes, piece.begin);
-  LogText cleaner(!family.decodesInput(), begin == 0);
+  LogText cleaner(!family->decodesInput(), begin == 0);
   std::string lead;
-  if (!readClean(context.plan.files[piece.file], begin, piece.begin, false, family, cleaner, lead)) return;
+  if (!readClean(context.plan.files[piece.file], begin, piece.begin, false, *family, cleaner, lead)) return;
   // A lead-in from inside the file begins after its first line end.
   std::size_t from = 0;
   if (begin > 0) {
@@ -84,18 +83,19 @@ void warmUp(const PieceContext& context, const Piece& piece, LogFamily& family, 
     from = lf == std::string::npos ? lead.size() : lf + 1;
   }
   lead.erase(0, from);
-  lead.erase(0, std::min(family.warmUpFrom(lead), lead.size()));
+  lead.erase(0, std::min(family->warmUpFrom(lead), lead.size()));
   if (lead.empty()) return;
   FileTally ignored;
-  parseLines(lead, false, family, run, ignored, [&](FragLine* made) {
+  parseLines(lead, false, *family, run, ignored, [&](FragLine* made) {
     return made != nullptr && passesBanFilter(*made, run) ? 1 : 0;
   });
   restartProgress(run);
-  family.prepareFile(run);
+  family = family->clone();  // without the reports of the warm-up
 }
 
 void speculate(const Piece& piece, const PieceText& text, std::unique_ptr<LogFamily> family,
-               std::unique_ptr<ParseRun> run, PieceResult& result) {
+               std::unique_ptr<ParseRun> run, std::string buffer, PieceResult& result) {
+  result.output = PieceOutput(std::move(buffer));
   Console console;
   const ConsoleScope scope(console);
   try {

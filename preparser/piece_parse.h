@@ -24,7 +24,8 @@ struct PieceText {
   std::int32_t firstNulLine = 0;
 };
 
-// Reads and cleans `piece`; false when the file cannot be read.
+// Reads and cleans `piece` into out.text (its storage reused); false when
+// the file cannot be read.
 bool loadPiece(const RunPlan& plan, const Piece& piece, const LogFamily& family, PieceText& out);
 
 // What a worker made of one piece.
@@ -41,23 +42,25 @@ struct PieceResult {
 // What every worker reads and none writes.
 struct PieceContext {
   const RunPlan& plan;
-  const LogFamily& prototype;  // the family at the run start
-  const ParseRun& run;         // the run record at the run start, counters zero
+  const LogFamily& prototype;  // the family at the run start, prepared for a file
+  const ParseRun& run;         // the run record at the run start, patterns made
 };
 
-// The family copy of a piece, prepared for its file, in the piece's own
-// run record `run` (progress from zero, map name kInheritedMapName).
+// The family copy of a piece, in the piece's own run record `run`
+// (progress from zero, map name kInheritedMapName).
 std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece& piece, ParseRun& run);
 
 // Warms `family` up on the lines before the piece (family.warmUpBytes),
 // output and messages dropped, then sets the piece's progress and the
 // family's reports back to the piece start.
-void warmUp(const PieceContext& context, const Piece& piece, LogFamily& family, ParseRun& run);
+void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,
+            ParseRun& run);
 
 // The speculative parse of `text` by `family` (already warmed up and given
-// its carry) into `result`; messages are kept in result.console.
+// its carry) into `result`, whose output keeps its lines in `buffer`;
+// messages are kept in result.console.
 void speculate(const Piece& piece, const PieceText& text, std::unique_ptr<LogFamily> family,
-               std::unique_ptr<ParseRun> run, PieceResult& result);
+               std::unique_ptr<ParseRun> run, std::string buffer, PieceResult& result);
 
 // The true parse of a piece, exactly as the one-thread frame parses it:
 // lines numbered on from tally.logLines, meta lines written to `metaFile`.

@@ -68,6 +68,27 @@ class PieceBoard {
   bool stopped_ = false;
 };
 
+// Text buffers of pieces passed around for reuse, so that big blocks are
+// not allocated (and their pages faulted in) again for every piece.
+class BufferPool {
+ public:
+  std::string take() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (free_.empty()) return {};
+    std::string buffer = std::move(free_.back());
+    free_.pop_back();
+    return buffer;
+  }
+  void give(std::string buffer) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back(std::move(buffer));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> free_;
+};
+
 // The carry of each piece start, chained in order from the digests.
 class CarryChain {
  public:
@@ -100,7 +121,15 @@ class CarryChain {
 // Publishes a result whatever happens (a failed one makes the writing
 // thread parse the piece itself), and passes the carry on to the next
 // piece in any case.
-void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* chain, PieceBoard& board) {
+// The buffers of the pieces' text and of their kept lines, kept apart since
+// their sizes differ.
+struct PiecePools {
+  BufferPool text;
+  BufferPool output;
+};
+
+void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* chain, PieceBoard& board,
+                     PiecePools& pool) {
   const Piece& piece = context.plan.pieces[k];
   PieceResult result;
   bool carried = chain == nullptr;
@@ -109,6 +138,7 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
     std::unique_ptr<LogFamily> family;
     auto run = std::make_unique<ParseRun>(context.run);
     PieceText text;
+    text.text = pool.text.take();
     bool ok = false;
     {
       const ConsoleScope quiet(dropped);
@@ -123,10 +153,11 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
         chain->setStart(k + 1, family->carryThrough(start, digest));
         carried = true;
       }
-      if (ok) warmUp(context, piece, *family, *run);
+      if (ok) warmUp(context, piece, family, *run);
       if (ok && chain != nullptr) family->takeCarry(start);
     }
-    if (ok) speculate(piece, text, std::move(family), std::move(run), result);
+    if (ok) speculate(piece, text, std::move(family), std::move(run), pool.output.take(), result);
+    pool.text.give(std::move(text.text));
   } catch (...) {
     result.failed = true;
   }
@@ -136,8 +167,10 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
 
 // The writing thread: every piece in order, taken or parsed again; the
 // files' heads, frames and summaries around them.
-void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseRun& path, PieceBoard& board) {
+void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseRun& path, PieceBoard& board,
+                  PiecePools& pool) {
   MetaFile metaFile;
+  std::string out;
   FileTally tally;
   for (std::size_t k = 0; k < plan.pieces.size(); ++k) {
     const Piece& piece = plan.pieces[k];
@@ -148,7 +181,8 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
     }
     PieceResult result = board.take(k);
     if (!result.failed && family->sameState(*result.start)) {
-      result.output.writeTo(metaFile, path.mapCount, path.mapName);
+      result.output.writeTo(metaFile, path.mapCount, path.mapName, out);
+      pool.output.give(result.output.release());
       if (!result.console.empty()) Print("%s", result.console.c_str());
       const ParseRun& run = *result.run;
       mergeProgress(path, run, run.mapName != kInheritedMapName);
@@ -206,10 +240,16 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
   // What every worker starts from: the run record at the run start with
   // its progress at zero (the lists and options stay).
   const auto start = std::make_unique<ParseRun>(path);
+  {
+    Console dropped(false);
+    const ConsoleScope quiet(dropped);
+    prototype->prepareFile(*start);
+  }
   const PieceContext context{plan, *prototype, *start};
   std::unique_ptr<CarryChain> chain;
   if (prototype->carriesAcross()) chain = std::make_unique<CarryChain>(plan.pieces.size(), prototype->carryNow());
   PieceBoard board(plan.pieces.size(), 2 * std::size_t{threads} + 2);
+  PiecePools pool;
 
   // The writing thread keeps its messages until the workers are done, then
   // they go to the run's console in one piece (also when the run ends).
@@ -219,12 +259,12 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
     // Task 0 writes (it mostly waits, so it comes on top of the workers).
     vor::parallelFor(plan.pieces.size() + 1, threads + 1, [&](std::size_t task) {
       if (task > 0) {
-        if (board.waitForTurn(task - 1)) parsePieceAhead(context, task - 1, chain.get(), board);
+        if (board.waitForTurn(task - 1)) parsePieceAhead(context, task - 1, chain.get(), board, pool);
         return;
       }
       const ConsoleScope scope(writerConsole);
       try {
-        writeInOrder(plan, family.clone(), path, board);
+        writeInOrder(plan, family.clone(), path, board, pool);
       } catch (...) {
         board.stop();
         throw;

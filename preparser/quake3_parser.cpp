@@ -307,6 +307,12 @@ bool q3a_doMetaLine(const std::string& line, std::int32_t index, FragLine& out, 
 
 namespace vorprep {
 
+std::unique_ptr<LogFamily> Quake3Family::clone() const {
+  auto copy = std::make_unique<Quake3Family>(*this);
+  copy->unknownMeans_.clear();
+  return copy;
+}
+
 bool Quake3Family::sameState(const LogFamily& other) const {
   const auto* copy = dynamic_cast<const Quake3Family*>(&other);
   return copy != nullptr && clock_.timeOffset == copy->clock_.timeOffset &&

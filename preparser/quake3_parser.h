@@ -45,7 +45,7 @@ class Quake3Family : public LogFamily {
   // banked inside the piece, last clock}, the carry {bank, last clock}. A
   // copy warms up from the last InitGame or ServerTime line before its
   // piece for the date of the game.
-  std::unique_ptr<LogFamily> clone() const override { return std::make_unique<Quake3Family>(*this); }
+  std::unique_ptr<LogFamily> clone() const override;
   bool sameState(const LogFamily& other) const override;
   void addReports(const LogFamily& earlier) override;
   std::size_t warmUpBytes() const override { return std::size_t{1} << 18; }

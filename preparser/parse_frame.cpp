@@ -17,8 +17,6 @@ namespace vorprep {
 
 namespace {
 
-constexpr std::size_t kReadPiece = 1 << 16;  // even, see LogFamily::decodeInput
-
 // Hands one whole line to the family and writes the meta line it made;
 // returns 1 when a meta line was written.
 std::int32_t handleLine(LogFamily& family, std::string& line, MetaFile& metaFile, ParseRun& path) {
@@ -132,6 +130,21 @@ void closeLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile, const 
         static_cast<long>(tally.fragLines), static_cast<long>(path.filters.bannedLines),
         static_cast<long>(tally.logLines));
   family.finishFile(path);
+}
+
+std::int32_t firstNulLineOf(const std::string& fileName, bool eightBit) {
+  const LogFileHandle log(std::fopen(fileName.c_str(), "rb"));
+  if (log == nullptr) return 0;
+  LogText text(eightBit);
+  std::string piece(kReadPiece, '\0');
+  while (text.firstNulLine() == 0) {
+    piece.resize(kReadPiece);
+    const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.get());
+    if (got == 0) break;
+    piece.resize(got);
+    text.clean(piece);
+  }
+  return text.firstNulLine();
 }
 
 void readLOGparse(LogFamily& family, ParseRun& path) {

@@ -115,11 +115,9 @@ void speculate(const Piece& piece, const PieceText& text, std::unique_ptr<LogFam
 
 void parseTruly(const Piece& piece, const PieceText& text, LogFamily& family, ParseRun& path,
                 MetaFile& metaFile, FileTally& tally) {
-  const std::int32_t linesBefore = tally.logLines;
   parseLines(text.text, piece.lastOfFile, family, path, tally,
              [&](FragLine* made) { return writeFragLine(made, metaFile, path); });
   if (piece.begin == 0) tally.wide = text.wide;
-  if (tally.firstNulLine == 0 && text.firstNulLine > 0) tally.firstNulLine = linesBefore + text.firstNulLine;
 }
 
 }  // namespace vorprep

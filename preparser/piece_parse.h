@@ -63,7 +63,8 @@ void speculate(const Piece& piece, const PieceText& text, std::unique_ptr<LogFam
                std::unique_ptr<ParseRun> run, std::string buffer, PieceResult& result);
 
 // The true parse of a piece, exactly as the one-thread frame parses it:
-// lines numbered on from tally.logLines, meta lines written to `metaFile`.
+// lines numbered on from tally.logLines, meta lines written to `metaFile`
+// (the NUL line is left to the caller).
 void parseTruly(const Piece& piece, const PieceText& text, LogFamily& family, ParseRun& path,
                 MetaFile& metaFile, FileTally& tally);
 

@@ -172,6 +172,7 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
   MetaFile metaFile;
   std::string out;
   FileTally tally;
+  bool nulSeen = false;  // a piece of the file had a NUL byte
   for (std::size_t k = 0; k < plan.pieces.size(); ++k) {
     const Piece& piece = plan.pieces[k];
     if (piece.begin == 0) {
@@ -188,8 +189,7 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
       mergeProgress(path, run, run.mapName != kInheritedMapName);
       addCounters(path.filters, run.filters);
       if (piece.begin == 0) tally.wide = result.tally.wide;
-      if (tally.firstNulLine == 0 && result.tally.firstNulLine > 0)
-        tally.firstNulLine = tally.logLines + result.tally.firstNulLine;
+      if (result.tally.firstNulLine > 0) nulSeen = true;
       tally.fragLines += result.tally.fragLines;
       tally.logLines += result.tally.logLines;
       path.logLineNo = tally.logLines;
@@ -203,9 +203,15 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
         EndRun(1);
       }
       parseTruly(piece, text, *family, path, metaFile, tally);
+      if (text.firstNulLine > 0) nulSeen = true;
       ++path.piecesReparsed;
     }
     if (piece.lastOfFile) {
+      // The one-thread frame counts the line of the first NUL byte by its
+      // blocks of the file (a lone CR in the block before the NUL is not
+      // counted yet); the same count is made again here.
+      tally.firstNulLine = nulSeen ? firstNulLineOf(plan.files[piece.file], !family->decodesInput()) : 0;
+      nulSeen = false;
       closeLogFrame(*family, path, metaFile, tally);
       path.filters.bannedLinesTotal += path.filters.bannedLines;
     }

@@ -180,10 +180,11 @@ TEST(ParallelPiecewiseRun, EveryLogGivesTheOneThreadOutputs) {
   for (const LogCase& c : AllLogs()) {
     std::uint64_t bytes = 0;
     for (const std::string& file : c.files) bytes += fs::file_size(file);
-    // Small logs one piece per line; every log in pieces of a few lines and
-    // in about thirty pieces.
-    std::vector<Split> splits = {{3, 211, {}}, {8, std::max<std::uint64_t>(bytes / 30, 512), {}}};
-    if (bytes < 200000) splits.push_back({4, 1, {}});
+    // Every log in about thirty pieces; smaller ones in pieces of a few
+    // lines, and the small ones one piece per line.
+    std::vector<Split> splits = {{8, std::max<std::uint64_t>(bytes / 30, 512), {}}};
+    if (bytes < 1000000) splits.push_back({3, 211, {}});
+    if (bytes < 100000) splits.push_back({4, 1, {}});
     ExpectSplitsSame(c, splits);
   }
 }

@@ -69,12 +69,11 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
 }
 
 void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,
-            ParseRun& run) {
+            ParseRun& run, std::string& lead) {
   const std::uint64_t bytes = family->warmUpBytes();
   if (bytes == 0 || piece.begin == 0) return;
   const std::uint64_t begin = piece.begin - std::min<std::uint64_t>(bytes, piece.begin);
   LogText cleaner(!family->decodesInput(), begin == 0);
-  std::string lead;
   if (!readClean(context.plan.files[piece.file], begin, piece.begin, false, *family, cleaner, lead)) return;
   // A lead-in from inside the file begins after its first line end.
   std::size_t from = 0;

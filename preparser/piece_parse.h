@@ -52,9 +52,10 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
 
 // Warms `family` up on the lines before the piece (family.warmUpBytes),
 // output and messages dropped, then sets the piece's progress and the
-// family's reports back to the piece start.
+// family's reports back to the piece start. `lead` is the caller's reused
+// buffer.
 void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,
-            ParseRun& run);
+            ParseRun& run, std::string& lead);
 
 // The speculative parse of `text` by `family` (already warmed up and given
 // its carry) into `result`, whose output keeps its lines in `buffer`;

@@ -153,7 +153,11 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
         chain->setStart(k + 1, family->carryThrough(start, digest));
         carried = true;
       }
-      if (ok) warmUp(context, piece, family, *run);
+      if (ok && family->warmUpBytes() > 0) {
+        std::string lead = pool.text.take();
+        warmUp(context, piece, family, *run, lead);
+        pool.text.give(std::move(lead));
+      }
       if (ok && chain != nullptr) family->takeCarry(start);
     }
     if (ok) speculate(piece, text, std::move(family), std::move(run), pool.output.take(), result);

@@ -269,7 +269,12 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
     // Task 0 writes (it mostly waits, so it comes on top of the workers).
     vor::parallelFor(plan.pieces.size() + 1, threads + 1, [&](std::size_t task) {
       if (task > 0) {
-        if (board.waitForTurn(task - 1)) parsePieceAhead(context, task - 1, chain.get(), board, pool);
+        const std::size_t k = task - 1;
+        if (board.waitForTurn(k)) {
+          parsePieceAhead(context, k, chain.get(), board, pool);
+        } else if (chain != nullptr) {
+          chain->setStart(k + 1, chain->startOf(k));  // a later worker may wait for it
+        }
         return;
       }
       const ConsoleScope scope(writerConsole);

@@ -67,7 +67,9 @@ Outputs RunSplit(const TempDir& dir, std::vector<std::string> args, const Split&
   fs::current_path(previousDir);
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     const std::string name = entry.path().filename().string();
-    if (entry.path().extension() == ".log" || name == "banlist.txt" || name == "alias.txt") continue;
+    if (!entry.is_regular_file() || entry.path().extension() == ".log" || name == "banlist.txt" ||
+        name == "alias.txt")
+      continue;
     out.files.emplace_back(name, ReadFile(entry.path()));
     fs::remove(entry.path());  // the next run starts without it
   }
@@ -275,6 +277,17 @@ TEST(ParallelPiecewiseRun, LineEndsOfEveryKindAndATextThatStopsMidLine) {
   for (std::uint64_t at = 1; at < text.size(); ++at) everyOffset.push_back(at);
   ExpectSame(oneThread, RunSplit(dir, args, Split{4, 0, everyOffset}), "every offset");
   ExpectSame(oneThread, RunSplit(dir, args, Split{2, 1, {}}), "one piece per line");
+}
+
+TEST(ParallelPiecewiseRun, AMetaLogThatCannotBeWrittenEndsTheRunAsOnOneThread) {
+  // The writing thread ends the run while workers are parsing ahead (and
+  // waiting for the carry of the Quake III clock).
+  TempDir dir;
+  const std::vector<std::string> args = Prepare(dir, {"-q3a", {Source("tests/fixtures/reallogs/q3a/games_codeminer.log")}});
+  fs::create_directory(dir / "games_codeminer.mlg");
+  const Outputs oneThread = RunSplit(dir, args, Split{});
+  ASSERT_EQ(oneThread.exitCode, 1) << oneThread.console;
+  ExpectSame(oneThread, RunSplit(dir, args, Split{4, 512, {}}), "meta log is a directory");
 }
 
 TEST(ParallelPiecewiseRun, EmptyAndMissingFilesKeepTheOneThreadOrder) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,8 @@ struct LogCase {
   bool notes = false;
 };
 
+void PrintTo(const LogCase& c, std::ostream* os) { *os << c.mode << " " << c.files.front(); }
+
 // Copies the case's files into `dir` (names kept, in order) and returns
 // the arguments of the run.
 std::vector<std::string> Prepare(const TempDir& dir, const LogCase& c) {
@@ -170,26 +174,39 @@ std::vector<LogCase> AllLogs() {
       {"-urb", "urt/urbanterrorstats_spec_games.log"},
       {"-ut", "ut99/Unreal.ngLog.2019.01.26.14.39.01.7777.log"},
   };
-  for (const char* root : {"/work/shared/reallogs/", "tests/fixtures/reallogs/"}) {
-    const std::string base = root[0] == '/' ? std::string(root) : Source(root);
-    for (const auto& [mode, file] : real)
-      if (fs::exists(base + file)) cases.push_back({mode, {base + file}});
+  // The shared real logs, or else the repository's copies of them.
+  for (const auto& [mode, file] : real) {
+    for (const std::string& base : {std::string("/work/shared/reallogs/"), Source("tests/fixtures/reallogs/")}) {
+      if (!fs::exists(base + file)) continue;
+      cases.push_back({mode, {base + file}});
+      break;
+    }
   }
   return cases;
 }
 
-TEST(ParallelPiecewiseRun, EveryLogGivesTheOneThreadOutputs) {
-  for (const LogCase& c : AllLogs()) {
-    std::uint64_t bytes = 0;
-    for (const std::string& file : c.files) bytes += fs::file_size(file);
-    // Every log in about thirty pieces; smaller ones in pieces of a few
-    // lines, and the small ones one piece per line.
-    std::vector<Split> splits = {{8, std::max<std::uint64_t>(bytes / 30, 512), {}}};
-    if (bytes < 1000000) splits.push_back({3, 211, {}});
-    if (bytes < 100000) splits.push_back({4, 1, {}});
-    ExpectSplitsSame(c, splits);
-  }
+class ParallelEveryLog : public testing::TestWithParam<LogCase> {};
+
+TEST_P(ParallelEveryLog, GivesTheOneThreadOutputs) {
+  const LogCase& c = GetParam();
+  std::uint64_t bytes = 0;
+  for (const std::string& file : c.files) bytes += fs::file_size(file);
+  // Every log in about thirty pieces; smaller ones in pieces of a few
+  // lines, and the small ones one piece per line.
+  std::vector<Split> splits = {{8, std::max<std::uint64_t>(bytes / 30, 512), {}}};
+  if (bytes < 1000000) splits.push_back({3, 211, {}});
+  if (bytes < 100000) splits.push_back({4, 1, {}});
+  ExpectSplitsSame(c, splits);
 }
+
+INSTANTIATE_TEST_SUITE_P(SamplesFixturesRealLogs, ParallelEveryLog, testing::ValuesIn(AllLogs()),
+                         [](const testing::TestParamInfo<LogCase>& info) {
+                           std::string name = std::string(info.param.mode + 1) + "_" +
+                                              fs::path(info.param.files.front()).stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name + "_" + std::to_string(info.index);
+                         });
 
 TEST(ParallelPiecewiseRun, BanAndAliasCountersAddUpAcrossPieces) {
   TempDir dir;

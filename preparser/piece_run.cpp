@@ -240,7 +240,7 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
   const bool testPieces = path.pieceBytes > 0 || !path.cutOffsets.empty();
   if (total < kPiecewiseMinBytes && !testPieces) return false;
   {
-    ParseRun dated;
+    FileProgress dated;
     for (const std::string& name : plan.files) {
       filedate2(name, dated);
       plan.dates.push_back(dated.logDate);

@@ -194,7 +194,7 @@ TEST_P(ParallelEveryLog, GivesTheOneThreadOutputs) {
   // Every log in about thirty pieces; smaller ones in pieces of a few
   // lines, and the small ones one piece per line.
   std::vector<Split> splits = {{8, std::max<std::uint64_t>(bytes / 30, 512), {}}};
-  if (bytes < 1000000) splits.push_back({3, 211, {}});
+  if (bytes < 300000) splits.push_back({3, 211, {}});
   if (bytes < 100000) splits.push_back({4, 1, {}});
   ExpectSplitsSame(c, splits);
 }

@@ -2,6 +2,7 @@
 // writing them in order.
 #include "preparser/piece_run.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -258,7 +259,10 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
   const PieceContext context{plan, *prototype, *start};
   std::unique_ptr<CarryChain> chain;
   if (prototype->carriesAcross()) chain = std::make_unique<CarryChain>(plan.pieces.size(), prototype->carryNow());
-  PieceBoard board(plan.pieces.size(), 2 * std::size_t{threads} + 2);
+  // Pieces in flight (parsed or being parsed, not yet written): enough to
+  // keep every worker busy while the writer catches up, and bounded so that
+  // memory stays in the tens of megabytes whatever the thread count.
+  PieceBoard board(plan.pieces.size(), std::min<std::size_t>(2 * std::size_t{threads} + 2, kMaxPiecesInFlight));
   PiecePools pool;
 
   // The writing thread keeps its messages until the workers are done, then

@@ -9,6 +9,7 @@
 // would. Meta log, notes and console output are those of a one-thread run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ inline constexpr std::uint64_t kPiecewiseMinBytes = std::uint64_t{4} << 20;
 // The size of a piece (a file is cut at the first line end after each
 // multiple); a smaller file is one piece.
 inline constexpr std::uint64_t kPieceBytes = std::uint64_t{1} << 20;
+// At most this many pieces are parsed ahead of the one being written.
+inline constexpr std::size_t kMaxPiecesInFlight = 32;
 
 // Parses `files` (the run's log files, in order) in pieces, each file with
 // its head, frame and summary as the per-file loop gives them. False, with

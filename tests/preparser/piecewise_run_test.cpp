@@ -274,12 +274,14 @@ TEST(ParallelPiecewiseRun, LineEndsOfEveryKindAndATextThatStopsMidLine) {
   // CR LF, lone CR, LF, NUL bytes and a last line without its end; every
   // offset of the file is a wanted cut, so a cut falls between each CR and
   // its LF and must move after the LF.
+  static constexpr char kNulLine[] =
+      "L 10/21/2001 - 18:09:02: \"Al<13><WON:346><>\" killed \"Cy<14><WON:347><>\" with \"gr\0enade\"\r\n";
   const std::string lines[] = {
       "L 10/21/2001 - 18:00:00: Log file started (file \"logs/L1021000.log\")\r\n",
       "L 10/21/2001 - 18:00:01: Loading map \"crossfire\"\r\n",
       "L 10/21/2001 - 18:08:01: \"Bob<12><WON:345><>\" killed \"Al<13><WON:346><>\" with \"crowbar\"\r",
       "L 10/21/2001 - 18:08:02: \"Al<13><WON:346><>\" killed \"Bob<12><WON:345><>\" with \"9mmAR\"\n",
-      std::string("L 10/21/2001 - 18:09:02: \"Al<13><WON:346><>\" killed \"Cy<14><WON:347><>\" with \"gr\0enade\"\r\n", 91),
+      std::string(kNulLine, sizeof kNulLine - 1),
       "L 10/21/2001 - 18:20:01: Loading map \"datacore\"\n",
       "L 10/21/2001 - 18:21:01: \"Bob<12><WON:345><>\" committed suicide with \"grenade\"",
   };

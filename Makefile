@@ -7,11 +7,13 @@
 # JOBS= sets the parallel build jobs (default: all processors).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+TSAN_TESTS ?= Parallel
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 E2E        := tests/e2e
 
-.PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-fuzz bench fuzz install clean
+.PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-tsan test-fuzz bench fuzz install clean
 
 all: build
 
@@ -69,6 +71,14 @@ test-asan: deps
 
 test: test-plain test-asan test-fuzz
 
+# The tests of the parallel paths (names matching TSAN_TESTS) under
+# ThreadSanitizer; not part of `make test`.
+test-tsan: build-deps
+	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_TSAN=ON >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS)
+	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
+
 # Whole-run benchmarks on generated logs (not part of `make test`); see
 # bench/RESULTS.md. REPS and WORKLOADS narrow a run: make bench WORKLOADS="P1 T1".
 BENCH_BUILD ?= build-bench
@@ -90,4 +100,4 @@ install: programs
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz

@@ -3,13 +3,17 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/game_catalogue.h"
 #include "preparser/console.h"
+#include "preparser/log_frame.h"
 #include "preparser/notes_lists.h"
 #include "preparser/output_names.h"
 #include "preparser/parser_family.h"
+#include "preparser/piece_run.h"
 #include "preparser/player_lists.h"
 
 namespace vorprep {
@@ -161,18 +165,13 @@ int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
   readAliasList(path.filters);
   const std::unique_ptr<LogFamily> family = make(path.gameMode);
 
-  for (int i = 0; i < path.logFileCount; ++i) {
-    path.filters.bannedLines = 0;
-    path.logFileNo = i + 1;
-    path.logFileName = argv[firstFileArg + i];
-    Print("Log File %3ld: <%s>\n", static_cast<long>(path.logFileNo), path.logFileName.c_str());
-    filedate2(path.logFileName, path);
-    const auto& d = path.logDate;
-    Print("Log Date: %ld.%02ld.%02ld %02ld:%02ld:%02ld.\n", static_cast<long>(d[0]) + 1900,
-          static_cast<long>(d[1]) + 1, static_cast<long>(d[2]), static_cast<long>(d[3]),
-          static_cast<long>(d[4]), static_cast<long>(d[5]));
-    readLOGparse(*family, path);
-    path.filters.bannedLinesTotal += path.filters.bannedLines;
+  std::vector<std::string> files(argv + firstFileArg, argv + argc);
+  if (!parseInPieces(*family, path, files)) {
+    for (int i = 0; i < path.logFileCount; ++i) {
+      announceLogFile(path, i + 1, files[static_cast<std::size_t>(i)]);
+      readLOGparse(*family, path);
+      path.filters.bannedLinesTotal += path.filters.bannedLines;
+    }
   }
 
   printBanSummary(path);

@@ -199,6 +199,37 @@ void HalfLifeFamily::prepareFile(ParseRun& path) {
   SnipEventObits(path);
   obituaryScanner_.build(path, obituaryPatterns(path), true);
   unknownWeapons_.clear();
+  tracksRoleTable_ = path.gameMode == vor::kModeTfcAzothoth;
+}
+
+std::unique_ptr<LogFamily> HalfLifeFamily::clone() const {
+  auto copy = std::make_unique<HalfLifeFamily>(*this);
+  copy->unknownWeapons_.clear();
+  return copy;
+}
+
+bool HalfLifeFamily::sameState(const LogFamily& other) const {
+  const auto* copy = dynamic_cast<const HalfLifeFamily*>(&other);
+  if (copy == nullptr) return false;
+  const HalfLifeRoles& a = roles_;
+  const HalfLifeRoles& b = copy->roles_;
+  if (a.playeridCount != b.playeridCount || a.pendingName != b.pendingName) return false;
+  for (std::int32_t i = 0; i < a.playeridCount; ++i)
+    if (a.playerName[i] != b.playerName[i] || a.playerInfo[i] != b.playerInfo[i]) return false;
+  return true;
+}
+
+void HalfLifeFamily::addReports(const LogFamily& earlier) {
+  if (const auto* before = dynamic_cast<const HalfLifeFamily*>(&earlier)) unknownWeapons_.add(before->unknownWeapons_);
+}
+
+std::size_t HalfLifeFamily::warmUpBytes() const { return tracksRoleTable_ ? std::size_t{1} << 20 : 0; }
+
+std::size_t HalfLifeFamily::warmUpFrom(std::string_view leadIn) const {
+  const std::size_t start = leadIn.rfind(kLogStarted);
+  if (start == std::string_view::npos) return leadIn.size();
+  const std::size_t lineStart = leadIn.rfind('\n', start);
+  return lineStart == std::string_view::npos ? 0 : lineStart + 1;
 }
 
 FragLine* HalfLifeFamily::ripLogline(std::string& line, ParseRun& path) {

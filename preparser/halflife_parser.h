@@ -43,6 +43,15 @@ class HalfLifeFamily : public LogFamily {
   FragLine* ripLogline(std::string& line, ParseRun& path) override;
 
   HalfLifeRoles& roles() { return roles_; }
+
+  // Piecewise parsing: the state that carries is the role table (mode 45
+  // only; empty in the other modes); a copy warms up from the last log
+  // start before its piece, where the table is emptied.
+  std::unique_ptr<LogFamily> clone() const override;
+  bool sameState(const LogFamily& other) const override;
+  void addReports(const LogFamily& earlier) override;
+  std::size_t warmUpBytes() const override;
+  std::size_t warmUpFrom(std::string_view leadIn) const override;
   // Names the weapon texts of the file's kill and suicide lines that no
   // pattern matched, when there were any.
   void finishFile(ParseRun& path) override;
@@ -52,6 +61,7 @@ class HalfLifeFamily : public LogFamily {
   // patterns, found in one pass over each line; built for every log file.
   PieceScanner obituaryScanner_;
   HalfLifeRoles roles_;
+  bool tracksRoleTable_ = false;  // mode 45: roles_ is used
   // Kill and suicide lines of the current log file that no pattern matched.
   UnknownWeapons unknownWeapons_;
 };

@@ -14,7 +14,10 @@ class LogText {
  public:
   // `eightBit`: the family reads the bytes as they are (it has no decoder of
   // its own), so NUL bytes and a 16-bit byte-order mark are dropped.
-  explicit LogText(bool eightBit) : eightBit_(eightBit) {}
+  // `atFileStart` false: the pieces begin inside the file (after a line
+  // end), where no byte-order mark is looked for.
+  explicit LogText(bool eightBit, bool atFileStart = true)
+      : eightBit_(eightBit), started_(!atFileStart) {}
 
   // Cleans `piece`, the next piece of the file in order. A carriage return
   // at its end may be half of a CRLF and is held back until the next piece.
@@ -31,7 +34,7 @@ class LogText {
 
  private:
   bool eightBit_;
-  bool started_ = false;
+  bool started_;
   bool heldCR_ = false;
   bool wide_ = false;
   std::int32_t firstNulLine_ = 0;

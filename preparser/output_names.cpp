@@ -39,7 +39,7 @@ std::string& MakeDefaultMetaFileName(std::string& name, ParseRun& path) {
   return name;
 }
 
-void MakeNotesFileNames(const std::string& name, ParseRun& path) {
+void MakeNotesFileNames(const std::string& name, RunOptions& path) {
   if (name.size() <= 2) {
     Print("    Error: MakeNotesFileNames -> Too Short Name: %s\n", name.c_str());
     EndRun(1);
@@ -53,7 +53,7 @@ void MakeNotesFileNames(const std::string& name, ParseRun& path) {
     path.notesFileName[i] = name.substr(0, name.size() - 2) + kEndings[i];
 }
 
-void filedate2(const std::string& fileName, ParseRun& path) {
+void filedate2(const std::string& fileName, FileProgress& path) {
   struct stat status {};
   std::tm local{};
   if (stat(fileName.c_str(), &status) != 0 || localtime_r(&status.st_mtime, &local) == nullptr) {

@@ -20,12 +20,12 @@ std::string& MakeDefaultMetaFileName(std::string& name, ParseRun& path);
 
 // Fills notesFileName from a meta log name ending in "lg"; ends the run with
 // exit code 1 on a name that cannot carry the notes extensions.
-void MakeNotesFileNames(const std::string& name, ParseRun& path);
+void MakeNotesFileNames(const std::string& name, RunOptions& path);
 
 // Stores the file's modification time, as local time, in logDate (year from
 // 1900, month 0..11). When it cannot be read, logDate is set to
 // 1970-01-01 00:00:00 so the printed date is plainly a placeholder.
-void filedate2(const std::string& fileName, ParseRun& path);
+void filedate2(const std::string& fileName, FileProgress& path);
 
 // The last date-time text made, kept so that the next one of the same base
 // date and day only rewrites its time of day. One per family that stamps

@@ -6,6 +6,7 @@
 
 #include "common/game_catalogue.h"
 #include "preparser/console.h"
+#include "preparser/log_frame.h"
 #include "preparser/log_text.h"
 #include "preparser/meta_writer.h"
 #include "preparser/output_names.h"
@@ -15,16 +16,6 @@
 namespace vorprep {
 
 namespace {
-
-constexpr std::size_t kReadPiece = 1 << 16;  // even, see LogFamily::decodeInput
-
-// A log file opened for reading, closed when it goes out of scope.
-struct LogFile {
-  std::FILE* file = nullptr;
-  ~LogFile() {
-    if (file != nullptr) std::fclose(file);
-  }
-};
 
 // Hands one whole line to the family and writes the meta line it made;
 // returns 1 when a meta line was written.
@@ -73,7 +64,19 @@ void cutLineEnd(std::string& line) {
   line.resize(size);
 }
 
-void readLOGparse(LogFamily& family, ParseRun& path) {
+void announceLogFile(ParseRun& path, std::int32_t number, const std::string& name) {
+  path.filters.bannedLines = 0;
+  path.logFileNo = number;
+  path.logFileName = name;
+  Print("Log File %3ld: <%s>\n", static_cast<long>(path.logFileNo), path.logFileName.c_str());
+  filedate2(path.logFileName, path);
+  const auto& d = path.logDate;
+  Print("Log Date: %ld.%02ld.%02ld %02ld:%02ld:%02ld.\n", static_cast<long>(d[0]) + 1900,
+        static_cast<long>(d[1]) + 1, static_cast<long>(d[2]), static_cast<long>(d[3]),
+        static_cast<long>(d[4]), static_cast<long>(d[5]));
+}
+
+LogFileHandle openLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile) {
   // One meta log per run: named after the log file, or after the game switch
   // in the first file's directory when several files share it.
   std::string metaName;
@@ -87,9 +90,8 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
   if (path.notesMode == 1) MakeNotesFileNames(metaName, path);
   path.metaFileName = metaName;
 
-  LogFile log;
-  log.file = std::fopen(path.logFileName.c_str(), "rb");
-  if (log.file == nullptr) {
+  LogFileHandle log(std::fopen(path.logFileName.c_str(), "rb"));
+  if (log == nullptr) {
     Print("Can't open >>read<< your log file...\n  <%s>\n", path.logFileName.c_str());
     EndRun(1);
   }
@@ -98,7 +100,6 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
     Print("Sorry: the %s log parser is not part of this build of Vorprep.\n", family.name());
     EndRun(1);
   }
-  MetaFile metaFile;
   const bool first = path.logFileNo == 1;
   if (!metaFile.open(path.metaFileName, !first)) {
     Print("Can't open >>write<< write Meta Log file...\n  <%s>\n", path.metaFileName.c_str());
@@ -108,16 +109,60 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
   if (first) writeMetaHeader(metaFile, path.gameMode);
 
   family.prepareFile(path);
+  return log;
+}
 
-  std::int32_t fragLines = 0;
-  std::int32_t logLines = 0;
+void closeLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile, const FileTally& tally) {
+  if (tally.wide) {
+    Print("    Warning: <%s> is 16-bit text; it was read as 8-bit text.\n", path.logFileName.c_str());
+  } else if (tally.firstNulLine > 0) {
+    Print("    Warning: <%s> line %ld: NUL bytes are no text; they were dropped.\n",
+          path.logFileName.c_str(), static_cast<long>(tally.firstNulLine));
+  }
+
+  if (!metaFile.close()) {
+    Print("Error during Meta Log write...\n  <%s>\n", path.metaFileName.c_str());
+    EndRun(1);
+  }
+  path.totalFragLines += tally.fragLines;
+  path.totalLogLines += tally.logLines;
+  Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
+        static_cast<long>(tally.fragLines), static_cast<long>(path.filters.bannedLines),
+        static_cast<long>(tally.logLines));
+  family.finishFile(path);
+}
+
+std::int32_t firstNulLineOf(const std::string& fileName, bool eightBit) {
+  const LogFileHandle log(std::fopen(fileName.c_str(), "rb"));
+  if (log == nullptr) return 0;
+  LogText text(eightBit);
+  std::string piece(kReadPiece, '\0');
+  while (text.firstNulLine() == 0) {
+    piece.resize(kReadPiece);
+    const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.get());
+    if (got == 0) break;
+    piece.resize(got);
+    text.clean(piece);
+  }
+  return text.firstNulLine();
+}
+
+void readLOGparse(LogFamily& family, ParseRun& path) {
+  MetaFile metaFile;
+  const LogFileHandle log = openLogFrame(family, path, metaFile);
+
+  FileTally tally;
   std::string piece(kReadPiece, '\0');
   std::string pending;  // text of a line not yet ended by "\n"
   std::string line;
   LogText text(!family.decodesInput());
+  const auto handle = [&](std::string& whole) {
+    path.logLineNo = ++tally.logLines;
+    tally.fragLines += handleLine(family, whole, metaFile, path);
+  };
   for (;;) {
     piece.resize(kReadPiece);
-    const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.file);
+    const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.get());
     if (got == 0) {
       piece = text.finish();
       if (piece.empty()) break;
@@ -126,47 +171,19 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
       if (family.decodesInput()) family.decodeInput(piece);
       text.clean(piece);
     }
-    std::size_t start = 0;
-    for (std::size_t end; (end = piece.find('\n', start)) != std::string::npos; start = end + 1) {
-      if (pending.empty()) {
-        line.assign(piece, start, end + 1 - start);
-      } else {
-        line = std::move(pending);
-        pending.clear();
-        line.append(piece, start, end + 1 - start);
-      }
-      path.logLineNo = ++logLines;
-      fragLines += handleLine(family, line, metaFile, path);
-    }
-    pending.append(piece, start, std::string::npos);
+    forEachLine(piece, pending, line, handle);
   }
-  if (std::ferror(log.file)) {
+  if (std::ferror(log.get())) {
     Print("Error during log read...\n");
     EndRun(1);
   }
   if (!pending.empty()) {
     line = std::move(pending);
-    path.logLineNo = ++logLines;
-    fragLines += handleLine(family, line, metaFile, path);
+    handle(line);
   }
-
-  if (text.wide()) {
-    Print("    Warning: <%s> is 16-bit text; it was read as 8-bit text.\n", path.logFileName.c_str());
-  } else if (text.firstNulLine() > 0) {
-    Print("    Warning: <%s> line %ld: NUL bytes are no text; they were dropped.\n",
-          path.logFileName.c_str(), static_cast<long>(text.firstNulLine()));
-  }
-
-  if (!metaFile.close()) {
-    Print("Error during Meta Log write...\n  <%s>\n", path.metaFileName.c_str());
-    EndRun(1);
-  }
-  path.totalFragLines += fragLines;
-  path.totalLogLines += logLines;
-  Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
-        static_cast<long>(fragLines), static_cast<long>(path.filters.bannedLines),
-        static_cast<long>(logLines));
-  family.finishFile(path);
+  tally.wide = text.wide();
+  tally.firstNulLine = text.firstNulLine();
+  closeLogFrame(family, path, metaFile, tally);
 }
 
 }  // namespace vorprep

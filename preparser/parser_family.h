@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/game_catalogue.h"
 #include "preparser/parse_run.h"
@@ -93,6 +94,59 @@ class LogFamily {
   // After the file's summary line: what the family has to say about the
   // file as a whole (e.g. a report of the lines it could not read).
   virtual void finishFile(ParseRun& path) { (void)path; }
+
+  // Piecewise parsing on several threads (piece_run.h). A family takes
+  // part by returning a copy of itself from clone(); without one the run
+  // parses on one thread. A copy parses one piece of a log from a guessed
+  // start state; the guess is kept only when sameState finds it equal to
+  // the true state at the piece start. Such a family must not use
+  // logLineNo (it counts from the piece start in a copy) nor set the map
+  // count back.
+
+  // A copy of the family with all its state but its per-file reports
+  // (they start empty); nullptr: no piecewise parse. Copies are made of a
+  // family prepared for a file (prepareFile), so prepareFile must do no
+  // more than what is the same for every file of the run besides emptying
+  // the per-file reports.
+  virtual std::unique_ptr<LogFamily> clone() const { return nullptr; }
+
+  // True when `other` (a copy of this family) holds the same state that
+  // can influence later output. Per-file reports (addReports) do not count.
+  virtual bool sameState(const LogFamily& other) const {
+    (void)other;
+    return false;
+  }
+
+  // Adds the per-file report of `earlier` (the same file's lines before
+  // this object's piece) to this object's, as if it had read them too.
+  virtual void addReports(const LogFamily& earlier) { (void)earlier; }
+
+  // How many bytes before a piece a copy reads to warm its state up (0:
+  // none), and where in those bytes (whole lines) the warm-up begins: the
+  // last line from which on the lines set the state again; the size of
+  // `leadIn` when none there does.
+  virtual std::size_t warmUpBytes() const { return 0; }
+  virtual std::size_t warmUpFrom(std::string_view leadIn) const { return leadIn.size(); }
+
+  // State that accumulates over the whole run (the Quake III clock bank)
+  // can be carried exactly: every piece is digested in parallel
+  // (digestPiece, on the cleaned text of the piece), the digests are
+  // chained in order from the family's carry at the run start (carryNow,
+  // carryThrough), and each copy starts its piece with its carry
+  // (takeCarry, after its warm-up).
+  using RunCarry = std::array<std::int64_t, 4>;
+  virtual bool carriesAcross() const { return false; }
+  virtual RunCarry digestPiece(std::string_view text, ParseRun& path) {
+    (void)text;
+    (void)path;
+    return {};
+  }
+  virtual RunCarry carryNow() const { return {}; }
+  virtual RunCarry carryThrough(const RunCarry& start, const RunCarry& digest) const {
+    (void)digest;
+    return start;
+  }
+  virtual void takeCarry(const RunCarry& carry) { (void)carry; }
 
  protected:
   // The family's meta line, emptied for a new log line.

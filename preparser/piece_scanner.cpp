@@ -34,18 +34,20 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
   }
 
   // The trie of all pieces; state 0 is the root.
-  next_.assign(kBytes, -1);
+  auto built = std::make_shared<Automaton>();
+  Automaton& a = *built;
+  std::vector<std::int32_t> next(kBytes, -1);
   std::vector<std::vector<std::int32_t>> ends(1);
   for (std::size_t id = 0; id < pieces_.size(); ++id) {
     std::int32_t state = 0;
     for (const char c : pieces_[id]) {
       const std::size_t slot = state * kBytes + static_cast<unsigned char>(c);
-      if (next_[slot] < 0) {
-        next_[slot] = static_cast<std::int32_t>(ends.size());
+      if (next[slot] < 0) {
+        next[slot] = static_cast<std::int32_t>(ends.size());
         ends.emplace_back();
-        next_.resize(next_.size() + kBytes, -1);
+        next.resize(next.size() + kBytes, -1);
       }
-      state = next_[slot];
+      state = next[slot];
     }
     ends[state].push_back(static_cast<std::int32_t>(id));
   }
@@ -57,7 +59,7 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
   std::vector<std::int32_t> order;
   order.reserve(states);
   for (std::size_t b = 0; b < kBytes; ++b) {
-    std::int32_t& to = next_[b];
+    std::int32_t& to = next[b];
     if (to < 0) {
       to = 0;
     } else {
@@ -69,8 +71,8 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
     const std::vector<std::int32_t>& inherited = ends[failure[state]];
     ends[state].insert(ends[state].end(), inherited.begin(), inherited.end());
     for (std::size_t b = 0; b < kBytes; ++b) {
-      std::int32_t& to = next_[state * kBytes + b];
-      const std::int32_t viaFailure = next_[failure[state] * kBytes + b];
+      std::int32_t& to = next[state * kBytes + b];
+      const std::int32_t viaFailure = next[failure[state] * kBytes + b];
       if (to < 0) {
         to = viaFailure;
       } else {
@@ -80,42 +82,43 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
     }
   }
 
-  outputStart_.assign(states + 1, 0);
-  outputs_.clear();
+  a.outputStart.assign(states + 1, 0);
+  a.outputs.clear();
   for (std::size_t s = 0; s < states; ++s) {
-    outputStart_[s] = static_cast<std::int32_t>(outputs_.size());
-    outputs_.insert(outputs_.end(), ends[s].begin(), ends[s].end());
+    a.outputStart[s] = static_cast<std::int32_t>(a.outputs.size());
+    a.outputs.insert(a.outputs.end(), ends[s].begin(), ends[s].end());
   }
-  outputStart_[states] = static_cast<std::int32_t>(outputs_.size());
+  a.outputStart[states] = static_cast<std::int32_t>(a.outputs.size());
 
   // The compact table: one column per byte class instead of per byte.
-  std::fill(std::begin(classOf_), std::end(classOf_), 0);
+  std::fill(std::begin(a.classOf), std::end(a.classOf), 0);
   std::vector<unsigned char> representative(1, 0);
   for (const std::string& piece : pieces_) {
     for (const char c : piece) {
       const auto b = static_cast<unsigned char>(c);
-      if (classOf_[b] != 0) continue;
-      classOf_[b] = static_cast<std::uint16_t>(representative.size());
+      if (a.classOf[b] != 0) continue;
+      a.classOf[b] = static_cast<std::uint16_t>(representative.size());
       representative.push_back(b);
     }
   }
   // A byte outside every piece: its column (all roots) stands for class 0.
   for (std::size_t b = 0; b < kBytes; ++b) {
-    if (classOf_[b] == 0) {
+    if (a.classOf[b] == 0) {
       representative[0] = static_cast<unsigned char>(b);
       break;
     }
   }
-  classes_ = static_cast<std::int32_t>(representative.size());
-  std::vector<std::int32_t> compact(states * classes_);
+  a.classes = static_cast<std::int32_t>(representative.size());
+  std::vector<std::int32_t> compact(states * a.classes);
   for (std::size_t s = 0; s < states; ++s) {
-    for (std::int32_t c = 0; c < classes_; ++c) {
-      const std::int32_t to = next_[s * kBytes + representative[c]];
-      const std::int32_t row = to * classes_;
-      compact[s * classes_ + c] = outputStart_[to] < outputStart_[to + 1] ? ~row : row;
+    for (std::int32_t c = 0; c < a.classes; ++c) {
+      const std::int32_t to = next[s * kBytes + representative[c]];
+      const std::int32_t row = to * a.classes;
+      compact[s * a.classes + c] = a.outputStart[to] < a.outputStart[to + 1] ? ~row : row;
     }
   }
-  next_ = std::move(compact);
+  a.next = std::move(compact);
+  automaton_ = std::move(built);
 
   // Gates: the first bytes of every prefix; a gate that holds another is
   // implied by it and dropped.
@@ -159,15 +162,16 @@ void PieceScanner::scan(std::string_view line) {
     std::fill(seen_.begin(), seen_.end(), 0);
     stamp_ = 1;
   }
-  const std::int32_t* const next = next_.data();
+  const Automaton& a = *automaton_;
+  const std::int32_t* const next = a.next.data();
   std::int32_t row = 0;
   for (const char c : line) {
-    row = next[row + classOf_[static_cast<unsigned char>(c)]];
+    row = next[row + a.classOf[static_cast<unsigned char>(c)]];
     if (row < 0) {  // pieces end here
       row = ~row;
-      const std::int32_t state = row / classes_;
-      for (std::int32_t o = outputStart_[state]; o < outputStart_[state + 1]; ++o)
-        seen_[outputs_[o]] = stamp_;
+      const std::int32_t state = row / a.classes;
+      for (std::int32_t o = a.outputStart[state]; o < a.outputStart[state + 1]; ++o)
+        seen_[a.outputs[o]] = stamp_;
     }
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,15 +67,20 @@ class PieceScanner {
 
   // Aho-Corasick automaton with every transition filled in. Bytes that no
   // piece holds all lead back to the root, so they share class 0; every other
-  // byte has a class of its own (classOf_). State s on a byte of class c goes
-  // to next_[s * classes_ + c], stored as the target's row s' * classes_, or
+  // byte has a class of its own (classOf). State s on a byte of class c goes
+  // to next[s * classes + c], stored as the target's row s' * classes_, or
   // as ~row when pieces end in s'. The pieces that end in state s are
-  // outputs_[outputStart_[s] .. outputStart_[s + 1]).
-  std::uint16_t classOf_[256] = {};
-  std::int32_t classes_ = 1;
-  std::vector<std::int32_t> next_;
-  std::vector<std::int32_t> outputStart_;
-  std::vector<std::int32_t> outputs_;
+  // outputs[outputStart[s] .. outputStart[s + 1]).
+  // The tables are shared by copies of a scanner (they never change after
+  // build), so that copying a scanner is cheap.
+  struct Automaton {
+    std::uint16_t classOf[256] = {};
+    std::int32_t classes = 1;
+    std::vector<std::int32_t> next;
+    std::vector<std::int32_t> outputStart;
+    std::vector<std::int32_t> outputs;
+  };
+  std::shared_ptr<const Automaton> automaton_;
 
   // seen_[piece] == stamp_ when the last scanned line holds the piece.
   std::vector<std::uint32_t> seen_;

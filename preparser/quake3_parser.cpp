@@ -304,3 +304,77 @@ bool q3a_doMetaLine(const std::string& line, std::int32_t index, FragLine& out, 
 }
 
 }  // namespace vorprep
+
+namespace vorprep {
+
+std::unique_ptr<LogFamily> Quake3Family::clone() const {
+  auto copy = std::make_unique<Quake3Family>(*this);
+  copy->unknownMeans_.clear();
+  return copy;
+}
+
+bool Quake3Family::sameState(const LogFamily& other) const {
+  const auto* copy = dynamic_cast<const Quake3Family*>(&other);
+  return copy != nullptr && clock_.timeOffset == copy->clock_.timeOffset &&
+         clock_.lastTime == copy->clock_.lastTime && serverZero_ == copy->serverZero_;
+}
+
+void Quake3Family::addReports(const LogFamily& earlier) {
+  if (const auto* before = dynamic_cast<const Quake3Family*>(&earlier)) unknownMeans_.add(before->unknownMeans_);
+}
+
+std::size_t Quake3Family::warmUpFrom(std::string_view leadIn) const {
+  std::size_t last = std::string_view::npos;
+  for (const Misc marker : {kInitGame, kServerTime}) {
+    const std::size_t at = leadIn.rfind(misc(marker));
+    if (at != std::string_view::npos && (last == std::string_view::npos || at > last)) last = at;
+  }
+  if (last == std::string_view::npos) return leadIn.size();
+  const std::size_t lineStart = leadIn.rfind('\n', last);
+  return lineStart == std::string_view::npos ? 0 : lineStart + 1;
+}
+
+LogFamily::RunCarry Quake3Family::digestPiece(std::string_view text, ParseRun& path) {
+  // The clock steps of ripLogline, without the rest of the line.
+  RunCarry digest{0, 0, 0, 0};  // has a clock, first is 0:00, banked, last
+  std::int64_t last = 0;
+  std::string line;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    line.assign(text, start, end - start);
+    start = end + 1;
+    if (!prepareLine(line, path)) continue;
+    const std::int32_t t = ripOutTimeInSeconds(line);
+    if (t < 0) continue;
+    if (digest[0] == 0) {
+      digest[0] = 1;
+      digest[1] = t == 0 ? 1 : 0;
+    } else if (t == 0 && last > 0) {
+      digest[2] += last;
+    }
+    last = t;
+  }
+  digest[3] = last;
+  return digest;
+}
+
+LogFamily::RunCarry Quake3Family::carryThrough(const RunCarry& start, const RunCarry& digest) const {
+  if (digest[0] == 0) return start;
+  // Every banking adds a positive time and stops at the largest clock, so
+  // the bank is the sum, stopped there once.
+  std::int64_t bank = start[0];
+  if (digest[1] != 0 && start[1] > 0) bank += start[1];
+  bank = std::min<std::int64_t>(bank + digest[2], INT32_MAX);
+  return {bank, digest[3], 0, 0};
+}
+
+void Quake3Family::takeCarry(const RunCarry& carry) {
+  // A ServerTime date read in the warm-up was taken against the copy's own
+  // bank; the game's calendar zero moves by the difference.
+  const std::int64_t shift = carry[0] - clock_.timeOffset;
+  if (serverZero_) *serverZero_ -= shift;
+  clock_.timeOffset = static_cast<std::int32_t>(carry[0]);
+  clock_.lastTime = static_cast<std::int32_t>(carry[1]);
+}
+
+}  // namespace vorprep

@@ -39,6 +39,23 @@ class Quake3Family : public LogFamily {
 
   const Q3Clock& clock() const { return clock_; }
 
+  // Piecewise parsing. The state that carries is the clock and the game's
+  // ServerTime date. The clock bank grows over the whole run; it is carried
+  // exactly: a piece's digest is {has a clock, first clock is 0:00, time
+  // banked inside the piece, last clock}, the carry {bank, last clock}. A
+  // copy warms up from the last InitGame or ServerTime line before its
+  // piece for the date of the game.
+  std::unique_ptr<LogFamily> clone() const override;
+  bool sameState(const LogFamily& other) const override;
+  void addReports(const LogFamily& earlier) override;
+  std::size_t warmUpBytes() const override { return std::size_t{1} << 18; }
+  std::size_t warmUpFrom(std::string_view leadIn) const override;
+  bool carriesAcross() const override { return true; }
+  RunCarry digestPiece(std::string_view text, ParseRun& path) override;
+  RunCarry carryNow() const override { return {clock_.timeOffset, clock_.lastTime, 0, 0}; }
+  RunCarry carryThrough(const RunCarry& start, const RunCarry& digest) const override;
+  void takeCarry(const RunCarry& carry) override;
+
  private:
   // A Kill line: the clock goes into the date column, then the patterns
   // decide.

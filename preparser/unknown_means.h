@@ -30,6 +30,10 @@ class UnknownMeans {
   std::string reportLine() const;
 
   void clear() { counts_.clear(); }
+  // Adds the counts of `other`.
+  void add(const UnknownMeans& other) {
+    for (const auto& [text, count] : other.counts_) counts_[text] += count;
+  }
 
  private:
   std::map<std::string, std::int32_t, std::less<>> counts_;

@@ -31,6 +31,10 @@ class UnknownWeapons {
   std::string reportLine() const;
 
   void clear() { counts_.clear(); }
+  // Adds the counts of `other`.
+  void add(const UnknownWeapons& other) {
+    for (const auto& [text, count] : other.counts_) counts_[text] += count;
+  }
   bool empty() const { return counts_.empty(); }
 
  private:

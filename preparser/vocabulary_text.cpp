@@ -4,7 +4,7 @@
 namespace vorprep {
 
 std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path) {
+                           std::array<std::int32_t, kMaxPatterns>& seen, const RunOptions& path) {
   if (path.notesMode == 1 && index >= 0 && static_cast<std::size_t>(index) < names.size()) {
     if (index < kMaxPatterns) seen[index] = 1;
     return std::string(names[index]);

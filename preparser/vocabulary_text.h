@@ -15,6 +15,6 @@ namespace vorprep {
 // index marked in `seen` for the notes lists. An index outside the table is
 // written as its number in either mode.
 std::string vocabularyText(std::int32_t index, vor::Texts names,
-                           std::array<std::int32_t, kMaxPatterns>& seen, const ParseRun& path);
+                           std::array<std::int32_t, kMaxPatterns>& seen, const RunOptions& path);
 
 }  // namespace vorprep

@@ -1,0 +1,301 @@
+// The piecewise run: workers parsing pieces ahead, one thread verifying and
+// writing them in order.
+#include "preparser/piece_run.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "common/threads.h"
+#include "preparser/console.h"
+#include "preparser/log_frame.h"
+#include "preparser/output_names.h"
+#include "preparser/piece_parse.h"
+#include "preparser/piece_plan.h"
+
+namespace vorprep {
+
+namespace {
+
+// What the workers and the writing thread share, under one lock.
+class PieceBoard {
+ public:
+  PieceBoard(std::size_t pieces, std::size_t window) : results_(pieces), done_(pieces, false), window_(window) {}
+
+  // A worker waits until piece `k` is within the window of pieces not yet
+  // written; false when the run was stopped.
+  bool waitForTurn(std::size_t k) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || k < written_ + window_; });
+    return !stopped_;
+  }
+  void publish(std::size_t k, PieceResult&& result) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      results_[k] = std::move(result);
+      done_[k] = true;
+    }
+    changed_.notify_all();
+  }
+  // The writing thread takes piece k's result once it is there.
+  PieceResult take(std::size_t k) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return done_[k]; });
+    return std::move(results_[k]);
+  }
+  void written(std::size_t count) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      written_ = count;
+    }
+    changed_.notify_all();
+  }
+  void stop() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<PieceResult> results_;
+  std::vector<bool> done_;
+  std::size_t written_ = 0;
+  std::size_t window_;
+  bool stopped_ = false;
+};
+
+// Text buffers of pieces passed around for reuse, so that big blocks are
+// not allocated (and their pages faulted in) again for every piece.
+class BufferPool {
+ public:
+  std::string take() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (free_.empty()) return {};
+    std::string buffer = std::move(free_.back());
+    free_.pop_back();
+    return buffer;
+  }
+  void give(std::string buffer) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back(std::move(buffer));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> free_;
+};
+
+// The carry of each piece start, chained in order from the digests.
+class CarryChain {
+ public:
+  CarryChain(std::size_t pieces, const LogFamily::RunCarry& first) : carry_(pieces + 1), known_(pieces + 1, false) {
+    carry_[0] = first;
+    known_[0] = true;
+  }
+  LogFamily::RunCarry startOf(std::size_t k) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return known_[k]; });
+    return carry_[k];
+  }
+  void setStart(std::size_t k, const LogFamily::RunCarry& carry) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      carry_[k] = carry;
+      known_[k] = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<LogFamily::RunCarry> carry_;
+  std::vector<bool> known_;
+};
+
+// One worker's piece: text, digest and carry, warm-up, speculative parse.
+// Publishes a result whatever happens (a failed one makes the writing
+// thread parse the piece itself), and passes the carry on to the next
+// piece in any case.
+// The buffers of the pieces' text and of their kept lines, kept apart since
+// their sizes differ.
+struct PiecePools {
+  BufferPool text;
+  BufferPool output;
+};
+
+void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* chain, PieceBoard& board,
+                     PiecePools& pool) {
+  const Piece& piece = context.plan.pieces[k];
+  PieceResult result;
+  bool carried = chain == nullptr;
+  try {
+    DiscardingConsole dropped;
+    std::unique_ptr<LogFamily> family;
+    auto run = std::make_unique<ParseRun>(context.run);
+    PieceText text;
+    text.text = pool.text.take();
+    bool ok = false;
+    {
+      const ConsoleScope quiet(dropped);
+      family = pieceFamily(context, piece, *run);
+      ok = loadPiece(context.plan, piece, *family, text);
+      LogFamily::RunCarry start{};
+      if (chain != nullptr) {
+        const LogFamily::RunCarry digest = ok ? family->digestPiece(text.text, *run) : LogFamily::RunCarry{};
+        start = chain->startOf(k);
+        // A piece that could not be read is parsed again in order; the
+        // pieces after it are then checked against the true state anyway.
+        chain->setStart(k + 1, family->carryThrough(start, digest));
+        carried = true;
+      }
+      if (ok && family->warmUpBytes() > 0) {
+        std::string lead = pool.text.take();
+        warmUp(context, piece, family, *run, lead);
+        pool.text.give(std::move(lead));
+      }
+      if (ok && chain != nullptr) family->takeCarry(start);
+    }
+    if (ok) speculate(piece, text, std::move(family), std::move(run), pool.output.take(), result);
+    pool.text.give(std::move(text.text));
+  } catch (...) {
+    result.failed = true;
+  }
+  if (!carried) chain->setStart(k + 1, chain->startOf(k));
+  board.publish(k, std::move(result));
+}
+
+// The writing thread: every piece in order, taken or parsed again; the
+// files' heads, frames and summaries around them.
+void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseRun& path, PieceBoard& board,
+                  PiecePools& pool) {
+  MetaFile metaFile;
+  std::string out;
+  FileTally tally;
+  bool nulSeen = false;  // a piece of the file had a NUL byte
+  for (std::size_t k = 0; k < plan.pieces.size(); ++k) {
+    const Piece& piece = plan.pieces[k];
+    if (piece.begin == 0) {
+      announceLogFile(path, static_cast<std::int32_t>(piece.file) + 1, plan.files[piece.file]);
+      openLogFrame(*family, path, metaFile);
+      tally = FileTally{};
+    }
+    PieceResult result = board.take(k);
+    if (!result.failed && family->sameState(*result.start)) {
+      result.output.writeTo(metaFile, path.mapCount, path.mapName, out);
+      pool.output.give(result.output.release());
+      if (!result.console.empty()) Print("%s", result.console.c_str());
+      const ParseRun& run = *result.run;
+      mergeProgress(path, run, run.mapName != kInheritedMapName);
+      addCounters(path.filters, run.filters);
+      if (piece.begin == 0) tally.wide = result.tally.wide;
+      if (result.tally.firstNulLine > 0) nulSeen = true;
+      tally.fragLines += result.tally.fragLines;
+      tally.logLines += result.tally.logLines;
+      path.logLineNo = tally.logLines;
+      result.family->addReports(*family);
+      family = std::move(result.family);
+      ++path.piecesAccepted;
+    } else {
+      PieceText text;
+      if (!loadPiece(plan, piece, *family, text)) {
+        Print("Error during log read...\n");
+        EndRun(1);
+      }
+      parseTruly(piece, text, *family, path, metaFile, tally);
+      if (text.firstNulLine > 0) nulSeen = true;
+      ++path.piecesReparsed;
+    }
+    if (piece.lastOfFile) {
+      // The one-thread frame counts the line of the first NUL byte by its
+      // blocks of the file (a lone CR in the block before the NUL is not
+      // counted yet); the same count is made again here.
+      tally.firstNulLine = nulSeen ? firstNulLineOf(plan.files[piece.file], !family->decodesInput()) : 0;
+      nulSeen = false;
+      closeLogFrame(*family, path, metaFile, tally);
+      path.filters.bannedLinesTotal += path.filters.bannedLines;
+    }
+    board.written(k + 1);
+  }
+}
+
+}  // namespace
+
+bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::string>& files) {
+  const unsigned threads = path.threads > 0 ? path.threads : vor::threadCount();
+  if (threads <= 1 || files.empty() || family.decodesInput()) return false;
+  std::unique_ptr<LogFamily> prototype = family.clone();
+  if (prototype == nullptr) return false;
+
+  RunPlan plan;
+  plan.files = files;
+  const std::uint64_t pieceBytes = path.pieceBytes > 0 ? path.pieceBytes : kPieceBytes;
+  if (!planPieces(plan, pieceBytes, path.cutOffsets, false)) return false;
+  std::uint64_t total = 0;
+  for (const std::uint64_t size : plan.sizes) total += size;
+  const bool testPieces = path.pieceBytes > 0 || !path.cutOffsets.empty();
+  if (total < kPiecewiseMinBytes && !testPieces) return false;
+  {
+    FileProgress dated;
+    for (const std::string& name : plan.files) {
+      filedate2(name, dated);
+      plan.dates.push_back(dated.logDate);
+    }
+  }
+
+  // What every worker starts from: the run record at the run start with
+  // its progress at zero (the lists and options stay).
+  const auto start = std::make_unique<ParseRun>(path);
+  {
+    DiscardingConsole dropped;
+    const ConsoleScope quiet(dropped);
+    prototype->prepareFile(*start);
+  }
+  const PieceContext context{plan, *prototype, *start};
+  std::unique_ptr<CarryChain> chain;
+  if (prototype->carriesAcross()) chain = std::make_unique<CarryChain>(plan.pieces.size(), prototype->carryNow());
+  // Pieces in flight (parsed or being parsed, not yet written): enough to
+  // keep every worker busy while the writer catches up, and bounded so that
+  // memory stays in the tens of megabytes whatever the thread count.
+  PieceBoard board(plan.pieces.size(), std::min<std::size_t>(2 * std::size_t{threads} + 2, kMaxPiecesInFlight));
+  PiecePools pool;
+
+  // The writing thread keeps its messages until the workers are done, then
+  // they go to the run's console in one piece (also when the run ends).
+  CapturingConsole writerConsole;
+  std::exception_ptr ended;
+  try {
+    // Task 0 writes (it mostly waits, so it comes on top of the workers).
+    vor::parallelFor(plan.pieces.size() + 1, threads + 1, [&](std::size_t task) {
+      if (task > 0) {
+        const std::size_t k = task - 1;
+        if (board.waitForTurn(k)) {
+          parsePieceAhead(context, k, chain.get(), board, pool);
+        } else if (chain != nullptr) {
+          chain->setStart(k + 1, chain->startOf(k));  // a later worker may wait for it
+        }
+        return;
+      }
+      const ConsoleScope scope(writerConsole);
+      try {
+        writeInOrder(plan, family.clone(), path, board, pool);
+      } catch (...) {
+        board.stop();
+        throw;
+      }
+    });
+  } catch (...) {
+    ended = std::current_exception();
+  }
+  const std::string text = writerConsole.take();
+  if (!text.empty()) Print("%s", text.c_str());
+  if (ended) std::rethrow_exception(ended);
+  return true;
+}
+
+}  // namespace vorprep

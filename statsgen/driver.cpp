@@ -113,7 +113,7 @@ int run(const CommandLine& options) {
   readLOGparse(paths, *gInfo);
   UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 
-  if (const int status = RunStatistics(*gInfo); status != 0) return status;
+  if (const int status = RunStatistics(*gInfo, *gInfo, *gInfo); status != 0) return status;
   return WriteSite(paths, *gInfo);
 }
 

@@ -65,7 +65,7 @@ std::ifstream openMetaLog(const HtmlPaths& paths, const char* kind) {
 
 }  // namespace
 
-std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo) {
+std::int32_t readMetaData(const HtmlPaths& paths, MetaLogData& gInfo) {
   std::ifstream file = openMetaLog(paths, ".mlg");
   std::int32_t mode = -1;
   std::string line;
@@ -151,7 +151,7 @@ void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag
   }
 }
 
-void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo) {
   std::string line;
 
   // Pass 1: count the data lines.

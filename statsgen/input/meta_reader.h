@@ -15,13 +15,13 @@ namespace vortally {
 // Checks the two header lines of paths.metaLogFile, fills gInfo.metadata and
 // returns the game mode (-1 for an empty file). The caller stores it in
 // gInfo.gameMode. Fatal header problems end the run (RunAbort 1).
-std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo);
+std::int32_t readMetaData(const HtmlPaths& paths, MetaLogData& gInfo);
 
 // Reads every data line of paths.metaLogFile into gInfo.frags, numbers the
 // players and map runs, and fills linesProcessed, playerNames, mapNames,
 // levelNumbers, firstIncident, lastIncident and upTime. Returns only on
 // success; a file without data lines ends the run (RunAbort 1).
-void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo);
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo);
 
 // Splits one data line (vor::kMetaColumns tab-terminated fields, line end
 // still attached) into frag line `frag` and row `index` of `tmpPl`;

@@ -32,7 +32,7 @@ const std::string& TmpNames::get(std::int32_t row, Entry entry) const {
   return pool.text(id(row, entry));
 }
 
-void FindUniquePlayerMapNames(StatsInfo& gInfo, TmpNames& tmpPl) {
+void FindUniquePlayerMapNames(MetaLogData& gInfo, TmpNames& tmpPl) {
   Print("Step 3: Find unique player & map names.\n");
   const std::int32_t n = std::min(gInfo.linesProcessed, tmpPl.lines());
   const TextPool& spellings = tmpPl.players();

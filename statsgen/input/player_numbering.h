@@ -66,6 +66,6 @@ class TmpNames {
 // Numbers the players (slots 2 and 3) and the map runs (slot 1) of the first
 // linesProcessed frag lines from `tmpPl`; sets uniquePlayers, uniqueMaps and
 // fills tmpPl.uniqueNames and tmpPl.mapTexts. Prints its progress lines.
-void FindUniquePlayerMapNames(StatsInfo& gInfo, TmpNames& tmpPl);
+void FindUniquePlayerMapNames(MetaLogData& gInfo, TmpNames& tmpPl);
 
 }  // namespace vortally

@@ -56,8 +56,9 @@ class PageFile {
 
 }  // namespace
 
-void DoPage(const HtmlPaths& paths, StatsInfo& gInfo, Players players, std::int32_t page) {
-  gInfo.curPage = page;
+void DoPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context, Players players,
+            std::int32_t page) {
+  context.curPage = page;
   const PageNames& names = paths.pages[static_cast<std::size_t>(page)];
   PageFile file(names.pageFile);
   if (file.out() == nullptr) {
@@ -65,40 +66,46 @@ void DoPage(const HtmlPaths& paths, StatsInfo& gInfo, Players players, std::int3
     AbortRun(1);
   }
   Print("        Writing... <%s>\n", names.pageFile.c_str());
-  ReadHeaderInsertData(names.pageHead, file.out(), paths, gInfo, players);
+  ReadHeaderInsertData(names.pageHead, file.out(), paths, gInfo, context, players);
   file.Commit();
 }
 
-void PlayerStatsPages(const HtmlPaths& paths, StatsInfo& gInfo, Players players) {
-  gInfo.curPage = kPlayerPage;
-  gInfo.playerPageMode = 1;
-  int counter = 0;  // numbers in the current progress row
-  const std::string& pageHead = paths.pages[kPlayerPage].pageHead;
-  for (std::int32_t j = 0; j < gInfo.rankedCount; ++j) {
-    const PlInfo& player = *players[static_cast<std::size_t>(j)];
-    PageFile file(paths.playerFile + std::to_string(player.rankPos) + ".html");
-    if (file.out() == nullptr) {
-      Print("Can't >>open<< write your subHTML file...\n  <%s>\n", file.name().c_str());
-      AbortRun(1);
-    }
-    if (j == 0) {
-      Print("        Writing... <%s>\n", file.name().c_str());
-    } else {
-      if (counter == 0) Print("        ");
-      Print("%5ld", static_cast<long>(player.rankPos));
-      FlushConsole();
-      if (++counter == 10) {
-        counter = 0;
-        Print("\n");
-      }
-    }
-    gInfo.curPlayer = j;
-    ReadHeaderInsertData(pageHead, file.out(), paths, gInfo, players);
-    file.Commit();
+void PlayerPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context,
+                Players players, std::int32_t j) {
+  context.curPage = kPlayerPage;
+  context.playerPageMode = 1;
+  context.curPlayer = j;
+  const PlInfo& player = *players[static_cast<std::size_t>(j)];
+  PageFile file(paths.playerFile + std::to_string(player.rankPos) + ".html");
+  if (file.out() == nullptr) {
+    Print("Can't >>open<< write your subHTML file...\n  <%s>\n", file.name().c_str());
+    AbortRun(1);
   }
-  gInfo.playerPageMode = 0;
+  if (j == 0) {
+    Print("        Writing... <%s>\n", file.name().c_str());
+  } else {
+    // Places of the pages after the first, ten to a line.
+    const std::int32_t column = (j - 1) % 10;
+    if (column == 0) Print("        ");
+    Print("%5ld", static_cast<long>(player.rankPos));
+    FlushConsole();
+    if (column == 9) Print("\n");
+  }
+  ReadHeaderInsertData(paths.pages[kPlayerPage].pageHead, file.out(), paths, gInfo, context, players);
+  file.Commit();
+}
+
+void PlayerPagesDone(const StatsInfo& gInfo, PageContext& context) {
+  context.playerPageMode = 0;
   // The remainder is -1 without ranked players: a lone line end then.
   if ((gInfo.rankedCount - 1) % 10 != 0) Print("\n");
+}
+
+void PlayerStatsPages(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context,
+                      Players players) {
+  context.curPage = kPlayerPage;
+  for (std::int32_t j = 0; j < gInfo.rankedCount; ++j) PlayerPage(paths, gInfo, context, players, j);
+  PlayerPagesDone(gInfo, context);
 }
 
 }  // namespace vortally

@@ -11,12 +11,13 @@
 
 namespace vortally {
 
-int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo) {
+int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo) {
   const Players players(gInfo.players);
+  PageContext context;
   for (std::int32_t page = 0; page < kPageCount; ++page) {
-    if (page != kPlayerPage) DoPage(paths, gInfo, players, page);
+    if (page != kPlayerPage) DoPage(paths, gInfo, context, players, page);
   }
-  PlayerStatsPages(paths, gInfo, players);
+  PlayerStatsPages(paths, gInfo, context, players);
   RemoveStalePlayerPages(paths, gInfo, players);
   WriteSiteData(paths, gInfo, players);
   return 0;

@@ -8,5 +8,5 @@ struct HtmlPaths;
 // one page per ranked player, then removes the player pages of earlier runs
 // that this run did not write, then writes <Core>.json and <Core>-data.js.
 // Returns 0; a file that cannot be written ends the program with status 1.
-int WriteSite(const HtmlPaths& paths, StatsInfo& gInfo);
+int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo);
 }  // namespace vortally

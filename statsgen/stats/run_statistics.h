@@ -3,7 +3,9 @@
 #pragma once
 
 namespace vortally {
-struct StatsInfo;
+struct Settings;
+struct MetaLogData;
+struct Statistics;
 // Returns 0 on success, otherwise the exit status the driver ends with.
-int RunStatistics(StatsInfo& gInfo);
+int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics& stats);
 }  // namespace vortally

@@ -8,7 +8,8 @@ namespace vortally {
 namespace {
 
 StdoutConsole standardOutput;
-Console* installed = &standardOutput;
+// Per thread, so that a worker thread can install a console of its own.
+thread_local Console* installed = &standardOutput;
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // The page writer: one site page from its header template, and one page per
 // ranked player from the player page template. Every page is written to a
-// temporary file beside it and renamed into place when complete.
+// temporary file beside it (PageFile) and renamed into place when complete.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "statsgen/site/page_context.h"
+#include "statsgen/site/page_file.h"
 #include "statsgen/stats_info.h"
 #include "statsgen/site/tables.h"
 
@@ -16,6 +18,13 @@ namespace vortally {
 // cannot be written.
 void DoPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context, Players players,
             std::int32_t page);
+
+// DoPage and PlayerPage (below) without their last step: the page written
+// into its temporary file and closed, not yet in place (PageFile::Publish).
+std::unique_ptr<PageFile> WriteSitePage(const HtmlPaths& paths, const StatsInfo& gInfo,
+                                        PageContext& context, Players players, std::int32_t page);
+std::unique_ptr<PageFile> WritePlayerPage(const HtmlPaths& paths, const StatsInfo& gInfo,
+                                          PageContext& context, Players players, std::int32_t j);
 
 // Writes the page of ranked player j (position j of the array), named after
 // the player's ranking place, after its progress text: the file name for the

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "statsgen/input/dates.h"
+#include "statsgen/stats/player_ranges.h"
 
 namespace vortally {
 
@@ -35,7 +36,7 @@ std::int32_t runCountOf(const Statistics& stats) {
 }
 
 void build(MapRunIndex& index, const MetaLogData& data, const Statistics& stats,
-           std::int32_t lineCount, std::int32_t runCount) {
+           std::int32_t lineCount, std::int32_t runCount, unsigned threads) {
   const std::int32_t players = data.uniquePlayers > 0 ? data.uniquePlayers : 0;
   index.fragsData = data.frags.data();
   index.offsetsData = stats.gleveloffset.data();
@@ -108,23 +109,18 @@ void build(MapRunIndex& index, const MetaLogData& data, const Statistics& stats,
     index.playerRuns[k] = index.entries[e].run;
   }
 
-  // Time present of every entry: from its first to its last line.
+  // Time present of every entry: from its first to its last line; entry by
+  // entry, each in a range of its own player.
   if (data.carries(vor::kColDate)) {
-    std::string text;
-    for (MapRunIndex::Entry& entry : index.entries) {
-      const std::int32_t first = index.lines[entry.begin];
-      const std::int32_t last = index.lines[entry.end - 1];
-      entry.seconds = first < last ? timediff(data, first, last, 0, text) : 0;
-    }
-  }
-
-  // Positions in the player array.
-  std::int32_t highest = index.playerCount;
-  for (const PlInfo* record : stats.players) highest = std::max(highest, record->plIndex + 1);
-  index.position.assign(highest > 0 ? highest : 0, -1);
-  for (std::size_t pos = 0; pos < stats.players.size(); ++pos) {
-    const std::int32_t p = stats.players[pos]->plIndex;
-    if (p >= 0 && index.position[p] < 0) index.position[p] = static_cast<std::int32_t>(pos);
+    forPlayerRanges(players, threads, [&](std::int32_t first, std::int32_t end) {
+      std::string text;
+      for (std::int32_t k = index.playerEntryStart[first]; k < index.playerEntryStart[end]; ++k) {
+        MapRunIndex::Entry& entry = index.entries[index.playerEntries[k]];
+        const std::int32_t from = index.lines[entry.begin];
+        const std::int32_t to = index.lines[entry.end - 1];
+        entry.seconds = from < to ? timediff(data, from, to, 0, text) : 0;
+      }
+    });
   }
 }
 
@@ -158,10 +154,26 @@ std::int32_t MapRunIndex::positionOf(std::span<PlInfo* const> players, std::int3
   return -1;
 }
 
-void BuildMapRunIndex(const MetaLogData& data, Statistics& stats) {
+std::shared_ptr<MapRunIndex> BuildLineIndex(const MetaLogData& data, const Statistics& stats,
+                                            unsigned threads) {
   auto index = std::make_shared<MapRunIndex>();
-  build(*index, data, stats, lineCountOf(data), runCountOf(stats));
+  build(*index, data, stats, lineCountOf(data), runCountOf(stats), threads);
+  return index;
+}
+
+void PlaceMapRunIndex(std::shared_ptr<MapRunIndex> index, Statistics& stats) {
+  std::int32_t highest = index->playerCount;
+  for (const PlInfo* record : stats.players) highest = std::max(highest, record->plIndex + 1);
+  index->position.assign(highest > 0 ? highest : 0, -1);
+  for (std::size_t pos = 0; pos < stats.players.size(); ++pos) {
+    const std::int32_t p = stats.players[pos]->plIndex;
+    if (p >= 0 && index->position[p] < 0) index->position[p] = static_cast<std::int32_t>(pos);
+  }
   stats.mapRunIndex = std::move(index);
+}
+
+void BuildMapRunIndex(const MetaLogData& data, Statistics& stats) {
+  PlaceMapRunIndex(BuildLineIndex(data, stats, 1), stats);
 }
 
 const MapRunIndex& mapRunIndex(const MetaLogData& data, const Statistics& stats) {

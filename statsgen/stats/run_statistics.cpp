@@ -4,6 +4,7 @@
 #include "statsgen/stats/run_statistics.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ bool linesAreNumbered(const MetaLogData& data) {
 
 }  // namespace
 
-int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics& stats) {
+int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics& stats,
+                  unsigned threads) {
   if (data.linesProcessed > static_cast<std::int32_t>(data.frags.size()) ||
       !linesAreNumbered(data)) {
     return 1;
@@ -57,13 +59,14 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   PlayersPerMap(data, stats);
   plSeenInMaps(data, stats, players);
   plMapUptime(data, stats);
+  std::shared_ptr<MapRunIndex> index = BuildLineIndex(data, stats, threads);
 
   FragsDeathsSuisEvents(data, stats);
-  plFragsDeathsSuisEvents(data, players);
+  plFragsDeathsSuisEvents(data, *index, players, threads);
   FillweapFDMatrix(data, stats);
   FillplayerFDMatrix(data, players);
 
-  plFDSWinRow(data, stats, players);
+  plFDSWinRow(data, stats, *index, players, threads);
   plNettoPercent(data, stats, players);
 
   plInfoSort(settings, data, players, kSortAllByIncidents);
@@ -83,7 +86,7 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   names.reserve(players.size());
   for (const PlInfo* p : players) names.push_back(p->name);
   WhoAreBuddies(settings, stats, names);
-  BuildMapRunIndex(data, stats);
+  PlaceMapRunIndex(std::move(index), stats);
   return 0;
 }
 

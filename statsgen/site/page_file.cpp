@@ -9,8 +9,12 @@
 namespace vortally {
 
 PageFile::PageFile(std::string file) : file_(std::move(file)), temp_(file_ + ".tmp") {
+  constexpr std::size_t kBuffer = 1 << 16;
   out_ = std::fopen(temp_.c_str(), "wb");
-  if (out_ != nullptr) std::setvbuf(out_, buffer_, _IOFBF, sizeof buffer_);
+  if (out_ != nullptr) {
+    buffer_ = std::make_unique<char[]>(kBuffer);
+    std::setvbuf(out_, buffer_.get(), _IOFBF, kBuffer);
+  }
 }
 
 PageFile::~PageFile() {
@@ -28,6 +32,7 @@ void PageFile::Close() {
   const bool writeFailed = std::ferror(out_) != 0;
   const bool closeFailed = std::fclose(out_) != 0;
   out_ = nullptr;
+  buffer_.reset();
   if (writeFailed || closeFailed) Fail();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace vortally {
@@ -38,7 +39,9 @@ class PageFile {
   std::string temp_;
   std::FILE* out_ = nullptr;
   bool published_ = false;
-  char buffer_[1 << 16];
+  // The stream's buffer, given back once the file is closed: a page may wait
+  // a while to be put in place.
+  std::unique_ptr<char[]> buffer_;
 };
 
 }  // namespace vortally

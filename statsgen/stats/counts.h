@@ -10,8 +10,6 @@
 
 namespace vortally {
 
-struct MapRunIndex;
-
 // Vocabulary sizes of one game mode as the counted arrays use them.
 struct VocabSizes {
   std::int32_t weapons = 0;   // weapNo; also the environment weapon index
@@ -63,11 +61,6 @@ void CreatePlayerRecords(const MetaLogData& data, Statistics& stats);
 void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats);
 // Per-player counts; `players` is indexed by player number.
 void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players);
-// The same from the index of the lines (BuildLineIndex), the players counted
-// side by side on at most `threads` threads; the role errors come in line
-// order as above.
-void plFragsDeathsSuisEvents(const MetaLogData& data, const MapRunIndex& index,
-                             std::span<PlInfo* const> players, unsigned threads);
 // weaponMatrix (killer's weapon x victim's weapon) and the global roleMatrix.
 void FillweapFDMatrix(const MetaLogData& data, Statistics& stats);
 // Each player's roleMatrix (own role x opponent's role); by player number.

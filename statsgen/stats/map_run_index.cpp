@@ -154,14 +154,9 @@ std::int32_t MapRunIndex::positionOf(std::span<PlInfo* const> players, std::int3
   return -1;
 }
 
-std::shared_ptr<MapRunIndex> BuildLineIndex(const MetaLogData& data, const Statistics& stats,
-                                            unsigned threads) {
+void BuildMapRunIndex(const MetaLogData& data, Statistics& stats, unsigned threads) {
   auto index = std::make_shared<MapRunIndex>();
   build(*index, data, stats, lineCountOf(data), runCountOf(stats), threads);
-  return index;
-}
-
-void PlaceMapRunIndex(std::shared_ptr<MapRunIndex> index, Statistics& stats) {
   std::int32_t highest = index->playerCount;
   for (const PlInfo* record : stats.players) highest = std::max(highest, record->plIndex + 1);
   index->position.assign(highest > 0 ? highest : 0, -1);
@@ -170,10 +165,6 @@ void PlaceMapRunIndex(std::shared_ptr<MapRunIndex> index, Statistics& stats) {
     if (p >= 0 && index->position[p] < 0) index->position[p] = static_cast<std::int32_t>(pos);
   }
   stats.mapRunIndex = std::move(index);
-}
-
-void BuildMapRunIndex(const MetaLogData& data, Statistics& stats) {
-  PlaceMapRunIndex(BuildLineIndex(data, stats, 1), stats);
 }
 
 const MapRunIndex& mapRunIndex(const MetaLogData& data, const Statistics& stats) {

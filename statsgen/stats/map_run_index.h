@@ -66,19 +66,10 @@ struct MapRunIndex {
 
 // Builds stats.mapRunIndex for the frag lines, the map runs (gleveloffset)
 // and the player array as they are now, with the time present of every
-// entry: BuildLineIndex, then PlaceMapRunIndex. A table test calls it after
-// filling in its run by hand.
-void BuildMapRunIndex(const MetaLogData& data, Statistics& stats);
-
-// The index of the lines and map runs (the time present of the entries
-// counted on at most `threads` threads), without the positions in the
-// player array: the statistics build it once the map runs are known and use
-// it for the counts per player.
-std::shared_ptr<MapRunIndex> BuildLineIndex(const MetaLogData& data, const Statistics& stats,
-                                            unsigned threads);
-// Adds the positions in the player array as it is now and makes `index` the
-// run's index (stats.mapRunIndex), read-only from then on.
-void PlaceMapRunIndex(std::shared_ptr<MapRunIndex> index, Statistics& stats);
+// entry (counted player by player on at most `threads` threads). The
+// statistics call it last; a table test calls it after filling in its run
+// by hand.
+void BuildMapRunIndex(const MetaLogData& data, Statistics& stats, unsigned threads = 1);
 
 // The index of the run. A missing index, or one built from other lines, map
 // runs or players, is a fault of the caller (std::logic_error).

@@ -8,7 +8,6 @@
 
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_run_index.h"
-#include "statsgen/stats/player_ranges.h"
 
 namespace vortally {
 
@@ -130,33 +129,6 @@ void plFDSWinRow(const MetaLogData& data, const Statistics& stats, std::span<PlI
       }
     }
   }
-}
-
-void plFDSWinRow(const MetaLogData& data, const Statistics& stats, const MapRunIndex& index,
-                 std::span<PlInfo* const> players, unsigned threads) {
-  for (PlInfo* p : players) p->rowCounter = 0;
-  const auto runs = std::min<std::int32_t>(std::max(data.uniqueMaps, 0),
-                                           static_cast<std::int32_t>(stats.gleveloffset.size()) - 1);
-  const auto count = static_cast<std::int32_t>(
-      std::min<std::size_t>(players.size(), static_cast<std::size_t>(std::max(index.playerCount, 0))));
-  // A player's rows follow from its own lines alone, map run by map run.
-  forPlayerRanges(count, threads, [&](std::int32_t first, std::int32_t end) {
-    for (std::int32_t p = first; p < end; ++p) {
-      PlInfo& record = *players[p];
-      for (std::int32_t k = index.playerEntryStart[p]; k < index.playerEntryStart[p + 1]; ++k) {
-        const MapRunIndex::Entry& entry = index.entries[index.playerEntries[k]];
-        if (entry.run >= runs) break;
-        for (const std::int32_t i : index.linesOf(entry)) {
-          const FragLine& line = data.frags[i];
-          if (!countsForRows(data, line)) continue;
-          // A line naming a player beyond the array counts for neither.
-          if (recordAt(players, line[kVictim]) == nullptr || recordAt(players, line[kKiller]) == nullptr) continue;
-          stepOnePlayer(record.rowCounter, record.fragRows, record.deathRows, line[kVictim], line[kKiller], p);
-        }
-        closeRow(record.rowCounter, record.fragRows, record.deathRows);
-      }
-    }
-  });
 }
 
 void plmapmaxRowCounts(Statistics& stats, std::span<PlInfo* const> players, std::int32_t victim,

@@ -11,15 +11,9 @@
 
 namespace vortally {
 
-struct MapRunIndex;
-
 // Fills fragRows and deathRows of every player over all map runs; `players`
 // in player-number order. Needs MapChanges.
 void plFDSWinRow(const MetaLogData& data, const Statistics& stats, std::span<PlInfo* const> players);
-// The same, the players' rows counted side by side on at most `threads`
-// threads from the index of the lines (BuildLineIndex).
-void plFDSWinRow(const MetaLogData& data, const Statistics& stats, const MapRunIndex& index,
-                 std::span<PlInfo* const> players, unsigned threads);
 // One step: mode 0 applies a counted line (victim = slot 2, killer = slot 3,
 // player numbers indexing `players`), mode 1 closes every open row.
 void plupdateRowCounts(std::span<PlInfo* const> players, std::int32_t victim,

@@ -4,7 +4,6 @@
 #include "statsgen/stats/run_statistics.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -59,14 +58,13 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   PlayersPerMap(data, stats);
   plSeenInMaps(data, stats, players);
   plMapUptime(data, stats);
-  std::shared_ptr<MapRunIndex> index = BuildLineIndex(data, stats, threads);
 
   FragsDeathsSuisEvents(data, stats);
-  plFragsDeathsSuisEvents(data, *index, players, threads);
+  plFragsDeathsSuisEvents(data, players);
   FillweapFDMatrix(data, stats);
   FillplayerFDMatrix(data, players);
 
-  plFDSWinRow(data, stats, *index, players, threads);
+  plFDSWinRow(data, stats, players);
   plNettoPercent(data, stats, players);
 
   plInfoSort(settings, data, players, kSortAllByIncidents);
@@ -86,7 +84,7 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   names.reserve(players.size());
   for (const PlInfo* p : players) names.push_back(p->name);
   WhoAreBuddies(settings, stats, names);
-  PlaceMapRunIndex(std::move(index), stats);
+  BuildMapRunIndex(data, stats, threads);
   return 0;
 }
 

@@ -7,8 +7,8 @@ struct Settings;
 struct MetaLogData;
 struct Statistics;
 // Returns 0 on success, otherwise the exit status the driver ends with. The
-// counts per player are made on at most `threads` threads; the results are
-// the same for every thread count.
+// index of the lines by player and map run is made on at most `threads`
+// threads; the results are the same for every thread count.
 int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics& stats,
                   unsigned threads = 1);
 }  // namespace vortally

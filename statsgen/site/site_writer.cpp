@@ -19,6 +19,15 @@ namespace vortally {
 
 void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads) {
   const Players players(gInfo.players);
+  if (threads <= 1) {
+    // One page after the other on the calling thread.
+    PageContext context;
+    for (std::int32_t page = 0; page < kPageCount; ++page) {
+      if (page != kPlayerPage) DoPage(paths, gInfo, context, players, page);
+    }
+    PlayerStatsPages(paths, gInfo, context, players);
+    return;
+  }
   std::vector<std::int32_t> sitePages;
   for (std::int32_t page = 0; page < kPageCount; ++page) {
     if (page != kPlayerPage) sitePages.push_back(page);

@@ -8,14 +8,18 @@
 # -p pins every run to core 0. Rates are from the median wall time; cpu_s is
 # the median user + system time, steadier on a machine shared with others.
 #
-# Workloads: P1 Vorprep -cs, P2 Vorprep -q3a, P3 Vorprep -ut, T1 Vortally
-# (whole site, default settings), T2 Vortally with 1000 ranked players,
-# S P1 and T1 at a quarter, half and double size. Default: all of them.
+# Workloads: P1 Vorprep -cs, P2 Vorprep -q3a, P3 Vorprep -ut, P4 Vorprep -cs
+# on 100 log files of 10,000 lines, T1 Vortally (whole site, default
+# settings), T2 Vortally with 1000 ranked players, C1 the whole chain
+# (Vorprep -q3a, then Vortally, whole site) on the real telekinesis Quake III
+# log copied 10 times, S P1 and T1 at a quarter, half and double size.
+# Default: all of them. The programs use every core unless VORSTATS_THREADS
+# limits them (it is passed through; VORSTATS_THREADS=1 for one core).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 REPS=5
-WORKLOADS="P1 P2 P3 T1 T2 S"
+WORKLOADS="P1 P2 P3 P4 T1 T2 C1 S"
 BUILD="$ROOT/build-bench"
 DATA=""
 PIN=()
@@ -26,7 +30,7 @@ while getopts "r:w:b:d:ph" opt; do
     b) BUILD=$OPTARG ;;
     d) DATA=$OPTARG ;;
     p) PIN=(taskset -c 0) ;;
-    *) sed -n '2,14p' "$0"; exit 2 ;;
+    *) sed -n '2,18p' "$0"; exit 2 ;;
   esac
 done
 BUILD=$(realpath -m "$BUILD")
@@ -145,12 +149,27 @@ vortally() {
 
 want() { [[ " $WORKLOADS " == *" $1 "* ]]; }
 
-echo "Machine: $(nproc) cores, $(grep -m1 "model name" /proc/cpuinfo | cut -d: -f2 | sed "s/^ //"); load average $(cut -d" " -f1-3 /proc/loadavg); $REPS runs per workload"
+echo "Machine: $(nproc) cores (threads: ${VORSTATS_THREADS:-all}), $(grep -m1 "model name" /proc/cpuinfo | cut -d: -f2 | sed "s/^ //"); load average $(cut -d" " -f1-3 /proc/loadavg); $REPS runs per workload"
 
 if want P1 || want S; then make_log cs 1000000 200 500 p1_cs.log; fi
 if want P2; then make_log q3a 1000000 200 500 p2_q3a.log; fi
 if want P3; then make_log ngstats 500000 200 250 p3_ut.log; fi
 if want T1 || want T2 || want S; then make_log meta 1000000 5000 2000 t1_meta.mlg; fi
+if want P4 && [ ! -s "$DATA/p4_cs/f100.log" ]; then
+  echo "Generating p4_cs/ (100 files of 10000 lines) ..."
+  mkdir -p "$DATA/p4_cs"
+  for ((n = 1; n <= 100; n++)); do
+    f=$(printf '%s/p4_cs/f%03d.log' "$DATA" "$n")
+    "$LOGGEN" cs --lines 10000 --players 50 --maps 5 --seed "$n" -o "$f.tmp" && mv "$f.tmp" "$f"
+  done
+fi
+if want P4; then touch -d '2013-08-05 20:50:00' "$DATA"/p4_cs/*.log; fi
+TELEKINESIS=/work/shared/reallogs/q3a/telekinesis_xq3e_osp_games.log
+if want C1 && [ ! -s "$DATA/c1_telekinesis_x10.log" ]; then
+  [ -r "$TELEKINESIS" ] || { echo "C1 needs $TELEKINESIS"; exit 1; }
+  for ((n = 0; n < 10; n++)); do cat "$TELEKINESIS"; done >"$DATA/c1_telekinesis_x10.log"
+fi
+if want C1; then touch -d '2013-08-05 20:50:00' "$DATA/c1_telekinesis_x10.log"; fi
 if want S; then
   make_log cs 250000 200 125 s_cs_q.log
   make_log cs 500000 200 250 s_cs_h.log
@@ -163,8 +182,28 @@ fi
 if want P1; then vorprep P1 -cs p1_cs.log; fi
 if want P2; then vorprep P2 -q3a p2_q3a.log; fi
 if want P3; then vorprep P3 -ut p3_ut.log; fi
+if want P4; then
+  dir="$BUILD/run/P4"
+  rm -rf "$dir" && mkdir -p "$dir"
+  ln -s "$DATA"/p4_cs/*.log "$dir/"
+  time_runs "$dir" "$BIN/Vorprep" -cs $(cd "$dir" && ls f*.log)
+  cat "$DATA"/p4_cs/*.log >"$BUILD/run/p4_all.log"
+  report P4 "$BUILD/run/p4_all.log" "$(wc -l <"$BUILD/run/p4_all.log")"
+  rm -f "$BUILD/run/p4_all.log"
+fi
 if want T1; then vortally T1 t1_meta.mlg; fi
 if want T2; then vortally T2 t1_meta.mlg "RankedPlayers=1000"; fi
+if want C1; then
+  # The whole chain, as the nightly update runs it: a fresh meta log, then
+  # the site from it.
+  dir="$BUILD/run/C1"
+  rm -rf "$dir" && mkdir -p "$dir"
+  ln -s "$DATA/c1_telekinesis_x10.log" "$dir/games.log"
+  printf '%s\n' "Path=./stats/" >"$dir/Vortally.cfg"
+  (cd "$dir" && "$BIN/Vortally" --init-site >/dev/null)
+  time_runs "$dir" sh -c "rm -f games.mlg && '$BIN/Vorprep' -q3a games.log && '$BIN/Vortally' games.mlg"
+  report C1 "$DATA/c1_telekinesis_x10.log" "$(wc -l <"$DATA/c1_telekinesis_x10.log")"
+fi
 if want S; then
   vorprep P1/4 -cs s_cs_q.log
   vorprep P1/2 -cs s_cs_h.log

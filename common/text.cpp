@@ -2,30 +2,18 @@
 #include "common/text.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
+
+#include "common/console.h"
 
 namespace vor {
 
-namespace {
-
-__attribute__((format(printf, 1, 2))) void toStandardOutput(const char* format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::vprintf(format, args);
-  va_end(args);
-}
-
-}  // namespace
-
-std::string& ripStringinQuotes(std::string& text, std::int32_t n, MessagePrinter print) {
+std::string& ripStringinQuotes(std::string& text, std::int32_t n) {
   if (n <= 0) return text;
   const long quotes = static_cast<long>(std::count(text.begin(), text.end(), '"'));
   const long needed = 2L * n;
   if (quotes < needed) {
-    if (print == nullptr) print = toStandardOutput;
-    print("Error: ripStringinQuotes - found %ld \"'s, should be at least %ld!\n", quotes, needed);
-    print("Error: >>>%s<<<\n", text.c_str());
+    Print("Error: ripStringinQuotes - found %ld \"'s, should be at least %ld!\n", quotes, needed);
+    Print("Error: >>>%s<<<\n", text.c_str());
     return text;
   }
   std::size_t open = std::string::npos;

@@ -11,10 +11,9 @@ namespace vor {
 
 // Replaces `text` by its n-th double-quoted part (between the (2n-1)-th and
 // the 2n-th double quote). With n <= 0 the text is unchanged; with fewer than
-// 2n double quotes the two error lines are printed (with `print`, standard
-// output by default) and the text is unchanged.
-using MessagePrinter = void (*)(const char* format, ...);
-std::string& ripStringinQuotes(std::string& text, std::int32_t n, MessagePrinter print = nullptr);
+// 2n double quotes the two error lines are printed (Print, to the installed
+// console) and the text is unchanged.
+std::string& ripStringinQuotes(std::string& text, std::int32_t n);
 
 // Removes leading and trailing blanks (character 32 only; tabs stay).
 std::string& stripspaces(std::string& text);

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   path->logDate = {101, 9, 21, 18, 8, 1};  // as filedate2 leaves it: 21 Oct 2001
   const std::string metaLog = vorfuzz::ScratchDir() + "/fuzz.mlg";
   std::remove(metaLog.c_str());
-  vorprep::Console console(/*keep=*/false);
+  vorprep::DiscardingConsole console;
   const vorprep::ConsoleScope scope(console);
   try {
     const auto family = vorprep::makeFamily(mode);

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     names.push_back(text.substr(begin, end - begin));
     begin = end + 1;
   }
-  vorprep::Console console(/*keep=*/false);
+  vorprep::DiscardingConsole console;
   const vorprep::ConsoleScope scope(console);
   try {
     if ((data[0] & 1) == 0) {

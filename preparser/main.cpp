@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   static char outputBuffer[1 << 16];
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-  vorprep::Console console(stdout);
+  vorprep::StdoutConsole console;
   auto path = std::make_unique<vorprep::ParseRun>();
   vorprep::InitializePathVars(*path);
   return vorprep::run(argc, argv, *path, console);

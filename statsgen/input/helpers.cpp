@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "statsgen/console.h"
 
 namespace vortally {
 namespace {
@@ -57,7 +56,7 @@ int qsortCompare(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-std::string& ripStringinQuotes(std::string& text, std::int32_t n) { return vor::ripStringinQuotes(text, n, Print); }
+std::string& ripStringinQuotes(std::string& text, std::int32_t n) { return vor::ripStringinQuotes(text, n); }
 
 std::int32_t leadingLong(std::string_view text) {
   // strtol needs a terminated text; numbers are short, so copy only the

@@ -203,6 +203,38 @@ TEST(UpdateCommand, ASecondRunEndsWhileTheFirstHoldsTheLock) {
   EXPECT_FALSE(fs::exists(in.www));
 }
 
+// THREADS= reaches both programs as VORSTATS_THREADS; a value that is no
+// whole number from 1 stops the run before anything is archived.
+TEST(UpdateCommand, ThreadsSettingLimitsTheProgramsCores) {
+  Installation in("-hl");
+  WriteFile(in.server / "L1001000.log", HlStart("crossfire") + HlKill("01:00", "Ann", "Bob"));
+  // Stand-ins for the programs that note the variable they were given.
+  const fs::path bin = in.root / "bin";
+  fs::create_directories(bin);
+  for (const char* program : {"Vorprep", "Vortally"}) {
+    WriteFile(bin / program, std::string("#!/bin/sh\necho \"${VORSTATS_THREADS-unset}\" >> ") +
+                                 (in.root / "threads.txt").string() + "\nexit 1\n");
+    fs::permissions(bin / program, fs::perms::owner_all);
+  }
+  const std::string settings = ReadFile(in.work / "vorstats-update.conf") + "BIN=" + bin.string() + "\n";
+
+  WriteFile(in.work / "vorstats-update.conf", settings + "THREADS=3\n");
+  EXPECT_EQ(in.Update().exitCode, 1);  // the stand-in Vorprep fails
+  EXPECT_EQ(ReadFile(in.root / "threads.txt"), "3\n");
+
+  for (const char* bad : {"0", "two", "-1", "2.5"}) {
+    fs::remove_all(in.work / "archive");
+    WriteFile(in.work / "vorstats-update.conf", settings + "THREADS=" + bad + "\n");
+    const RunResult r = in.Update();
+    EXPECT_EQ(r.exitCode, 1) << bad;
+    EXPECT_EQ(r.err, "vorstats-update: THREADS= must be a whole number from 1 in <" +
+                         (in.work / "vorstats-update.conf").string() + ">; the site is left as it was\n")
+        << bad;
+    EXPECT_FALSE(fs::exists(in.work / "archive")) << bad;
+  }
+  EXPECT_EQ(ReadFile(in.root / "threads.txt"), "3\n");  // no program ran for a bad value
+}
+
 // Sets the modification time of `file` to hour `hour` of a day, UTC.
 void SetFileTime(const fs::path& file, int year, int month, int day, int hour) {
   std::tm t{};

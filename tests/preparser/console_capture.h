@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "preparser/console.h"
+#include "support/console_capture.h"
 
 namespace vorprep_test {
 
@@ -16,8 +17,7 @@ struct Captured {
 
 template <class Body>
 Captured CaptureRun(Body&& body) {
-  vorprep::Console console;
-  const vorprep::ConsoleScope scope(console);
+  vortest::ConsoleCapture console;
   Captured captured;
   try {
     std::forward<Body>(body)();

@@ -47,7 +47,7 @@ std::string RunIn(const TempDir& dir, std::vector<std::string> args, int& exitCo
   for (std::string& arg : args) argv.push_back(arg.data());
   auto path = std::make_unique<ParseRun>();
   vorprep::InitializePathVars(*path);
-  vorprep::Console console;
+  vorprep::CapturingConsole console;
   exitCode = vorprep::run(static_cast<int>(argv.size()), argv.data(), *path, console, MakeWords);
   std::string out = console.take();
 

@@ -73,18 +73,17 @@ TEST(TextHelpers, RipStringInQuotesTakesNthQuotedPart) {
 }
 
 TEST(TextHelpers, RipStringInQuotesReportsTooFewQuotes) {
+  vortest::ConsoleCapture console;
   string text = "only \"one quote";
-  testing::internal::CaptureStdout();
   vor::ripStringinQuotes(text, 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(console.take(),
             "Error: ripStringinQuotes - found 1 \"'s, should be at least 2!\n"
             "Error: >>>only \"one quote<<<\n");
   EXPECT_EQ(text, "only \"one quote");
 
   string three = "\"a\" \"b";
-  testing::internal::CaptureStdout();
   vor::ripStringinQuotes(three, 2);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(console.take(),
             "Error: ripStringinQuotes - found 3 \"'s, should be at least 4!\n"
             "Error: >>>\"a\" \"b<<<\n");
   EXPECT_EQ(three, "\"a\" \"b");

@@ -1,15 +1,18 @@
-// Vortally's consoles and the installed one.
-#include "statsgen/console.h"
+// The consoles and the installed one of each thread.
+#include "common/console.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <utility>
 
-namespace vortally {
+namespace vor {
 
 namespace {
 
-StdoutConsole standardOutput;
-// Per thread, so that a worker thread can install a console of its own.
-thread_local Console* installed = &standardOutput;
+// Constant-initialised, so Print works even from another file's static
+// initialisation.
+constinit StdoutConsole standardOutput;
+constinit thread_local Console* installed = &standardOutput;
 
 }  // namespace
 
@@ -25,11 +28,19 @@ void StdoutConsole::vprint(const char* format, std::va_list args) { std::vfprint
 void StdoutConsole::flush() { std::fflush(stdout); }
 
 void CapturingConsole::vprint(const char* format, std::va_list args) {
+  // Formats straight behind the text kept so far; a message longer than the
+  // first guess is formatted a second time into the exact room.
+  constexpr std::size_t kGuess = 256;
   std::va_list again;
   va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, format, args);
-  if (length > 0) {
-    const std::size_t at = text_.size();
+  const std::size_t at = text_.size();
+  text_.resize(at + kGuess);
+  const int length = std::vsnprintf(text_.data() + at, kGuess, format, args);
+  if (length < 0) {
+    text_.resize(at);
+  } else if (static_cast<std::size_t>(length) < kGuess) {
+    text_.resize(at + static_cast<std::size_t>(length));
+  } else {
     text_.resize(at + static_cast<std::size_t>(length) + 1);
     std::vsnprintf(text_.data() + at, static_cast<std::size_t>(length) + 1, format, again);
     text_.pop_back();
@@ -44,8 +55,7 @@ std::string CapturingConsole::take() {
 }
 
 void DiscardingConsole::vprint(const char* format, std::va_list args) {
-  char scratch[256];
-  std::vsnprintf(scratch, sizeof scratch, format, args);
+  std::vsnprintf(nullptr, 0, format, args);
 }
 
 ConsoleScope::ConsoleScope(Console& console) : previous_(installed) { installed = &console; }
@@ -60,4 +70,4 @@ void Print(const char* format, ...) {
 
 void FlushConsole() { installed->flush(); }
 
-}  // namespace vortally
+}  // namespace vor

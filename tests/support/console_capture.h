@@ -1,10 +1,10 @@
-// Keeps what Vortally prints while the object lives: a capturing console
-// installed for the scope.
+// Keeps what is printed on this thread while the object lives: a capturing
+// console installed for the scope.
 #pragma once
 
 #include <string>
 
-#include "statsgen/console.h"
+#include "common/console.h"
 
 namespace vortest {
 
@@ -14,8 +14,8 @@ class ConsoleCapture {
   std::string take() { return console_.take(); }
 
  private:
-  vortally::CapturingConsole console_;
-  vortally::ConsoleScope scope_{console_};
+  vor::CapturingConsole console_;
+  vor::ConsoleScope scope_{console_};
 };
 
 }  // namespace vortest

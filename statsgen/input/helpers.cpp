@@ -2,9 +2,7 @@
 #include "statsgen/input/helpers.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 
@@ -59,18 +57,20 @@ int qsortCompare(std::string_view a, std::string_view b) {
 std::string& ripStringinQuotes(std::string& text, std::int32_t n) { return vor::ripStringinQuotes(text, n); }
 
 std::int32_t leadingLong(std::string_view text) {
-  // strtol needs a terminated text; numbers are short, so copy only the
-  // blanks, sign and digits at the front.
-  size_t end = 0;
-  while (end < text.size() && (text[end] == ' ' || (text[end] >= '\t' && text[end] <= '\r'))) ++end;
-  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  const std::string head(text.substr(0, end));
-  errno = 0;
-  const long long value = std::strtoll(head.c_str(), nullptr, 10);
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
+  // As strtol reads it: white space, an optional sign, digits. Past the
+  // int32 range the digits no longer change the (saturated) result.
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  std::int64_t value = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (value <= kLimit) value = value * 10 + (text[at] - '0');
+  }
+  if (negative) value = -value;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t SUM(std::span<const std::int32_t> values, std::int32_t n) {

@@ -1,6 +1,9 @@
 // Meta log reader. The file is read twice: pass 1 counts the data lines so
-// that the frag lines are allocated once, pass 2 stores them. Lines are read
-// whole, whatever their length.
+// that the frag lines are allocated once, pass 2 stores them. Each pass reads
+// the file in windows of whole lines (lines are read whole, whatever their
+// length); a window is split into pieces that are read side by side, and
+// their messages and names are taken over in file order, so that the result
+// does not depend on the number of threads.
 #include "statsgen/input/meta_reader.h"
 
 #include <algorithm>
@@ -9,48 +12,26 @@
 
 #include "common/game_catalogue.h"
 #include "common/meta_line.h"
-#include "common/utf8.h"
+#include "common/threads.h"
 #include "statsgen/console.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/input/helpers.h"
+#include "statsgen/input/huge_pages.h"
+#include "statsgen/input/line_windows.h"
+#include "statsgen/input/meta_pieces.h"
 #include "statsgen/run_abort.h"
 
 namespace vortally {
 namespace {
 
-// Reads the next line with its line end as it stands in the file ("\n" is
-// absent only on a last line without one). False at the end of the file.
-// NUL bytes are no text (Vorprep writes none) and are dropped, so that they
-// cannot reach a page; `hadNul` tells whether the line held any.
-bool readLine(std::istream& in, std::string& line, bool& hadNul) {
+// Reads the next header line with its line end as it stands in the file
+// ("\n" is absent only on a last line without one). False at the end of the
+// file. NUL bytes are no text (Vorprep writes none) and are dropped.
+bool readLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
-  const std::size_t nul = line.find('\0');
-  hadNul = nul != std::string::npos;
-  if (hadNul) line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(nul), line.end(), '\0'), line.end());
+  line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
   if (!in.eof()) line += '\n';
   return true;
-}
-
-bool readLine(std::istream& in, std::string& line) {
-  bool hadNul = false;
-  return readLine(in, line, hadNul);
-}
-
-// A header flag line of a meta log appended to this one.
-bool isFlagLine(std::string_view line) {
-  return line.size() >= 2 && (line[0] == '1' || line[0] == '0') && line[1] == '\t';
-}
-
-// A name or map text cut to kNameLimit bytes; UTF-8 text only at a whole
-// character.
-std::string cutName(std::string_view text) {
-  if (text.size() >= static_cast<size_t>(kNameLimit) + 1) {
-    Print("  Warning: Name is longer than %ld characters: %ld\n", static_cast<long>(kNameLimit),
-          static_cast<long>(text.size()));
-    text = text.substr(0, vor::Utf8CutLength(text, static_cast<size_t>(kNameLimit)));
-    Print("    Trimmed  \"%.*s\"\n", static_cast<int>(text.size()), text.data());
-  }
-  return std::string(text);
 }
 
 // `kind` names the file in the message: ".mlg" for the header, "log" for the data.
@@ -110,80 +91,117 @@ std::int32_t readMetaData(const HtmlPaths& paths, MetaLogData& gInfo) {
   return mode;
 }
 
-void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag, TmpNames& tmpPl,
-                std::int32_t index) {
-  vor::MetaFields fields;
-  if (!vor::splitMetaLine(line, fields)) return;
-  for (int k = 0; k < vor::kMetaColumns; ++k) {
-    const auto column = static_cast<vor::MetaColumn>(k);
-    const std::string_view field = fields[static_cast<size_t>(k)];
-    switch (column) {
-      case vor::kColDate:
-        if (metadata[vor::kColDate] != 0) {
-          frag[kTime] = field.size() > 8 ? leadingLong(field.substr(8)) : 0;
-          frag[kDate] = leadingLong(field.substr(0, 8));
-        } else {
-          frag[kDate] = -1;
-          frag[kTime] = -1;
-        }
-        break;
-      case vor::kColMapRun: case vor::kColVictim: case vor::kColKiller:
-        tmpPl.set(index, static_cast<TmpNames::Entry>(k - vor::kColMapRun), cutName(field));
-        break;
-      case vor::kColSuicide: case vor::kColVictimWeapon: case vor::kColFragWeapon:
-      case vor::kColEventOne: case vor::kColEventTwo:
-        // Index columns: a text that is no number is reported.
-        if (field.empty()) {
-          frag[column] = -1;
-        } else {
-          frag[column] = leadingLong(field);
-          if (frag[column] == -1) {
-            Print("Rip-Weap/DT/Item-Err: Line: %ld Unrecognised <%.*s>\n", static_cast<long>(index),
-                  static_cast<int>(field.size()), field.data());
-          }
-        }
-        break;
-      case vor::kColVictimWeaponAlt: case vor::kColFragWeaponAlt:
-      case vor::kColVictimRole: case vor::kColKillerRole:
-        frag[column] = field.empty() ? -1 : leadingLong(field);
-        break;
-    }
+namespace {
+
+// Drops the header lines still to skip (`left`) from the front of a window;
+// `lineNo` counts them, `firstNulLine` notes the first holding a NUL byte.
+std::string_view skipHeader(std::string_view window, int& left, std::int64_t& lineNo, std::int64_t& firstNulLine) {
+  while (left > 0 && !window.empty()) {
+    const std::size_t lineEnd = window.find('\n');
+    const std::size_t size = lineEnd == std::string_view::npos ? window.size() : lineEnd + 1;
+    ++lineNo;
+    if (firstNulLine == 0 && window.substr(0, size).find('\0') != std::string_view::npos) firstNulLine = lineNo;
+    window.remove_prefix(size);
+    --left;
   }
+  return window;
 }
 
-void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo) {
-  std::string line;
-
-  // Pass 1: count the data lines.
+// Pass 1: the number of data lines; prints the warnings about other lines.
+std::int32_t countDataLines(const HtmlPaths& paths, LineWindows& windows, const MetaReadOptions& options) {
+  std::ifstream file = openMetaLog(paths, "log");
+  windows.start(file);
+  int headerLeft = 2;
+  std::int64_t lineNo = 0;
+  std::int64_t firstNulLine = 0;
   std::int32_t count = 0;
-  {
-    std::ifstream file = openMetaLog(paths, "log");
-    std::int64_t lineNo = 0;
-    std::int64_t firstNulLine = 0;
-    bool hadNul = false;
-    while (readLine(file, line, hadNul)) {
-      ++lineNo;
-      if (hadNul && firstNulLine == 0) firstNulLine = lineNo;
-      if (lineNo <= 2) continue;
-      const std::int32_t tabs = vor::countTabs(line);
-      remove_CRLF(line);
-      if (isFlagLine(line)) {
-        Print("Tab-Warning: This is a flag line - ignoring it!\n %s\n", line.c_str());
-      } else if (tabs == vor::kMetaColumns) {
-        ++count;
-      } else {
-        Print("Tab-Warning: %s (line skipped)\n", line.c_str());
-      }
-    }
-    if (file.bad()) {
-      Print("Error during log <%s> read...", paths.metaLogFile.c_str());
-      AbortRun(1);
-    }
-    if (firstNulLine > 0) {
-      Print("Warning: <%s> line %lld: NUL bytes are no text; they were dropped.\n",
-            paths.metaLogFile.c_str(), static_cast<long long>(firstNulLine));
+  for (std::string_view window = windows.next(); !window.empty(); window = windows.next()) {
+    const std::vector<std::string_view> pieces =
+        splitAtLineEnds(skipHeader(window, headerLeft, lineNo, firstNulLine), options.pieceBytes);
+    std::vector<CountedPiece> counted(pieces.size());
+    vor::parallelFor(pieces.size(), options.threads, [&](std::size_t p) { countPiece(pieces[p], counted[p]); });
+    for (const CountedPiece& piece : counted) {
+      if (piece.firstNulLine > 0 && firstNulLine == 0) firstNulLine = lineNo + piece.firstNulLine;
+      lineNo += piece.lines;
+      count += piece.dataLines;
+      for (const ReaderNote& note : piece.notes) printNote(note, 0);
     }
   }
+  if (file.bad()) {
+    Print("Error during log <%s> read...", paths.metaLogFile.c_str());
+    AbortRun(1);
+  }
+  if (firstNulLine > 0) {
+    Print("Warning: <%s> line %lld: NUL bytes are no text; they were dropped.\n", paths.metaLogFile.c_str(),
+          static_cast<long long>(firstNulLine));
+  }
+  return count;
+}
+
+// Pass 2: the first `count` data lines into gInfo.frags, their texts into
+// `tmpPl` (slots 1..3 hold the text ids); prints the warnings. Returns the
+// number of lines stored (fewer when the file shrank since pass 1).
+std::int32_t ripDataLines(const HtmlPaths& paths, LineWindows& windows, MetaLogData& gInfo, TmpNames& tmpPl,
+                          std::int32_t count, const MetaReadOptions& options) {
+  std::ifstream file = openMetaLog(paths, "log");
+  windows.start(file);
+  int headerLeft = 2;
+  std::int64_t lineNo = 0;
+  std::int64_t firstNulLine = 0;
+  std::int32_t index = 0;
+  std::vector<RippedPiece> ripped;  // kept from window to window, for its storage
+  for (std::string_view window = windows.next(); !window.empty(); window = windows.next()) {
+    const std::vector<std::string_view> pieces =
+        splitAtLineEnds(skipHeader(window, headerLeft, lineNo, firstNulLine), options.pieceBytes);
+    if (ripped.size() < pieces.size()) ripped.resize(pieces.size());
+    vor::parallelFor(pieces.size(), options.threads,
+                     [&](std::size_t p) { ripPiece(pieces[p], gInfo.metadata, ripped[p]); });
+
+    // In file order: the pieces' texts join the pool, their lines get their
+    // places and their messages are printed.
+    std::vector<std::vector<std::int32_t>> mapIds(pieces.size());
+    std::vector<std::vector<std::int32_t>> playerIds(pieces.size());
+    std::vector<std::int32_t> first(pieces.size());
+    std::vector<std::int32_t> kept(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      const RippedPiece& piece = ripped[p];
+      for (const std::string_view text : piece.names.maps()) mapIds[p].push_back(tmpPl.maps.intern(text));
+      for (const std::string_view text : piece.names.players()) playerIds[p].push_back(tmpPl.players.intern(text));
+      first[p] = index;
+      kept[p] = std::min(static_cast<std::int32_t>(piece.lines.size()), count - index);
+      index += kept[p];
+      for (const ReaderNote& note : piece.notes) {
+        if (note.dataLine < 0 || note.dataLine < kept[p]) printNote(note, first[p]);
+      }
+    }
+    vor::parallelFor(pieces.size(), options.threads, [&](std::size_t p) {
+      for (std::int32_t k = 0; k < kept[p]; ++k) {
+        FragLine& line = ripped[p].lines[static_cast<std::size_t>(k)];
+        line.set(kMapRun, mapIds[p][static_cast<std::size_t>(line.get(kMapRun))]);
+        line.set(kVictim, playerIds[p][static_cast<std::size_t>(line.get(kVictim))]);
+        line.set(kKiller, playerIds[p][static_cast<std::size_t>(line.get(kKiller))]);
+        gInfo.frags[static_cast<std::size_t>(first[p] + k)] = std::move(line);
+      }
+    });
+  }
+  if (file.bad()) {
+    Print("Error during log read...\n");
+    AbortRun(1);
+  }
+  return index;
+}
+
+}  // namespace
+
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo) {
+  MetaReadOptions options;
+  options.threads = vor::threadCount();
+  readLOGparse(paths, gInfo, options);
+}
+
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOptions& options) {
+  LineWindows windows(options.pieceBytes * std::max(options.threads, 1u));
+  std::int32_t count = countDataLines(paths, windows, options);
   gInfo.linesProcessed = count;
   Print("Parse1: Frag Lines %ld\n", static_cast<long>(count));
   if (count == 0) {
@@ -195,39 +213,20 @@ void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo) {
     AbortRun(1);
   }
 
+  gInfo.frags.clear();
+  gInfo.frags.shrink_to_fit();
+  gInfo.frags.reserve(static_cast<size_t>(count));
+  adviseHugePages(gInfo.frags.data(), static_cast<size_t>(count) * sizeof(FragLine));
   gInfo.frags.assign(static_cast<size_t>(count), FragLine{});
-  TmpNames tmpPl(count);
+  TmpNames tmpPl;
   Print("Parse2: Ripping Frag Lines appart\n");
-
-  // Pass 2: store them; the same tests pick the same lines.
-  {
-    std::ifstream file = openMetaLog(paths, "log");
-    std::int64_t lineNo = 0;
-    std::int32_t index = 0;
-    while (readLine(file, line)) {
-      if (++lineNo <= 2) continue;
-      if (vor::countTabs(line) != vor::kMetaColumns) {
-        Print("Tab-Warning: %s\n", line.c_str());
-      } else if (isFlagLine(line)) {
-        Print("Tab-Warning: This is a flag line - ignoring it!\n   %s\n", line.c_str());
-      } else if (index < count) {
-        ripLogline(line, gInfo.metadata, gInfo.frags[static_cast<size_t>(index)], tmpPl, index);
-        ++index;
-      }
-    }
-    if (file.bad()) {
-      Print("Error during log read...\n");
-      AbortRun(1);
-    }
-    if (index < count) {  // the file shrank between the passes
-      gInfo.linesProcessed = count = index;
-      gInfo.frags.resize(static_cast<size_t>(count));
-      tmpPl.resize(count);
-    }
+  const std::int32_t stored = ripDataLines(paths, windows, gInfo, tmpPl, count, options);
+  if (stored < count) {  // the file shrank between the passes
+    gInfo.linesProcessed = count = stored;
+    gInfo.frags.resize(static_cast<size_t>(count));
   }
 
-  FindUniquePlayerMapNames(gInfo, tmpPl);
-
+  FindUniquePlayerMapNames(gInfo, tmpPl, options.threads);
   Print("        Copying Player and Map names into global struct\n");
   gInfo.playerNames = std::move(tmpPl.uniqueNames);
   Print("        ...player names done, now copying map names...\n");

@@ -4,7 +4,6 @@
 // players and of its map run.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -36,36 +35,24 @@ class TextPool {
   std::unordered_map<std::string_view, std::int32_t> index_;
 };
 
-// Name columns of the data lines (`tmpPl`): per line the map text (column 1)
-// and the names of columns 2 and 3, each at most 31 characters. Texts are
-// pooled, so a row is three numbers.
-class TmpNames {
- public:
-  enum Entry { kMap = 0, kVictimName = 1, kKillerName = 2 };
-
-  explicit TmpNames(std::int32_t lines = 0) { resize(lines); }
-  void resize(std::int32_t lines) { rows_.assign(static_cast<size_t>(lines), {}); }
-  std::int32_t lines() const { return static_cast<std::int32_t>(rows_.size()); }
-
-  void set(std::int32_t row, Entry entry, std::string_view text);
-  const std::string& get(std::int32_t row, Entry entry) const;
-  std::int32_t id(std::int32_t row, Entry entry) const { return rows_[static_cast<size_t>(row)][entry]; }
-  const TextPool& maps() const { return maps_; }
-  const TextPool& players() const { return players_; }
+// The reader's temporary name table (`tmpPl`): every distinct map text
+// (column 1) and player name (columns 2 and 3) of the data lines, each at
+// most 31 characters. Until the numbering, slots 1, 2 and 3 of each frag
+// line hold the ids of its texts here.
+struct TmpNames {
+  TextPool maps;
+  TextPool players;
 
   // Results of FindUniquePlayerMapNames.
   std::vector<std::string> uniqueNames;  // sorted unique player names
   std::vector<std::string> mapTexts;     // map text of each map run
-
- private:
-  TextPool maps_;
-  TextPool players_;
-  std::vector<std::array<std::int32_t, 3>> rows_;
 };
 
 // Numbers the players (slots 2 and 3) and the map runs (slot 1) of the first
-// linesProcessed frag lines from `tmpPl`; sets uniquePlayers, uniqueMaps and
-// fills tmpPl.uniqueNames and tmpPl.mapTexts. Prints its progress lines.
-void FindUniquePlayerMapNames(MetaLogData& gInfo, TmpNames& tmpPl);
+// linesProcessed frag lines, whose slots hold the ids of their texts in
+// `tmpPl`; sets uniquePlayers, uniqueMaps and fills tmpPl.uniqueNames and
+// tmpPl.mapTexts. Prints its progress lines. The frag lines are rewritten on
+// up to `threads` threads.
+void FindUniquePlayerMapNames(MetaLogData& gInfo, TmpNames& tmpPl, unsigned threads = 1);
 
 }  // namespace vortally

@@ -47,6 +47,12 @@ TEST(TextHelpers, LeadingNumbers) {
   const struct { const char* in; std::int32_t value; } cases[] = {
       {"42", 42}, {"  -5x", -5}, {"+7", 7}, {"abc", 0}, {"", 0}, {"12 34", 12},
       {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+      // The int32 edges, one past them, and digits far beyond any range.
+      {"2147483647", 2147483647}, {"2147483648", 2147483647}, {"-2147483648", -2147483647 - 1},
+      {"-2147483649", -2147483647 - 1}, {"123456789012345678901234567890", 2147483647},
+      {"000000000000000000000012", 12}, {"-0", 0},
+      // White space as the C library knows it; one sign only; base 10 only.
+      {"\v\f\r 9", 9}, {"+-5", 0}, {"-", 0}, {"0x1F", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(leadingLong(c.in), c.value) << c.in;
 }

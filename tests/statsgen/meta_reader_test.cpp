@@ -1,6 +1,7 @@
 // The meta log reader: header checks, line shapes, field ripping, and the
 // names and incident times it leaves in the run record.
 #include "statsgen/input/meta_reader.h"
+#include "statsgen/input/meta_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -221,17 +222,26 @@ TEST(MetaLog, LongLinesAreReadWhole) {
 
 struct Ripped {
   FragLine frag{};
-  TmpNames names{5};
+  std::string map, victim, killer;  // the texts whose ids slots 1..3 hold
   std::string out;
 };
 
+// Rips `line` as data line 4 of its piece, which starts at data line 0.
 Ripped rip(const std::string& line, bool hasDate = true) {
   MetaFlags flags{};
   flags[0] = hasDate ? 1 : 0;
   Ripped r;
+  PieceNames names;
+  std::vector<ReaderNote> notes;
   vortest::ConsoleCapture capture;
-  ripLogline(line, flags, r.frag, r.names, 4);
+  ripLogline(line, flags, r.frag, names, notes, 4);
+  for (const ReaderNote& note : notes) printNote(note, 0);
   r.out = capture.take();
+  if (!names.maps().empty()) {
+    r.map = names.maps()[static_cast<size_t>(r.frag[kMapRun])];
+    r.victim = names.players()[static_cast<size_t>(r.frag[kVictim])];
+    r.killer = names.players()[static_cast<size_t>(r.frag[kKiller])];
+  }
   return r;
 }
 
@@ -253,7 +263,8 @@ TEST(RipLogline, DateAndTime) {
 
 TEST(RipLogline, NumberColumns) {
   const Ripped r = rip(metaLine({"", "1@m", "a", "b", "", "-1", "abc", "-1", "1", "205", "", "12x", "-1"}));
-  EXPECT_EQ(r.frag, (FragLine{0, 0, 0, 0, -1, -1, 0, -1, 1, 205, -1, 12, -1, 0}));
+  // Slots 1..3: ids of the texts "1@m", "a" and "b" among the piece's texts.
+  EXPECT_EQ(r.frag, (FragLine{0, 0, 0, 1, -1, -1, 0, -1, 1, 205, -1, 12, -1, 0}));
   EXPECT_EQ(r.out,
             "Rip-Weap/DT/Item-Err: Line: 4 Unrecognised <-1>\n"
             "Rip-Weap/DT/Item-Err: Line: 4 Unrecognised <-1>\n");
@@ -262,9 +273,9 @@ TEST(RipLogline, NumberColumns) {
 TEST(RipLogline, NamesAndTrimming) {
   const std::string forty = "0123456789012345678901234567890123456789";
   const Ripped r = rip(metaLine({"", "2@q2dm1", forty, "Bob"}));
-  EXPECT_EQ(r.names.get(4, TmpNames::kMap), "2@q2dm1");
-  EXPECT_EQ(r.names.get(4, TmpNames::kVictimName), forty.substr(0, 31));
-  EXPECT_EQ(r.names.get(4, TmpNames::kKillerName), "Bob");
+  EXPECT_EQ(r.map, "2@q2dm1");
+  EXPECT_EQ(r.victim, forty.substr(0, 31));
+  EXPECT_EQ(r.killer, "Bob");
   EXPECT_EQ(r.out,
             "  Warning: Name is longer than 31 characters: 40\n"
             "    Trimmed  \"0123456789012345678901234567890\"\n");
@@ -278,8 +289,8 @@ TEST(RipLogline, Utf8NamesAndMapsAreTrimmedAtAWholeCharacter) {
   const std::string name = std::string(30, 'n') + "\xE2\x84\xA2";
   const std::string map = "1@" + std::string(28, 'm') + "\xC3\xA9" + "x";
   const Ripped r = rip(metaLine({"", map, name, "Bob"}));
-  EXPECT_EQ(r.names.get(4, TmpNames::kVictimName), std::string(30, 'n'));
-  EXPECT_EQ(r.names.get(4, TmpNames::kMap), "1@" + std::string(28, 'm'));
+  EXPECT_EQ(r.victim, std::string(30, 'n'));
+  EXPECT_EQ(r.map, "1@" + std::string(28, 'm'));
   EXPECT_NE(r.out.find("  Warning: Name is longer than 31 characters: 33\n"
                        "    Trimmed  \"" + std::string(30, 'n') + "\"\n"),
             std::string::npos);

@@ -22,19 +22,19 @@ struct Numbered {
   std::string out;
 };
 
-Numbered number(const std::vector<Line>& lines) {
+// The lines' texts pooled as the reader leaves them: text ids in slots 1..3.
+Numbered number(const std::vector<Line>& lines, unsigned threads = 1) {
   Numbered r;
   const auto n = static_cast<std::int32_t>(lines.size());
   r.info.linesProcessed = n;
   r.info.frags.assign(lines.size(), FragLine{});
-  r.names.resize(n);
   for (std::int32_t i = 0; i < n; ++i) {
-    r.names.set(i, TmpNames::kMap, lines[i].map);
-    r.names.set(i, TmpNames::kVictimName, lines[i].victim);
-    r.names.set(i, TmpNames::kKillerName, lines[i].killer);
+    r.info.frags[i][kMapRun] = r.names.maps.intern(lines[i].map);
+    r.info.frags[i][kVictim] = r.names.players.intern(lines[i].victim);
+    r.info.frags[i][kKiller] = r.names.players.intern(lines[i].killer);
   }
   vortest::ConsoleCapture capture;
-  FindUniquePlayerMapNames(r.info, r.names);
+  FindUniquePlayerMapNames(r.info, r.names, threads);
   r.out = capture.take();
   return r;
 }
@@ -104,6 +104,29 @@ TEST(PlayerNumbering, MapRunsFollowTheFile) {
   EXPECT_EQ(slot(r.info, kMapRun), (Numbers{0, 0, 1, 2, 2, 3, 4}));
   EXPECT_EQ(r.names.mapTexts, (Names{"1@dm1", "2@dm2", "3@dm1", "3@DM1", "1@dm1"}));
   EXPECT_EQ(r.info.uniqueMaps, 5);
+}
+
+TEST(PlayerNumberingParallel, SharesNumberAsOneThreadDoes) {
+  // With many threads the lines are cut into shares of one or two lines, so
+  // map runs and first spellings straddle every share boundary.
+  const std::vector<Line> lines = {
+      {"1@dm1", "Bob", "alf"}, {"1@dm1", "ALF", "bob"}, {"2@dm2", "bob", "Cy"}, {"2@dm2", "cy", "cy"},
+      {"2@dm2", "Alf", "BOB"}, {"1@dm1", "Cy", "alf"}, {"1@dm1", "bob", "Bob"}, {"1@DM1", "dee", "Cy"},
+      {"1@DM1", "Dee", "dee"},
+  };
+  const Numbered one = number(lines);
+  EXPECT_EQ(one.names.uniqueNames, (Names{"ALF", "Bob", "cy", "dee"}));  // line 3 spells "cy" in column 2
+  EXPECT_EQ(slot(one.info, kMapRun), (Numbers{0, 0, 1, 1, 1, 2, 2, 3, 3}));
+  EXPECT_EQ(slot(one.info, kVictim), (Numbers{1, 0, 1, 2, 0, 2, 1, 3, 3}));
+  EXPECT_EQ(slot(one.info, kKiller), (Numbers{0, 1, 2, 2, 1, 0, 1, 2, 3}));
+  for (const unsigned threads : {2u, 3u, 8u}) {
+    const Numbered many = number(lines, threads);
+    EXPECT_EQ(many.names.uniqueNames, one.names.uniqueNames) << threads;
+    EXPECT_EQ(many.names.mapTexts, one.names.mapTexts) << threads;
+    for (const int s : {kMapRun, kVictim, kKiller}) EXPECT_EQ(slot(many.info, s), slot(one.info, s)) << threads;
+    EXPECT_EQ(many.info.uniqueMaps, 4);
+    EXPECT_EQ(many.out, one.out);
+  }
 }
 
 TEST(PlayerNumbering, SpecCaseFourLines) {

@@ -1,0 +1,229 @@
+// Reading one piece of a meta log: the line tests of both passes, field
+// ripping, and the notes that carry the messages to the reader.
+#include "statsgen/input/meta_pieces.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/meta_line.h"
+#include "common/utf8.h"
+#include "statsgen/console.h"
+#include "statsgen/input/helpers.h"
+
+namespace vortally {
+namespace {
+
+// A header flag line of a meta log appended to this one.
+bool isFlagLine(std::string_view line) {
+  return line.size() >= 2 && (line[0] == '1' || line[0] == '0') && line[1] == '\t';
+}
+
+// Drops one trailing "\n", then one trailing "\r".
+std::string_view withoutLineEnd(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// Calls visit(line) for every line of `piece`, line end attached. NUL bytes
+// are no text (Vorprep writes none): a line holding any is handed over
+// without them, from a copy kept in `cleaned`, and reported by `nul`.
+template <class Visit, class Nul>
+void forEachLine(std::string_view piece, std::deque<std::string>& cleaned, Visit&& visit, Nul&& nul) {
+  const bool anyNul = std::memchr(piece.data(), '\0', piece.size()) != nullptr;
+  std::size_t start = 0;
+  while (start < piece.size()) {
+    const std::size_t lineEnd = piece.find('\n', start);
+    const std::size_t end = lineEnd == std::string_view::npos ? piece.size() : lineEnd + 1;
+    std::string_view line = piece.substr(start, end - start);
+    if (anyNul && line.find('\0') != std::string_view::npos) {
+      std::string& copy = cleaned.emplace_back(line);
+      copy.erase(std::remove(copy.begin(), copy.end(), '\0'), copy.end());
+      line = copy;
+      nul();
+    }
+    visit(line);
+    start = end;
+  }
+}
+
+// vor::splitMetaLine in one pass over the bytes: the fields before each
+// tab; false unless the line holds exactly vor::kMetaColumns tabs.
+bool splitFields(std::string_view line, vor::MetaFields& fields) {
+  const char* const text = line.data();
+  std::size_t start = 0;
+  int column = 0;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (text[at] != '\t') continue;
+    if (column == vor::kMetaColumns) return false;
+    fields[static_cast<std::size_t>(column++)] = std::string_view(text + start, at - start);
+    start = at + 1;
+  }
+  return column == vor::kMetaColumns;
+}
+
+// A name or map text cut to kNameLimit bytes (UTF-8 text only at a whole
+// character), with the note that says so.
+std::string_view cutName(std::string_view text, std::vector<ReaderNote>& notes, std::int32_t index) {
+  if (text.size() >= static_cast<size_t>(kNameLimit) + 1) {
+    const auto length = static_cast<std::int64_t>(text.size());
+    text = text.substr(0, vor::Utf8CutLength(text, static_cast<size_t>(kNameLimit)));
+    notes.push_back(ReaderNote{ReaderNote::kNameCut, index, length, std::string(text)});
+  }
+  return text;
+}
+
+}  // namespace
+
+void printNote(const ReaderNote& note, std::int32_t firstLine) {
+  const int size = static_cast<int>(note.text.size());
+  const char* text = note.text.c_str();
+  switch (note.kind) {
+    case ReaderNote::kFlagLineCounted:
+      Print("Tab-Warning: This is a flag line - ignoring it!\n %.*s\n", size, text);
+      break;
+    case ReaderNote::kLineSkipped:
+      Print("Tab-Warning: %.*s (line skipped)\n", size, text);
+      break;
+    case ReaderNote::kTabWarning:
+      Print("Tab-Warning: %.*s\n", size, text);
+      break;
+    case ReaderNote::kFlagLine:
+      Print("Tab-Warning: This is a flag line - ignoring it!\n   %.*s\n", size, text);
+      break;
+    case ReaderNote::kNameCut:
+      Print("  Warning: Name is longer than %ld characters: %ld\n", static_cast<long>(kNameLimit),
+            static_cast<long>(note.length));
+      Print("    Trimmed  \"%.*s\"\n", size, text);
+      break;
+    case ReaderNote::kUnrecognised:
+      Print("Rip-Weap/DT/Item-Err: Line: %ld Unrecognised <%.*s>\n", static_cast<long>(firstLine + note.dataLine),
+            size, text);
+      break;
+  }
+}
+
+std::int32_t PieceNames::Pool::intern(std::string_view text) {
+  const auto [it, isNew] = index.try_emplace(text, static_cast<std::int32_t>(texts.size()));
+  if (isNew) texts.push_back(text);
+  return it->second;
+}
+
+void PieceNames::Pool::clear() {
+  index.clear();
+  texts.clear();
+}
+
+void PieceNames::clear() {
+  maps_.clear();
+  players_.clear();
+  lastMap_ = {};
+  lastMapId_ = -1;
+}
+
+std::int32_t PieceNames::map(std::string_view text) {
+  if (lastMapId_ < 0 || text != lastMap_) {
+    lastMapId_ = maps_.intern(text);
+    lastMap_ = text;
+  }
+  return lastMapId_;
+}
+
+std::int32_t PieceNames::player(std::string_view text) { return players_.intern(text); }
+
+namespace {
+
+void ripFields(const vor::MetaFields& fields, const MetaFlags& metadata, FragLine& frag, PieceNames& names,
+               std::vector<ReaderNote>& notes, std::int32_t index) {
+  for (int k = 0; k < vor::kMetaColumns; ++k) {
+    const auto column = static_cast<vor::MetaColumn>(k);
+    const std::string_view field = fields[static_cast<size_t>(k)];
+    switch (column) {
+      case vor::kColDate:
+        if (metadata[vor::kColDate] != 0) {
+          frag.set(kTime, field.size() > 8 ? leadingLong(field.substr(8)) : 0);
+          frag.set(kDate, leadingLong(field.substr(0, 8)));
+        } else {
+          frag.set(kDate, -1);
+          frag.set(kTime, -1);
+        }
+        break;
+      case vor::kColMapRun:
+        frag.set(kMapRun, names.map(cutName(field, notes, index)));
+        break;
+      case vor::kColVictim: case vor::kColKiller:
+        frag.set(column, names.player(cutName(field, notes, index)));
+        break;
+      case vor::kColSuicide: case vor::kColVictimWeapon: case vor::kColFragWeapon:
+      case vor::kColEventOne: case vor::kColEventTwo:
+        // Index columns: a -1 is no index and is reported.
+        if (field.empty()) {
+          frag.set(column, -1);
+        } else {
+          const std::int32_t value = leadingLong(field);
+          frag.set(column, value);
+          if (value == -1) notes.push_back(ReaderNote{ReaderNote::kUnrecognised, index, 0, std::string(field)});
+        }
+        break;
+      case vor::kColVictimWeaponAlt: case vor::kColFragWeaponAlt:
+      case vor::kColVictimRole: case vor::kColKillerRole:
+        frag.set(column, field.empty() ? -1 : leadingLong(field));
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag, PieceNames& names,
+                std::vector<ReaderNote>& notes, std::int32_t index) {
+  vor::MetaFields fields;
+  if (splitFields(line, fields)) ripFields(fields, metadata, frag, names, notes, index);
+}
+
+void countPiece(std::string_view piece, CountedPiece& out) {
+  std::deque<std::string> cleaned;
+  vor::MetaFields fields;
+  forEachLine(
+      piece, cleaned,
+      [&](std::string_view line) {
+        ++out.lines;
+        const bool thirteenTabs = splitFields(line, fields);
+        const std::string_view text = withoutLineEnd(line);
+        if (isFlagLine(text)) {
+          out.notes.push_back(ReaderNote{ReaderNote::kFlagLineCounted, -1, 0, std::string(text)});
+        } else if (thirteenTabs) {
+          ++out.dataLines;
+        } else {
+          out.notes.push_back(ReaderNote{ReaderNote::kLineSkipped, -1, 0, std::string(text)});
+        }
+        cleaned.clear();
+      },
+      [&] {
+        if (out.firstNulLine == 0) out.firstNulLine = out.lines + 1;
+      });
+}
+
+void ripPiece(std::string_view piece, const MetaFlags& metadata, RippedPiece& out) {
+  out.lines.clear();
+  out.names.clear();
+  out.notes.clear();
+  out.cleanedLines.clear();
+  out.lines.reserve(piece.size() / 48 + 1);
+  vor::MetaFields fields;
+  forEachLine(
+      piece, out.cleanedLines,
+      [&](std::string_view line) {
+        if (!splitFields(line, fields)) {
+          out.notes.push_back(ReaderNote{ReaderNote::kTabWarning, -1, 0, std::string(line)});
+        } else if (isFlagLine(line)) {
+          out.notes.push_back(ReaderNote{ReaderNote::kFlagLine, -1, 0, std::string(line)});
+        } else {
+          const auto index = static_cast<std::int32_t>(out.lines.size());
+          ripFields(fields, metadata, out.lines.emplace_back(), out.names, out.notes, index);
+        }
+      },
+      [] {});
+}
+
+}  // namespace vortally

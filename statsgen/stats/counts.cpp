@@ -10,6 +10,7 @@
 
 #include "common/display_tables.h"
 #include "statsgen/console.h"
+#include "common/threads.h"
 #include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
@@ -211,129 +212,174 @@ void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats) {
   }
 }
 
-void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players) {
-  const VocabSizes v = vocabSizes(data.gameMode);
-  const auto lines = static_cast<std::int32_t>(data.frags.size());
-  for (std::int32_t i = 0; i < lines && i < data.linesProcessed; ++i) {
-    const FragLine& line = data.frags[i];
-    PlInfo* V = playerOf(players, line[kVictim]);
-    PlInfo* K = playerOf(players, line[kKiller]);
-    if (V == nullptr || K == nullptr) continue;
-    const std::int32_t map = line[kMapRun];
-    const std::int32_t type = line[kSuicideType];
+// The per-player counts of frag line i for its column-2 player V and its
+// column-3 player K (the same record for a suicide); `report` prints the
+// line's role errors.
+void countLine(const MetaLogData& data, const VocabSizes& v, std::int32_t i, PlInfo* V, PlInfo* K,
+               bool report) {
+  const FragLine& line = data.frags[i];
+  const std::int32_t map = line[kMapRun];
+  const std::int32_t type = line[kSuicideType];
 
-    if (vor::hasItemColumns(data.gameMode)) {
-      const bool environment = isEnvironmentLine(line, v.weapons);
-      if (V != K && !environment) {
-        if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
-        if (line[kAltKiller] != 0) bump(K->altWeaponFrags, line[kFragWeapon]);
-        bump(V->weaponDeaths, line[kVictimWeapon]);
-        bump(K->weaponFrags, line[kFragWeapon]);
-        bump(V->mapDeaths, map);
-        bump(K->mapFrags, map);
-      } else if (V != K) {
-        // Killed by the environment with another player involved: the
-        // column-3 player is charged a suicide, the column-2 player a death.
-        if (line[kAltKiller] != 0) bump(K->altSuicidesPerType, type);
-        if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
-        bump(K->suicidesPerType, type);
-        bump(V->weaponDeaths, line[kVictimWeapon]);
-        bump(K->mapSuicides, map);
-        bump(V->mapDeaths, map);
-      } else {
-        if (line[kAltVictim] != 0) bump(V->altSuicidesPerType, type);
-        bump(V->suicidesPerType, type);
-        bump(V->mapSuicides, map);
-      }
-      // Column-4 types caused by another player belong to the column-3 player.
-      if (type >= v.envi - v.frag && type < v.envi) {
-        bump(K->incidentsPerType, type);
-      } else {
-        bump(V->incidentsPerType, type);
-      }
-      continue;
+  if (vor::hasItemColumns(data.gameMode)) {
+    const bool environment = isEnvironmentLine(line, v.weapons);
+    if (V != K && !environment) {
+      if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
+      if (line[kAltKiller] != 0) bump(K->altWeaponFrags, line[kFragWeapon]);
+      bump(V->weaponDeaths, line[kVictimWeapon]);
+      bump(K->weaponFrags, line[kFragWeapon]);
+      bump(V->mapDeaths, map);
+      bump(K->mapFrags, map);
+    } else if (V != K) {
+      // Killed by the environment with another player involved: the
+      // column-3 player is charged a suicide, the column-2 player a death.
+      if (line[kAltKiller] != 0) bump(K->altSuicidesPerType, type);
+      if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
+      bump(K->suicidesPerType, type);
+      bump(V->weaponDeaths, line[kVictimWeapon]);
+      bump(K->mapSuicides, map);
+      bump(V->mapDeaths, map);
+    } else {
+      if (line[kAltVictim] != 0) bump(V->altSuicidesPerType, type);
+      bump(V->suicidesPerType, type);
+      bump(V->mapSuicides, map);
     }
-
-    const bool victimRolePresent = line[kVictimRole] >= 0;
-    const bool bothRolesPresent = victimRolePresent && line[kKillerRole] >= 0;
-    const std::int32_t rV = roleOfCode(line[kVictimRole]);
-    const std::int32_t rK = roleOfCode(line[kKillerRole]);
-    const bool bothRolesValid = validRole(rV, v.roles) && validRole(rK, v.roles);
-    auto twoRoleError = [&] {
-      Print("Err-plFragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
-            static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
-    };
-    auto oneRoleError = [&] {
-      Print("Err-plFragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
-            static_cast<long>(rV), static_cast<long>(i));
-    };
-
-    const LineKind kind = classifyLine(line);
-    switch (kind) {
-      case LineKind::kFrag: {
-        const std::int32_t weapon = line[kFragWeapon];
-        bump(V->weaponDeaths, weapon);
-        bump(K->weaponFrags, weapon);
-        bump(V->mapDeaths, map);
-        bump(K->mapFrags, map);
-        if (line[kAltKiller] != 0) {
-          bump(K->altWeaponFrags, weapon);
-          bump(V->altWeaponDeaths, weapon);
-        }
-        if (bothRolesPresent) {
-          if (!bothRolesValid) {
-            twoRoleError();
-          } else {
-            bump(V->roleIncidents, rV);
-            bump(K->roleIncidents, rK);
-            bump(V->roleDeaths, rV);
-            bump(K->roleFrags, rK);
-          }
-        }
-        break;
-      }
-      case LineKind::kSuicide:
-        bump(V->suicidesPerType, type);
-        bump(V->mapSuicides, map);
-        if (victimRolePresent) {
-          if (rV < 0) {
-            oneRoleError();
-          } else if (rV < v.roles) {
-            bump(V->roleIncidents, rV);
-            bump(V->roleSuicides, rV);
-          }
-        }
-        break;
-      case LineKind::kTwoPlayerEvent:
-        bump(K->eventsPerType, line[kEventTwo]);
-        bump(K->mapEvents, map);
-        if (bothRolesPresent) {
-          if (!bothRolesValid) {
-            twoRoleError();
-          } else {
-            bump(K->roleIncidents, rK);
-            bump(K->roleEvents, rK);
-          }
-        }
-        break;
-      case LineKind::kOnePlayerEvent:
-        bump(K->eventsPerType, line[kEventOne]);
-        bump(K->mapEvents, map);
-        if (victimRolePresent) {
-          if (rV < 0) {
-            oneRoleError();
-          } else if (rV < v.roles) {
-            bump(V->roleIncidents, rV);
-            bump(V->roleEvents, rV);
-          }
-        }
-        break;
-    }
-    if (kind == LineKind::kFrag || kind == LineKind::kSuicide) {
-      // A suicide counts twice for its one player.
+    // Column-4 types caused by another player belong to the column-3 player.
+    if (type >= v.envi - v.frag && type < v.envi) {
       bump(K->incidentsPerType, type);
+    } else {
       bump(V->incidentsPerType, type);
     }
+    return;
+  }
+
+  const bool victimRolePresent = line[kVictimRole] >= 0;
+  const bool bothRolesPresent = victimRolePresent && line[kKillerRole] >= 0;
+  const std::int32_t rV = roleOfCode(line[kVictimRole]);
+  const std::int32_t rK = roleOfCode(line[kKillerRole]);
+  const bool bothRolesValid = validRole(rV, v.roles) && validRole(rK, v.roles);
+  auto twoRoleError = [&] {
+    if (!report) return;
+    Print("Err-plFragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
+          static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+  };
+  auto oneRoleError = [&] {
+    if (!report) return;
+    Print("Err-plFragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
+          static_cast<long>(rV), static_cast<long>(i));
+  };
+
+  const LineKind kind = classifyLine(line);
+  switch (kind) {
+    case LineKind::kFrag: {
+      const std::int32_t weapon = line[kFragWeapon];
+      bump(V->weaponDeaths, weapon);
+      bump(K->weaponFrags, weapon);
+      bump(V->mapDeaths, map);
+      bump(K->mapFrags, map);
+      if (line[kAltKiller] != 0) {
+        bump(K->altWeaponFrags, weapon);
+        bump(V->altWeaponDeaths, weapon);
+      }
+      if (bothRolesPresent) {
+        if (!bothRolesValid) {
+          twoRoleError();
+        } else {
+          bump(V->roleIncidents, rV);
+          bump(K->roleIncidents, rK);
+          bump(V->roleDeaths, rV);
+          bump(K->roleFrags, rK);
+        }
+      }
+      break;
+    }
+    case LineKind::kSuicide:
+      bump(V->suicidesPerType, type);
+      bump(V->mapSuicides, map);
+      if (victimRolePresent) {
+        if (rV < 0) {
+          oneRoleError();
+        } else if (rV < v.roles) {
+          bump(V->roleIncidents, rV);
+          bump(V->roleSuicides, rV);
+        }
+      }
+      break;
+    case LineKind::kTwoPlayerEvent:
+      bump(K->eventsPerType, line[kEventTwo]);
+      bump(K->mapEvents, map);
+      if (bothRolesPresent) {
+        if (!bothRolesValid) {
+          twoRoleError();
+        } else {
+          bump(K->roleIncidents, rK);
+          bump(K->roleEvents, rK);
+        }
+      }
+      break;
+    case LineKind::kOnePlayerEvent:
+      bump(K->eventsPerType, line[kEventOne]);
+      bump(K->mapEvents, map);
+      if (victimRolePresent) {
+        if (rV < 0) {
+          oneRoleError();
+        } else if (rV < v.roles) {
+          bump(V->roleIncidents, rV);
+          bump(V->roleEvents, rV);
+        }
+      }
+      break;
+  }
+  if (kind == LineKind::kFrag || kind == LineKind::kSuicide) {
+    // A suicide counts twice for its one player.
+    bump(K->incidentsPerType, type);
+    bump(V->incidentsPerType, type);
+  }
+}
+
+void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players,
+                             unsigned threads) {
+  const VocabSizes v = vocabSizes(data.gameMode);
+  const auto lines = std::min(static_cast<std::int32_t>(data.frags.size()), data.linesProcessed);
+  const auto count = static_cast<std::int32_t>(players.size());
+  if (threads <= 1 || count < 2) {
+    for (std::int32_t i = 0; i < lines; ++i) {
+      const FragLine& line = data.frags[i];
+      PlInfo* V = playerOf(players, line[kVictim]);
+      PlInfo* K = playerOf(players, line[kKiller]);
+      if (V == nullptr || K == nullptr) continue;
+      countLine(data, v, i, V, K, true);
+    }
+    return;
+  }
+  // Each thread owns a range of player numbers and walks all lines in order,
+  // counting only for its own players; the other player's share of a line
+  // goes to a record without arrays, which counts nothing. The role errors
+  // are reported afterwards, line by line.
+  const std::int32_t parts = std::min<std::int32_t>(static_cast<std::int32_t>(threads), count);
+  vor::parallelFor(static_cast<std::size_t>(parts), threads, [&](std::size_t part) {
+    const auto first = static_cast<std::int32_t>(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(part) / parts);
+    const auto end = static_cast<std::int32_t>(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(part + 1) / parts);
+    auto own = [&](std::int32_t p) { return p >= first && p < end; };
+    PlInfo nobody;
+    for (std::int32_t i = 0; i < lines; ++i) {
+      const FragLine& line = data.frags[i];
+      const std::int32_t victim = line[kVictim];
+      const std::int32_t killer = line[kKiller];
+      if (!own(victim) && !own(killer)) continue;
+      if (playerOf(players, victim) == nullptr || playerOf(players, killer) == nullptr) continue;
+      countLine(data, v, i, own(victim) ? players[victim] : &nobody, own(killer) ? players[killer] : &nobody,
+                false);
+    }
+  });
+  if (vor::hasItemColumns(data.gameMode)) return;  // no role errors there
+  PlInfo nobodyV;
+  PlInfo nobodyK;
+  for (std::int32_t i = 0; i < lines; ++i) {
+    const FragLine& line = data.frags[i];
+    if (line[kVictimRole] < 0) continue;  // a role error needs the victim's role
+    if (playerOf(players, line[kVictim]) == nullptr || playerOf(players, line[kKiller]) == nullptr) continue;
+    countLine(data, v, i, &nobodyV, &nobodyK, true);
   }
 }
 

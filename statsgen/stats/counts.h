@@ -59,8 +59,11 @@ void CreatePlayerRecords(const MetaLogData& data, Statistics& stats);
 
 // Global totals and per-type, per-weapon and per-role counts.
 void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats);
-// Per-player counts; `players` is indexed by player number.
-void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players);
+// Per-player counts; `players` is indexed by player number. On more than one
+// thread each thread counts for a range of player numbers; the counts and
+// the role error lines (in line order) are those of one thread.
+void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players,
+                             unsigned threads = 1);
 // weaponMatrix (killer's weapon x victim's weapon) and the global roleMatrix.
 void FillweapFDMatrix(const MetaLogData& data, Statistics& stats);
 // Each player's roleMatrix (own role x opponent's role); by player number.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/threads.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_run_index.h"
 
@@ -104,31 +105,51 @@ void plupdateRowCounts(std::span<PlInfo* const> players, std::int32_t victim,
   stepDeath(V->rowCounter, V->fragRows);
 }
 
-void plFDSWinRow(const MetaLogData& data, const Statistics& stats, std::span<PlInfo* const> players) {
+void plFDSWinRow(const MetaLogData& data, const Statistics& stats, std::span<PlInfo* const> players,
+                 unsigned threads) {
   for (PlInfo* p : players) p->rowCounter = 0;
   const std::int32_t lines =
       std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   const auto runs = std::min<std::int32_t>(std::max(data.uniqueMaps, 0),
                                            static_cast<std::int32_t>(stats.gleveloffset.size()) - 1);
-  // Only the players of a map run can have a row open at its end, so only
-  // those are closed there (closing a 0 counter changes nothing).
-  std::vector<std::int32_t> seen;
-  for (std::int32_t r = 0; r < runs; ++r) {
-    seen.clear();
-    const std::int32_t end = std::min(stats.gleveloffset[r + 1], lines);
-    for (std::int32_t i = std::max(stats.gleveloffset[r], 0); i < end; ++i) {
-      const FragLine& line = data.frags[i];
-      if (!countsForRows(data, line)) continue;
-      plupdateRowCounts(players, line[kVictim], line[kKiller], 0);
-      seen.push_back(line[kVictim]);
-      seen.push_back(line[kKiller]);
-    }
-    for (const std::int32_t p : seen) {
-      if (PlInfo* record = recordAt(players, p)) {
+  const auto count = static_cast<std::int32_t>(players.size());
+  // Each thread owns a range of player numbers (one thread: all of them) and
+  // walks every map run in order; a player's rows follow from its own lines.
+  const std::int32_t parts = std::max<std::int32_t>(1, std::min<std::int32_t>(static_cast<std::int32_t>(threads), count));
+  vor::parallelFor(static_cast<std::size_t>(parts), threads, [&](std::size_t part) {
+    const auto first = static_cast<std::int32_t>(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(part) / parts);
+    const auto end = static_cast<std::int32_t>(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(part + 1) / parts);
+    auto own = [&](std::int32_t p) { return p >= first && p < end; };
+    // Only the players of a map run can have a row open at its end, so only
+    // those are closed there (closing a 0 counter changes nothing).
+    std::vector<std::int32_t> seen;
+    for (std::int32_t r = 0; r < runs; ++r) {
+      seen.clear();
+      const std::int32_t stop = std::min(stats.gleveloffset[r + 1], lines);
+      for (std::int32_t i = std::max(stats.gleveloffset[r], 0); i < stop; ++i) {
+        const FragLine& line = data.frags[i];
+        const std::int32_t victim = line[kVictim];
+        const std::int32_t killer = line[kKiller];
+        if (!own(victim) && !own(killer)) continue;
+        if (!countsForRows(data, line)) continue;
+        PlInfo* V = recordAt(players, victim);
+        PlInfo* K = recordAt(players, killer);
+        if (V == nullptr || K == nullptr) continue;
+        if (victim != killer && own(killer)) {
+          stepFrag(K->rowCounter, K->deathRows);
+          seen.push_back(killer);
+        }
+        if (own(victim)) {
+          stepDeath(V->rowCounter, V->fragRows);
+          seen.push_back(victim);
+        }
+      }
+      for (const std::int32_t p : seen) {
+        PlInfo* record = players[p];
         closeRow(record->rowCounter, record->fragRows, record->deathRows);
       }
     }
-  }
+  });
 }
 
 void plmapmaxRowCounts(Statistics& stats, std::span<PlInfo* const> players, std::int32_t victim,

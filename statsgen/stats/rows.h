@@ -13,7 +13,10 @@ namespace vortally {
 
 // Fills fragRows and deathRows of every player over all map runs; `players`
 // in player-number order. Needs MapChanges.
-void plFDSWinRow(const MetaLogData& data, const Statistics& stats, std::span<PlInfo* const> players);
+// On more than one thread each thread counts the rows of a range of player
+// numbers; the rows are those of one thread.
+void plFDSWinRow(const MetaLogData& data, const Statistics& stats, std::span<PlInfo* const> players,
+                 unsigned threads = 1);
 // One step: mode 0 applies a counted line (victim = slot 2, killer = slot 3,
 // player numbers indexing `players`), mode 1 closes every open row.
 void plupdateRowCounts(std::span<PlInfo* const> players, std::int32_t victim,

@@ -60,11 +60,11 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   plMapUptime(data, stats);
 
   FragsDeathsSuisEvents(data, stats);
-  plFragsDeathsSuisEvents(data, players);
+  plFragsDeathsSuisEvents(data, players, threads);
   FillweapFDMatrix(data, stats);
   FillplayerFDMatrix(data, players);
 
-  plFDSWinRow(data, stats, players);
+  plFDSWinRow(data, stats, players, threads);
   plNettoPercent(data, stats, players);
 
   plInfoSort(settings, data, players, kSortAllByIncidents);

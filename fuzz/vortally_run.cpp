@@ -35,7 +35,7 @@ void ReadAndCount(VortallyRun& run, const std::string& metaLog, bool ladder) {
   run.gInfo->gameMode = vortally::readMetaData(run.paths, *run.gInfo);
   vortally::readScorefile(run.paths, *run.gInfo);
   vortally::readLOGparse(run.paths, *run.gInfo);
-  if (vortally::RunStatistics(*run.gInfo) != 0) throw vortally::RunAbort{1};
+  if (vortally::RunStatistics(*run.gInfo, *run.gInfo, *run.gInfo) != 0) throw vortally::RunAbort{1};
 }
 
 const std::string& AllKeysTemplate() {
@@ -54,18 +54,16 @@ std::FILE* Sink() {
 }
 
 void ExpandTemplate(VortallyRun& run, const std::string& templateFile, int playerPages) {
-  vortally::StatsInfo& g = *run.gInfo;
+  const vortally::StatsInfo& g = *run.gInfo;
   const vortally::Players players(g.players);
-  g.curPage = 0;
-  g.playerPageMode = 0;
-  vortally::ReadHeaderInsertData(templateFile, Sink(), run.paths, g, players);
-  g.curPage = vortally::kPlayerPage;
-  g.playerPageMode = 1;
+  vortally::PageContext page;
+  vortally::ReadHeaderInsertData(templateFile, Sink(), run.paths, g, page, players);
+  page.curPage = vortally::kPlayerPage;
+  page.playerPageMode = 1;
   for (std::int32_t j = 0; j < g.rankedCount && j < playerPages; ++j) {
-    g.curPlayer = j;
-    vortally::ReadHeaderInsertData(templateFile, Sink(), run.paths, g, players);
+    page.curPlayer = j;
+    vortally::ReadHeaderInsertData(templateFile, Sink(), run.paths, g, page, players);
   }
-  g.playerPageMode = 0;
 }
 
 }  // namespace vorfuzz

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/threads.h"
 #include "statsgen/console.h"
 #include "statsgen/input/config.h"
 #include "statsgen/input/dates.h"
@@ -113,7 +114,7 @@ int run(const CommandLine& options) {
   readLOGparse(paths, *gInfo);
   UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 
-  if (const int status = RunStatistics(*gInfo); status != 0) return status;
+  if (const int status = RunStatistics(*gInfo, *gInfo, *gInfo, vor::threadCount()); status != 0) return status;
   return WriteSite(paths, *gInfo);
 }
 

@@ -1,168 +1,29 @@
-// Vortally's run record: `StatsInfo` (one instance, gInfo) with its frag
-// lines (frag_line.h), the player record `PlInfo`, and `HtmlPaths`,
-// the record of every file name the run reads or writes.
+// Vortally's run record `StatsInfo`: the settings, the meta log data and the
+// statistics, each a record of its own that one stage writes and the later
+// stages read; and `HtmlPaths`, the record of every file name the run reads
+// or writes. The state of the page being written is the page writer's own
+// (site/page_context.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "common/game_catalogue.h"
-#include "common/meta_line.h"
 #include "statsgen/frag_line.h"
+#include "statsgen/meta_log_data.h"
+#include "statsgen/player_record.h"
 #include "statsgen/settings.h"
-#include "statsgen/stats/map_run_counts.h"
+#include "statsgen/statistics.h"
 
 namespace vortally {
 
-inline constexpr int kMaxEvents = 56;      // event types per game mode, at most
-inline constexpr int kRowLengths = 20;     // frag/death rows of length 1..20
 inline constexpr int kPageCount = 13;      // site pages, one per `pagelist` stem
-inline constexpr int kNameLimit = 31;      // longest player name or map text kept
 
-struct MapRunIndex;
-
-// Holder of the map run index: a copy of the run record starts without one
-// (its frag lines are other lines), a moved record keeps it.
-struct MapRunIndexCache {
-  std::shared_ptr<MapRunIndex> index;
-  MapRunIndexCache() = default;
-  MapRunIndexCache(const MapRunIndexCache&) {}
-  MapRunIndexCache(MapRunIndexCache&&) = default;
-  MapRunIndexCache& operator=(const MapRunIndexCache&) {
-    index.reset();
-    return *this;
-  }
-  MapRunIndexCache& operator=(MapRunIndexCache&&) = default;
-};
-
-// The availability flags of a meta log, one per column (vor::MetaColumn).
-using MetaFlags = std::array<std::int32_t, vor::kMetaColumns>;
-using Counts = std::vector<std::int32_t>;
-using CountMatrix = std::vector<std::vector<std::int32_t>>;
-
-// One record per unique player. Arrays are sized and zero-filled by the
-// caller before the counting starts.
-struct PlInfo {
-  std::string name;
-  std::int32_t plIndex = 0;     // player number; survives sorting of `players`
-  std::int32_t rankPos = 0;
-  Counts weaponFrags;           // per weapon (room for the environment index)
-  Counts weaponDeaths;
-  Counts eventsPerType;         // per event index
-  Counts roleIncidents;         // per role
-  Counts roleEvents;
-  Counts roleFrags;
-  Counts roleDeaths;
-  Counts roleSuicides;
-  Counts suicidesPerType;       // per suicide type
-  Counts incidentsPerType;      // per column-4 type
-  Counts altWeaponFrags;
-  Counts altWeaponDeaths;
-  Counts altSuicidesPerType;
-  MapRunCounts mapFrags;              // per map run
-  MapRunCounts mapDeaths;
-  MapRunCounts mapSuicides;
-  MapRunCounts mapEvents;
-  std::int32_t rowCounter = 0;
-  std::array<std::int32_t, kRowLengths> fragRows{};
-  std::array<std::int32_t, kRowLengths> deathRows{};
-  std::int32_t fragTotal = 0;
-  std::int32_t deathTotal = 0;
-  std::int32_t suicideTotal = 0;
-  std::int32_t eventTotal = 0;
-  std::int32_t reducedSuicides = 0;
-  std::int32_t virtualFrags = 0;
-  std::int32_t incidents = 0;
-  std::int32_t altFragTotal = 0;
-  std::int32_t altDeathTotal = 0;
-  std::int32_t altSuicideTotal = 0;
-  std::int32_t altIncidents = 0;
-  CountMatrix roleMatrix;       // own role (row) x opponent's role (column)
-  std::int32_t connects = 0;
-  double nettoPercent = 0.0;
-  double rankScore = 0.0;
-};
-
-// The run record: the settings (read-only after the configuration), then
-// the meta log data, the statistics and the state of the page being written.
-// Text buffers are std::string, owned arrays std::vector.
-struct StatsInfo : Settings {
-  std::string currentDate;       // date of the run (filedate style 0)
-  std::string currentDateTime;   // date and time of the run (filedate style 2)
-  std::string firstIncident;
-  std::string lastIncident;
-  std::string upTime;
-  std::string mapTime;
-  std::vector<std::string> playerNames;  // uniquePlayers entries, sorted
-  std::vector<std::string> mapNames;     // uniqueMaps entries, one per map run
-  std::int32_t gameMode = 0;
-  std::int32_t totalFrags = 0;
-  std::int32_t totalSuicides = 0;
-  Counts suicidesPerType;
-  Counts incidentsPerType;
-  std::int32_t totalEvents = 0;
-  std::array<std::int32_t, kMaxEvents> eventScore{};
-  Counts eventsPerType;
-  Counts roleIncidents;
-  Counts roleEvents;
-  Counts roleFrags;
-  Counts roleDeaths;
-  Counts roleSuicides;
-  Counts weaponFrags;
-  Counts victimWeaponFrags;
-  CountMatrix weaponMatrix;
-  CountMatrix roleMatrix;
-  std::int32_t uniquePlayers = 0;
-  std::int32_t uniqueMaps = 0;
-  std::int32_t levelChanges = 0;
-  Counts gleveloffset;
-  Counts plpermap;
-  Counts mapUptime;
-  std::int32_t maxPlayersPerMap = 0;
-  std::int32_t playersServed = 0;
-  std::int32_t curPlayer = 0;
-  std::int32_t playerPageMode = 0;
-  std::vector<FragLine> frags;   // linesProcessed entries
-  std::int32_t buddyCount = 0;
-  std::array<std::int32_t, kMaxBuddies> buddies{};
-  std::int32_t totalIncidents = 0;
-  CountMatrix rankMatrix;
-  std::int32_t linesProcessed = 0;
-  std::int32_t rankedCount = 0;
-  std::int32_t rankShown = 0;
-  std::int32_t curPage = 0;
-  Counts levelNumbers;           // level number of each map run
-  std::array<std::int32_t, kRowLengths> fragRowHist{};
-  std::array<std::int32_t, kRowLengths> deathRowHist{};
-
-  // The availability flags of this meta log (flag k: column k carries data).
-  MetaFlags metadata{};
-
-  // Whether column `column` of this meta log carries data.
-  bool carries(vor::MetaColumn column) const { return metadata[column] != 0; }
-  // Event data: an event column carries data and is no item column (Unreal).
-  bool hasEventData() const {
-    return !vor::hasItemColumns(gameMode) && (carries(vor::kColEventOne) || carries(vor::kColEventTwo));
-  }
-  // Role data: a role column carries data, in any game mode but Unreal.
-  bool hasRoleData() const {
-    return !vor::hasItemColumns(gameMode) && (carries(vor::kColVictimRole) || carries(vor::kColKillerRole));
-  }
-
-  // The player records, one per player number, and the player array that
-  // every statistic and table reads. `players` holds pointers into
-  // `playerRecords`; it is in player-number order until the ranking sorts it.
-  std::vector<std::unique_ptr<PlInfo>> playerRecords;
-  std::vector<PlInfo*> players;
-
-  // --- Statistics work data ---------------------------------------------------
-  // Index of the frag lines by player and map run, built on first use by the
-  // per-player per-map queries (map_run_index.h); a cache, hence mutable.
-  mutable MapRunIndexCache mapRunIndex;
-};
+// The run record, one per run: the configuration reader writes its settings,
+// the input stage its meta log data, the statistics stage its statistics.
+// Each stage's routines take the part they write and const references to the
+// parts they read; the driver holds the whole.
+struct StatsInfo : Settings, MetaLogData, Statistics {};
 
 // File names of one page: link (relative), output file and header template.
 struct PageNames {

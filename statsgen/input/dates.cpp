@@ -145,7 +145,7 @@ std::string& filedate(const std::tm& moment, std::int32_t style, std::string& te
                 moment.tm_hour, moment.tm_min, year);
 }
 
-void stampRunDates(StatsInfo& gInfo) {
+void stampRunDates(MetaLogData& gInfo) {
   filedate("", 0, gInfo.currentDate);
   filedate("", 2, gInfo.currentDateTime);
 }
@@ -161,7 +161,7 @@ std::string& filedate(const std::string& path, std::int32_t style, std::string& 
   return filedate(local, style, text);
 }
 
-std::string& chardate(const StatsInfo& gInfo, std::int32_t line, std::int32_t style, std::string& text) {
+std::string& chardate(const MetaLogData& gInfo, std::int32_t line, std::int32_t style, std::string& text) {
   const FragLine& frag = gInfo.frags[static_cast<size_t>(line)];
   if (!hasDate(frag)) {
     text = kNoDateText;
@@ -182,7 +182,7 @@ std::string& chardate(const StatsInfo& gInfo, std::int32_t line, std::int32_t st
   }
 }
 
-std::int32_t timediff(const StatsInfo& gInfo, std::int32_t from, std::int32_t to, std::int32_t debug,
+std::int32_t timediff(const MetaLogData& gInfo, std::int32_t from, std::int32_t to, std::int32_t debug,
                       std::string& text) {
   const FragLine& a = gInfo.frags[static_cast<size_t>(from)];
   const FragLine& b = gInfo.frags[static_cast<size_t>(to)];

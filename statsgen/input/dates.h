@@ -9,7 +9,7 @@
 
 namespace vortally {
 
-struct StatsInfo;
+struct MetaLogData;
 
 inline constexpr const char* kNoDateText = "[no time,date available]";
 
@@ -27,20 +27,20 @@ std::string chartime(std::int32_t seconds);
 // Style 0: "Sunday, October 21st 2001"; 1..3: "Sunday, October 21st  18:08  2001".
 std::string& filedate(const std::string& path, std::int32_t style, std::string& text);
 // Stamps the run's currentDate (style 0) and currentDateTime (style 2).
-void stampRunDates(StatsInfo& gInfo);
+void stampRunDates(MetaLogData& gInfo);
 // The formatting step of filedate for a given broken-down local time.
 std::string& filedate(const std::tm& moment, std::int32_t style, std::string& text);
 
 // Date-time of frag line `line` in one of four styles; kNoDateText when the
 // line has no date. Another style leaves `text` unchanged.
-std::string& chardate(const StatsInfo& gInfo, std::int32_t line, std::int32_t style,
+std::string& chardate(const MetaLogData& gInfo, std::int32_t line, std::int32_t style,
                       std::string& text);
 
 // Seconds from frag line `from` to frag line `to` (negative when `to` is
 // earlier), written into `text` like secs2chardate; 0 and kNoDateText when
 // either line has no date. The result does not depend on the time zone.
 // `debug` 666 prints the two moments and the difference first.
-std::int32_t timediff(const StatsInfo& gInfo, std::int32_t from, std::int32_t to,
+std::int32_t timediff(const MetaLogData& gInfo, std::int32_t from, std::int32_t to,
                       std::int32_t debug, std::string& text);
 
 // Ordinal suffix of a day of the month: "st", "nd", "rd" or "th".

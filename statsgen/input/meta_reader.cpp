@@ -46,7 +46,7 @@ std::ifstream openMetaLog(const HtmlPaths& paths, const char* kind) {
 
 }  // namespace
 
-std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo) {
+std::int32_t readMetaData(const HtmlPaths& paths, MetaLogData& gInfo) {
   std::ifstream file = openMetaLog(paths, ".mlg");
   std::int32_t mode = -1;
   std::string line;
@@ -141,7 +141,7 @@ std::int32_t countDataLines(const HtmlPaths& paths, LineWindows& windows, const 
 // Pass 2: the first `count` data lines into gInfo.frags, their texts into
 // `tmpPl` (slots 1..3 hold the text ids); prints the warnings. Returns the
 // number of lines stored (fewer when the file shrank since pass 1).
-std::int32_t ripDataLines(const HtmlPaths& paths, LineWindows& windows, StatsInfo& gInfo, TmpNames& tmpPl,
+std::int32_t ripDataLines(const HtmlPaths& paths, LineWindows& windows, MetaLogData& gInfo, TmpNames& tmpPl,
                           std::int32_t count, const MetaReadOptions& options) {
   std::ifstream file = openMetaLog(paths, "log");
   windows.start(file);
@@ -193,13 +193,13 @@ std::int32_t ripDataLines(const HtmlPaths& paths, LineWindows& windows, StatsInf
 
 }  // namespace
 
-void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo) {
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo) {
   MetaReadOptions options;
   options.threads = vor::threadCount();
   readLOGparse(paths, gInfo, options);
 }
 
-void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo, const MetaReadOptions& options) {
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOptions& options) {
   LineWindows windows(options.pieceBytes * std::max(options.threads, 1u));
   std::int32_t count = countDataLines(paths, windows, options);
   gInfo.linesProcessed = count;

@@ -16,7 +16,7 @@ namespace vortally {
 // Checks the two header lines of paths.metaLogFile, fills gInfo.metadata and
 // returns the game mode (-1 for an empty file). The caller stores it in
 // gInfo.gameMode. Fatal header problems end the run (RunAbort 1).
-std::int32_t readMetaData(const HtmlPaths& paths, StatsInfo& gInfo);
+std::int32_t readMetaData(const HtmlPaths& paths, MetaLogData& gInfo);
 
 // How the data lines are read: on up to `threads` threads, in pieces of
 // about `pieceBytes` bytes (a window of the file holds one piece per
@@ -31,7 +31,7 @@ struct MetaReadOptions {
 // levelNumbers, firstIncident, lastIncident and upTime. Returns only on
 // success; a file without data lines ends the run (RunAbort 1). Uses
 // vor::threadCount() threads unless `options` say otherwise.
-void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo);
-void readLOGparse(const HtmlPaths& paths, StatsInfo& gInfo, const MetaReadOptions& options);
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo);
+void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOptions& options);
 
 }  // namespace vortally

@@ -49,7 +49,7 @@ std::vector<Share> shares(std::int32_t lines, unsigned threads) {
 
 }  // namespace
 
-void FindUniquePlayerMapNames(StatsInfo& gInfo, TmpNames& tmpPl, unsigned threads) {
+void FindUniquePlayerMapNames(MetaLogData& gInfo, TmpNames& tmpPl, unsigned threads) {
   Print("Step 3: Find unique player & map names.\n");
   const std::int32_t n = std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
   const std::vector<FragLine>& frags = gInfo.frags;

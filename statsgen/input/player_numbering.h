@@ -53,6 +53,6 @@ struct TmpNames {
 // `tmpPl`; sets uniquePlayers, uniqueMaps and fills tmpPl.uniqueNames and
 // tmpPl.mapTexts. Prints its progress lines. The frag lines are rewritten on
 // up to `threads` threads.
-void FindUniquePlayerMapNames(StatsInfo& gInfo, TmpNames& tmpPl, unsigned threads = 1);
+void FindUniquePlayerMapNames(MetaLogData& gInfo, TmpNames& tmpPl, unsigned threads = 1);
 
 }  // namespace vortally

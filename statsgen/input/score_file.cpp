@@ -60,7 +60,7 @@ const std::array<std::array<std::int32_t, kMaxEvents>, vor::kGameModes> evntSc =
 
 namespace {
 
-void printScores(const StatsInfo& gInfo, std::int32_t count) {
+void printScores(const MetaLogData& gInfo, std::int32_t count) {
   Print(".CfgScore: ");
   for (std::int32_t j = 0; j < count; ++j) {
     Print("%2ld[%3ld] ", static_cast<long>(j), static_cast<long>(gInfo.eventScore[static_cast<size_t>(j)]));
@@ -71,7 +71,7 @@ void printScores(const StatsInfo& gInfo, std::int32_t count) {
 
 }  // namespace
 
-void readScorefile(const HtmlPaths& paths, StatsInfo& gInfo) {
+void readScorefile(const HtmlPaths& paths, MetaLogData& gInfo) {
   if (!gInfo.carries(vor::kColEventOne) && !gInfo.carries(vor::kColEventTwo)) return;
   const std::int32_t mode = gInfo.gameMode;
   if (mode < 0 || mode >= vor::kGameModes) return;

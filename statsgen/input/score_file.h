@@ -17,6 +17,6 @@ extern const std::array<std::array<std::int32_t, kMaxEvents>, vor::kGameModes> e
 // the file's block for that game mode and prints the scores. Does nothing when
 // the meta log carries no events (flags 11 and 12 clear). Too many values in
 // the block or a read error end the run (RunAbort 1).
-void readScorefile(const HtmlPaths& paths, StatsInfo& gInfo);
+void readScorefile(const HtmlPaths& paths, MetaLogData& gInfo);
 
 }  // namespace vortally

@@ -153,11 +153,11 @@ std::string Format(const char* format, ...) {
 
 std::string Escaped(std::string_view name) { return HtmlEscape(name); }
 
-const PlInfo* CurrentPlayer(const StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  if (gInfo.curPlayer < 0 || static_cast<std::size_t>(gInfo.curPlayer) >= players.size()) {
+const PlInfo* CurrentPlayer(const PageContext& page, std::span<PlInfo* const> players) {
+  if (page.curPlayer < 0 || static_cast<std::size_t>(page.curPlayer) >= players.size()) {
     return nullptr;
   }
-  return players[static_cast<std::size_t>(gInfo.curPlayer)];
+  return players[static_cast<std::size_t>(page.curPlayer)];
 }
 
 std::int32_t CountAt(const Counts& counts, std::int64_t i) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "statsgen/site/colour_classes.h"
+#include "statsgen/site/page_context.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -97,7 +98,7 @@ std::string Escaped(std::string_view name);
 
 // The player whose page is being written, or nullptr when `curPlayer` does
 // not index the player array.
-const PlInfo* CurrentPlayer(const StatsInfo& gInfo, std::span<PlInfo* const> players);
+const PlInfo* CurrentPlayer(const PageContext& page, std::span<PlInfo* const> players);
 
 // counts[i], or 0 when i lies outside the array.
 std::int32_t CountAt(const Counts& counts, std::int64_t i);

@@ -67,25 +67,25 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"TableGlobalInventory", [](C c) { TableGlobalInventory(c.out, c.gInfo); }},              // 6
     {"TableWeaponFrags", [](C) { NoFunction("TableWeaponFrags"); }},                          // 7
     {"TableGlobalSuicides", [](C) { NoFunction("TableGlobalSuicides"); }},                    // 8
-    {"TableMapList", [](C c) { TableGlobalMNPlPerMap(c.out, c.gInfo, c.players, kMapListServer); }},  // 9
+    {"TableMapList", [](C c) { TableGlobalMNPlPerMap(c.out, c.gInfo, c.page, c.players, kMapListServer); }},  // 9
     {"ChartPlayersPerMap",
-     [](C c) { TableGlobalPlPerMap(c.out, c.gInfo, c.players, kChartPlayersPerMap); }},       // 10
+     [](C c) { TableGlobalPlPerMap(c.out, c.gInfo, c.page, c.players, kChartPlayersPerMap); }},       // 10
     {"TableWeaponDeaths", [](C) { NoFunction("TableWeaponDeaths"); }},                        // 11
-    {"TableGlobalWeapons", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdWeapons); }},  // 12
+    {"TableGlobalWeapons", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdWeapons); }},  // 12
     {"TableWeaponCorrelation",
-     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.players, kCorrWeapons); }},               // 13
+     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.page, c.players, kCorrWeapons); }},               // 13
     {"TableSuicideTypes",
-     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdSuicideTypes); }},          // 14
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdSuicideTypes); }},          // 14
     {"TablePlayerNames", [](C) { NoFunction("TablePlayerNames"); }},                          // 15
     {"TablePlayerNetto", [](C) { NoFunction("TablePlayerNetto"); }},                          // 16
     {"ChartPlayerWeapons",
-     [](C c) { TablePlayerWeaponUsage(c.out, c.gInfo, c.players, kWeaponsNormal); }},         // 17
+     [](C c) { TablePlayerWeaponUsage(c.out, c.gInfo, c.page, c.players, kWeaponsNormal); }},         // 17
     {"TablePlayerWeapons",
-     [](C c) { TablePlayerFragsDeaths(c.out, c.gInfo, c.players, kWeaponsNormal); }},         // 18
+     [](C c) { TablePlayerFragsDeaths(c.out, c.gInfo, c.page, c.players, kWeaponsNormal); }},         // 18
     {"ChartPlayerAltWeapons",
-     [](C c) { TablePlayerWeaponUsage(c.out, c.gInfo, c.players, kWeaponsAlternate); }},      // 19
+     [](C c) { TablePlayerWeaponUsage(c.out, c.gInfo, c.page, c.players, kWeaponsAlternate); }},      // 19
     {"TablePlayerAltWeapons",
-     [](C c) { TablePlayerFragsDeaths(c.out, c.gInfo, c.players, kWeaponsAlternate); }},      // 20
+     [](C c) { TablePlayerFragsDeaths(c.out, c.gInfo, c.page, c.players, kWeaponsAlternate); }},      // 20
     {"PlayerName",
      [](C c) {
        if (c.player == nullptr) return;
@@ -93,11 +93,11 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
        std::fputc('\n', c.out);
      }},                                                                                      // 21
     {"TablePlayerSuicideTypes",
-     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerSuicideTypes); }},    // 22
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdPlayerSuicideTypes); }},    // 22
     {"ChartPlayerFragsPerHour",
-     [](C c) { TableGlobalPlPerMap(c.out, c.gInfo, c.players, kChartPlayerFragsPerHour); }},  // 23
+     [](C c) { TableGlobalPlPerMap(c.out, c.gInfo, c.page, c.players, kChartPlayerFragsPerHour); }},  // 23
     {"TablePlayerMapList",
-     [](C c) { TableGlobalMNPlPerMap(c.out, c.gInfo, c.players, kMapListPlayer); }},          // 24
+     [](C c) { TableGlobalMNPlPerMap(c.out, c.gInfo, c.page, c.players, kMapListPlayer); }},          // 24
     {"MatrixRanking",
      [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixFrags); }},  // 25
     {"MatrixDifference",
@@ -176,19 +176,19 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"Spare68", nullptr},                                                                     // 68
     {"Spare69", nullptr},                                                                     // 69
     {"Version", [](C c) { std::fprintf(c.out, "%s", kTemplateVersionText); }},               // 70
-    {"TableEvents", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdEvents); }},  // 71
-    {"TableRoles", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdRoles); }},   // 72
+    {"TableEvents", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdEvents); }},  // 71
+    {"TableRoles", [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdRoles); }},   // 72
     {"TableRoleCorrelation",
-     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.players, kCorrRoles); }},                 // 73
+     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.page, c.players, kCorrRoles); }},                 // 73
     {"TablePlayerEvents",
-     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerEvents); }},          // 74
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdPlayerEvents); }},          // 74
     {"TablePlayerRoles",
-     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerRoles); }},           // 75
-    {"TablePlayerOverview", [](C c) { TableOverview(c.out, c.gInfo, c.players, kOverviewPlayer); }},  // 76
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdPlayerRoles); }},           // 75
+    {"TablePlayerOverview", [](C c) { TableOverview(c.out, c.gInfo, c.page, c.players, kOverviewPlayer); }},  // 76
     {"TablePlayerRoleCorrelation",
-     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.players, kCorrPlayerRoles); }},           // 77
+     [](C c) { TableGlobalCorrWFD(c.out, c.gInfo, c.page, c.players, kCorrPlayerRoles); }},           // 77
     {"TablePlayerStreaks",
-     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.players, kFdPlayerStreaks); }},         // 78
+     [](C c) { TableGlobalWeaponsFD(c.out, c.gInfo, c.page, c.players, kFdPlayerStreaks); }},         // 78
     {"TableBuddyOverview",
      [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyOverview); }},           // 79
     {"TableBuddyFrags", [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyFrags); }},  // 80

@@ -21,12 +21,14 @@ inline constexpr int kKeyCount = 98;
 extern const char* const keyline;
 
 // What a key word's action may use: the page being written, the file names,
-// the run record, the player array and the player whose page this is
-// (nullptr on a site page of a run without players).
+// the run record, the page context, the player array and the player whose
+// page this is
+// (on a site page the first of the array; nullptr without players).
 struct KeyLineContext {
   std::FILE* out;
   const HtmlPaths& paths;
   const StatsInfo& gInfo;
+  const PageContext& page;
   Players players;
   const PlInfo* player;
 };

@@ -1,6 +1,7 @@
 // The HTML tables that the template key lines insert into the pages. Each
-// table only reads the run record and the player array and writes its HTML
-// to the open page file; none keeps state between calls.
+// table only reads the run record, the player array and, on a player page,
+// the page context, and writes its HTML to the open page file; none keeps
+// state between calls.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "statsgen/site/page_context.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -26,7 +28,7 @@ void TableGlobalInventory(std::FILE* out, const StatsInfo& gInfo);
 // Variant 1: the current player's frags, deaths, suicides (and events) with
 // bars, netto and incidents. Variant 0: the same layout over the server totals.
 enum OverviewVariant : std::int32_t { kOverviewServer = 0, kOverviewPlayer = 1 };
-void TableOverview(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                    std::int32_t variant);
 
 // --- Weapon, suicide, event, role and streak tables --------------------------
@@ -38,12 +40,12 @@ enum WeaponsFDVariant : std::int32_t {
   kFdWeapons = 0, kFdSuicideTypes = 1, kFdPlayerSuicideTypes = 2, kFdEvents = 3, kFdRoles = 4,
   kFdPlayerEvents = 5, kFdPlayerRoles = 6, kFdPlayerStreaks = 7,
 };
-void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                           std::int32_t variant);
 // Correlation matrix: 0 weapon x weapon, 1 class x class of the server,
 // 2 class x class of the current player.
 enum CorrelationVariant : std::int32_t { kCorrWeapons = 0, kCorrRoles = 1, kCorrPlayerRoles = 2 };
-void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                         std::int32_t variant);
 
 // --- Top lists ------------------------------------------------------------
@@ -64,11 +66,11 @@ void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players player
 enum WeaponModeVariant : std::int32_t { kWeaponsNormal = 0, kWeaponsAlternate = 1 };
 // Bar chart of the current player's frags and deaths per weapon; variant 0
 // normal, 1 alternate mode.
-void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                             std::int32_t variant);
 // The current player's frags and deaths per weapon with shares; variant 0
 // normal, 1 alternate mode.
-void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                             std::int32_t variant);
 // The buddy list (variant 0).
 enum PlayerListVariant : std::int32_t { kBuddyList = 0 };
@@ -80,11 +82,11 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
 // Column chart: 0 players per map run, 1 the current player's net frags per
 // hour per map run.
 enum MapChartVariant : std::int32_t { kChartPlayersPerMap = 0, kChartPlayerFragsPerHour = 1 };
-void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                          std::int32_t variant);
 // Map list: 0 the server's map runs, 1 the current player's map runs.
 enum MapListVariant : std::int32_t { kMapListServer = 0, kMapListPlayer = 1 };
-void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                            std::int32_t variant);
 
 // --- Buddy comparison tables --------------------------------------------------

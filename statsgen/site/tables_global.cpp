@@ -89,13 +89,13 @@ void TableGlobalInventory(std::FILE* out, const StatsInfo& gInfo) {
   CloseFrame(out);
 }
 
-void TableOverview(std::FILE* out, const StatsInfo& gInfo, Players players, std::int32_t variant) {
+void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players, std::int32_t variant) {
   static const char* const kLabels[2][5] = {
       {"Inventory", "Frags", "Suicides", "Events", ""},
       {"Overview", "Frags", "Deaths", "Suicides", "Events"},
   };
   if (variant != 0 && variant != 1) return;
-  const PlInfo* player = CurrentPlayer(gInfo, players);
+  const PlInfo* player = CurrentPlayer(page, players);
   if (variant == 1 && player == nullptr) return;
   const std::int32_t m = gInfo.gameMode;
   const bool events = gInfo.hasEventData();

@@ -75,9 +75,9 @@ std::vector<std::int32_t> MapWindow(const StatsInfo& gInfo, const PlInfo* player
 
 // The player of a player-page variant; nullptr when the log has no incident
 // times (such a table writes nothing) or no player is current.
-const PlInfo* TimedPlayer(const StatsInfo& gInfo, Players players) {
+const PlInfo* TimedPlayer(const StatsInfo& gInfo, const PageContext& page, Players players) {
   if (!gInfo.carries(vor::kColDate)) return nullptr;
-  return CurrentPlayer(gInfo, players);
+  return CurrentPlayer(page, players);
 }
 
 // First and last meta line of map run m.
@@ -98,12 +98,12 @@ std::string MapNameOfLine(const StatsInfo& gInfo, std::int32_t b) {
 
 }  // namespace
 
-void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                          std::int32_t variant) {
   if (variant != 0 && variant != 1) return;
   const PlInfo* player = nullptr;
   if (variant == 1) {
-    player = TimedPlayer(gInfo, players);
+    player = TimedPlayer(gInfo, page, players);
     if (player == nullptr) return;
   }
   const std::vector<std::int32_t> runs = MapWindow(gInfo, player);
@@ -112,7 +112,7 @@ void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players
   std::int64_t top = 1, bottom = 0, total = 0;
   for (std::int32_t m : runs) {
     const std::int64_t v =
-        variant == 0 ? CountAt(gInfo.plpermap, m) : getplFPH(gInfo, players, gInfo.curPlayer, m);
+        variant == 0 ? CountAt(gInfo.plpermap, m) : getplFPH(gInfo, players, page.curPlayer, m);
     values.push_back(v);
     top = std::max(top, v);
     bottom = std::min(bottom, v);
@@ -195,12 +195,12 @@ void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players
   std::fputs("</table>\n", out);
 }
 
-void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                            std::int32_t variant) {
   if (variant != 0 && variant != 1) return;
   const PlInfo* player = nullptr;
   if (variant == 1) {
-    player = TimedPlayer(gInfo, players);
+    player = TimedPlayer(gInfo, page, players);
     if (player == nullptr) return;
   }
   const bool names = gInfo.carries(vor::kColMapRun);
@@ -297,9 +297,9 @@ void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, Players playe
       counts = {fse[0], fse[1]};
       if (events) counts.push_back(fse[2]);
     } else {
-      const MapRowHist rows = plMapRows(gInfo, players, gInfo.curPlayer, m);
+      const MapRowHist rows = plMapRows(gInfo, players, page.curPlayer, m);
       counts = {CountAt(player->mapFrags, m),    CountAt(player->mapDeaths, m),
-                CountAt(player->mapSuicides, m), getplMapsWon(gInfo, players, gInfo.curPlayer, m),
+                CountAt(player->mapSuicides, m), getplMapsWon(gInfo, players, page.curPlayer, m),
                 plLongestStreak(rows, 0),        plLongestStreak(rows, 1)};
     }
     for (std::size_t k = 0; k < counts.size(); ++k) {

@@ -60,11 +60,11 @@ const char* ModeTitle(std::int32_t variant) { return variant == 1 ? "Alternate" 
 
 }  // namespace
 
-void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                             std::int32_t variant) {
   if (variant != 0 && variant != 1) return;
   if (!ModeAvailable(out, gInfo, variant)) return;
-  const PlInfo* player = CurrentPlayer(gInfo, players);
+  const PlInfo* player = CurrentPlayer(page, players);
   if (player == nullptr) return;
   const std::int32_t m = gInfo.gameMode;
   const PlayerFigures f = FiguresOf(*player, variant);
@@ -125,11 +125,11 @@ void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, Players play
   CloseFrame(out);
 }
 
-void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                             std::int32_t variant) {
   if (variant != 0 && variant != 1) return;
   if (!ModeAvailable(out, gInfo, variant)) return;
-  const PlInfo* player = CurrentPlayer(gInfo, players);
+  const PlInfo* player = CurrentPlayer(page, players);
   if (player == nullptr) return;
   const std::int32_t m = gInfo.gameMode;
   const PlayerFigures f = FiguresOf(*player, variant);

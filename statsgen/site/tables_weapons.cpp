@@ -87,7 +87,7 @@ float ColumnShare(std::int32_t value, std::int64_t sum) {
 
 }  // namespace
 
-void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                           std::int32_t variant) {
   if (variant < 0 || variant > 7) return;
   const std::int32_t m = gInfo.gameMode;
@@ -100,7 +100,7 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players player
     return;
   }
   const bool playerVariant = variant == 2 || variant == 5 || variant == 6 || variant == 7;
-  const PlInfo* player = CurrentPlayer(gInfo, players);
+  const PlInfo* player = CurrentPlayer(page, players);
   if (playerVariant && player == nullptr) return;
 
   WeaponsFDData d;
@@ -269,7 +269,7 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, Players player
   CloseFrameIndented(out);
 }
 
-void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, Players players,
+void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                         std::int32_t variant) {
   if (variant < 0 || variant > 2) return;
   const std::int32_t m = gInfo.gameMode;
@@ -283,7 +283,7 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, Players players,
   const CountMatrix* source = &gInfo.weaponMatrix;
   if (variant == 1) source = &gInfo.roleMatrix;
   if (variant == 2) {
-    const PlInfo* player = CurrentPlayer(gInfo, players);
+    const PlInfo* player = CurrentPlayer(page, players);
     if (player == nullptr) return;
     source = &player->roleMatrix;
   }

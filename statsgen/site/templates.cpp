@@ -11,7 +11,7 @@
 namespace vortally {
 
 void KeyLineInterpretation(std::string_view line, std::FILE* out, const HtmlPaths& paths,
-                           const StatsInfo& gInfo, Players players) {
+                           const StatsInfo& gInfo, const PageContext& page, Players players) {
   const std::string_view marker(keyline);
   const std::string keyWord(line.substr(std::min(marker.size(), line.size())));
   const int key = FindKeyWord(keyWord);
@@ -20,11 +20,12 @@ void KeyLineInterpretation(std::string_view line, std::FILE* out, const HtmlPath
     return;
   }
   const KeyAction action = keyWordTable[static_cast<std::size_t>(key)].action;
-  if (action != nullptr) action(KeyLineContext{out, paths, gInfo, players, CurrentPlayer(gInfo, players)});
+  if (action != nullptr) action(KeyLineContext{out, paths, gInfo, page, players, CurrentPlayer(page, players)});
 }
 
 void ReadHeaderInsertData(const std::string& templatePath, std::FILE* out,
-                          const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+                          const HtmlPaths& paths, const StatsInfo& gInfo,
+                          const PageContext& page, Players players) {
   std::FILE* in = std::fopen(templatePath.c_str(), "rb");
   if (in == nullptr) {
     Print("Can't >>open<< read your subHeader file...\n  <%s>\n", templatePath.c_str());
@@ -51,7 +52,7 @@ void ReadHeaderInsertData(const std::string& templatePath, std::FILE* out,
     end = (end == std::string_view::npos) ? all.size() : end + 1;
     const std::string_view line = all.substr(begin, end - begin);
     if (line.starts_with(marker)) {
-      KeyLineInterpretation(line, out, paths, gInfo, players);
+      KeyLineInterpretation(line, out, paths, gInfo, page, players);
     } else {
       std::fwrite(line.data(), 1, line.size(), out);
     }

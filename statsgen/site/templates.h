@@ -19,11 +19,12 @@ namespace vortally {
 // output. Ends the run (RunAbort 1) when the template cannot be opened or
 // read.
 void ReadHeaderInsertData(const std::string& templatePath, std::FILE* out,
-                          const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
+                          const HtmlPaths& paths, const StatsInfo& gInfo,
+                          const PageContext& page, Players players);
 
 // Writes the output of one key line (marker, key word, anything after it and
 // the line end) to `out`.
 void KeyLineInterpretation(std::string_view line, std::FILE* out, const HtmlPaths& paths,
-                           const StatsInfo& gInfo, Players players);
+                           const StatsInfo& gInfo, const PageContext& page, Players players);
 
 }  // namespace vortally

@@ -35,34 +35,34 @@ void sortRows(std::span<std::int32_t*> rows, std::size_t n, std::size_t column) 
 
 }  // namespace
 
-void WhoAreBuddies(StatsInfo& gInfo, std::span<const std::string> names) {
+void WhoAreBuddies(const Settings& settings, Statistics& stats, std::span<const std::string> names) {
   std::int32_t configured = 0;
-  for (const std::string& name : gInfo.buddyNames) {
+  for (const std::string& name : settings.buddyNames) {
     if (!name.empty()) ++configured;
   }
-  gInfo.buddyCount = configured;
+  stats.buddyCount = configured;
   Print("        Buddies in .cfg: %ld\n", static_cast<long>(configured));
 
-  if (configured > 0 && gInfo.buddyMode >= 0) {
+  if (configured > 0 && settings.buddyMode >= 0) {
     // Configured names, in order, each at the first position holding exactly
     // that name (letter case counts); names not found are dropped. Empty
     // entries between configured names are skipped, not taken as names.
     std::int32_t count = 0;
-    for (const std::string& buddy : gInfo.buddyNames) {
+    for (const std::string& buddy : settings.buddyNames) {
       if (buddy.empty()) continue;
       const auto it = std::find(names.begin(), names.end(), buddy);
       if (it != names.end() && count < kMaxBuddies) {
-        gInfo.buddies[count++] = static_cast<std::int32_t>(it - names.begin());
+        stats.buddies[count++] = static_cast<std::int32_t>(it - names.begin());
       }
     }
-    gInfo.buddyCount = count;
+    stats.buddyCount = count;
     return;
   }
-  std::int64_t count = std::llabs(static_cast<long long>(gInfo.buddyMode));
-  count = std::min<std::int64_t>(count, gInfo.rankedCount);
+  std::int64_t count = std::llabs(static_cast<long long>(settings.buddyMode));
+  count = std::min<std::int64_t>(count, stats.rankedCount);
   count = std::clamp<std::int64_t>(count, 0, kMaxBuddies);
-  gInfo.buddyCount = static_cast<std::int32_t>(count);
-  for (std::int32_t k = 0; k < gInfo.buddyCount; ++k) gInfo.buddies[k] = k;
+  stats.buddyCount = static_cast<std::int32_t>(count);
+  for (std::int32_t k = 0; k < stats.buddyCount; ++k) stats.buddies[k] = k;
 }
 
 void CalcTopCreativeFODs(std::int32_t type, const StatsInfo& gInfo,

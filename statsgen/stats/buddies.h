@@ -15,7 +15,7 @@ namespace vortally {
 // array's current order): the configured buddy names found there, or, with
 // none configured or a negative buddyMode, the first |buddyMode| players
 // (at most rankedCount and 20).
-void WhoAreBuddies(StatsInfo& gInfo, std::span<const std::string> names);
+void WhoAreBuddies(const Settings& settings, Statistics& stats, std::span<const std::string> names);
 
 // Top-list rows: `rows` holds one pointer per player (uniquePlayers of them)
 // to a row owned by the caller; the routines fill the rows and reorder the

@@ -10,6 +10,7 @@
 
 #include "common/display_tables.h"
 #include "statsgen/console.h"
+#include "common/threads.h"
 #include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
@@ -65,21 +66,21 @@ void sizeMatrix(CountMatrix& matrix, std::int32_t n) {
 
 }  // namespace
 
-void CreatePlayerRecords(StatsInfo& gInfo) {
-  const VocabSizes v = vocabSizes(gInfo.gameMode);
+void CreatePlayerRecords(const MetaLogData& data, Statistics& stats) {
+  const VocabSizes v = vocabSizes(data.gameMode);
   // Per-weapon arrays keep room for the environment index weapNo.
   const std::int32_t weaponSlots = v.weapons + 1;
-  const std::int32_t maps = gInfo.uniqueMaps;
+  const std::int32_t maps = data.uniqueMaps;
 
-  gInfo.playerRecords.clear();
-  gInfo.players.clear();
-  const std::int32_t n = gInfo.uniquePlayers > 0 ? gInfo.uniquePlayers : 0;
-  gInfo.playerRecords.reserve(n);
-  gInfo.players.reserve(n);
+  stats.playerRecords.clear();
+  stats.players.clear();
+  const std::int32_t n = data.uniquePlayers > 0 ? data.uniquePlayers : 0;
+  stats.playerRecords.reserve(n);
+  stats.players.reserve(n);
   for (std::int32_t i = 0; i < n; ++i) {
     auto record = std::make_unique<PlInfo>();
     record->plIndex = i;
-    if (static_cast<std::size_t>(i) < gInfo.playerNames.size()) record->name = gInfo.playerNames[i];
+    if (static_cast<std::size_t>(i) < data.playerNames.size()) record->name = data.playerNames[i];
     sizeCounts(record->weaponFrags, weaponSlots);
     sizeCounts(record->weaponDeaths, weaponSlots);
     sizeCounts(record->eventsPerType, v.events);
@@ -98,47 +99,47 @@ void CreatePlayerRecords(StatsInfo& gInfo) {
     sizeCounts(record->mapSuicides, maps);
     sizeCounts(record->mapEvents, maps);
     sizeMatrix(record->roleMatrix, v.roles);
-    gInfo.players.push_back(record.get());
-    gInfo.playerRecords.push_back(std::move(record));
+    stats.players.push_back(record.get());
+    stats.playerRecords.push_back(std::move(record));
   }
 
-  sizeCounts(gInfo.suicidesPerType, v.suicides);
-  sizeCounts(gInfo.incidentsPerType, v.deathTypes());
-  sizeCounts(gInfo.eventsPerType, v.events);
-  sizeCounts(gInfo.roleIncidents, v.roles);
-  sizeCounts(gInfo.roleEvents, v.roles);
-  sizeCounts(gInfo.roleFrags, v.roles);
-  sizeCounts(gInfo.roleDeaths, v.roles);
-  sizeCounts(gInfo.roleSuicides, v.roles);
-  sizeCounts(gInfo.weaponFrags, weaponSlots);
-  sizeCounts(gInfo.victimWeaponFrags, weaponSlots);
-  sizeMatrix(gInfo.weaponMatrix, weaponSlots);
-  sizeMatrix(gInfo.roleMatrix, v.roles);
+  sizeCounts(stats.suicidesPerType, v.suicides);
+  sizeCounts(stats.incidentsPerType, v.deathTypes());
+  sizeCounts(stats.eventsPerType, v.events);
+  sizeCounts(stats.roleIncidents, v.roles);
+  sizeCounts(stats.roleEvents, v.roles);
+  sizeCounts(stats.roleFrags, v.roles);
+  sizeCounts(stats.roleDeaths, v.roles);
+  sizeCounts(stats.roleSuicides, v.roles);
+  sizeCounts(stats.weaponFrags, weaponSlots);
+  sizeCounts(stats.victimWeaponFrags, weaponSlots);
+  sizeMatrix(stats.weaponMatrix, weaponSlots);
+  sizeMatrix(stats.roleMatrix, v.roles);
 }
 
-void FragsDeathsSuisEvents(StatsInfo& gInfo) {
-  const VocabSizes v = vocabSizes(gInfo.gameMode);
-  gInfo.totalFrags = 0;
-  gInfo.totalSuicides = 0;
-  gInfo.totalEvents = 0;
-  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
-  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
-    const FragLine& line = gInfo.frags[i];
+void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats) {
+  const VocabSizes v = vocabSizes(data.gameMode);
+  stats.totalFrags = 0;
+  stats.totalSuicides = 0;
+  stats.totalEvents = 0;
+  const auto lines = static_cast<std::int32_t>(data.frags.size());
+  for (std::int32_t i = 0; i < lines && i < data.linesProcessed; ++i) {
+    const FragLine& line = data.frags[i];
     const bool samePlayer = line[kVictim] == line[kKiller];
 
-    if (vor::hasItemColumns(gInfo.gameMode)) {
+    if (vor::hasItemColumns(data.gameMode)) {
       const bool environment = isEnvironmentLine(line, v.weapons);
       if (samePlayer) {
-        ++gInfo.totalSuicides;
-        bump(gInfo.suicidesPerType, line[kSuicideType]);
+        ++stats.totalSuicides;
+        bump(stats.suicidesPerType, line[kSuicideType]);
       } else {
-        ++gInfo.totalFrags;
+        ++stats.totalFrags;
         if (!environment) {
-          bump(gInfo.weaponFrags, line[kFragWeapon]);
-          bump(gInfo.victimWeaponFrags, line[kVictimWeapon]);
+          bump(stats.weaponFrags, line[kFragWeapon]);
+          bump(stats.victimWeaponFrags, line[kVictimWeapon]);
         }
       }
-      bump(gInfo.incidentsPerType, line[kSuicideType]);
+      bump(stats.incidentsPerType, line[kSuicideType]);
       continue;
     }
 
@@ -157,53 +158,53 @@ void FragsDeathsSuisEvents(StatsInfo& gInfo) {
 
     switch (classifyLine(line)) {
       case LineKind::kFrag:
-        ++gInfo.totalFrags;
-        bump(gInfo.weaponFrags, line[kFragWeapon]);
-        if (gInfo.carries(vor::kColVictimWeapon)) bump(gInfo.victimWeaponFrags, line[kVictimWeapon]);
+        ++stats.totalFrags;
+        bump(stats.weaponFrags, line[kFragWeapon]);
+        if (data.carries(vor::kColVictimWeapon)) bump(stats.victimWeaponFrags, line[kVictimWeapon]);
         if (bothRolesPresent) {
           if (rV < 0 || rK < 0) {
             twoRoleError();
           } else if (rV < v.roles && rK < v.roles) {
-            bump(gInfo.roleIncidents, rV);
-            bump(gInfo.roleIncidents, rK);
-            bump(gInfo.roleDeaths, rV);
-            bump(gInfo.roleFrags, rK);
+            bump(stats.roleIncidents, rV);
+            bump(stats.roleIncidents, rK);
+            bump(stats.roleDeaths, rV);
+            bump(stats.roleFrags, rK);
           }
         }
         break;
       case LineKind::kSuicide:
-        ++gInfo.totalSuicides;
-        bump(gInfo.suicidesPerType, line[kSuicideType]);
+        ++stats.totalSuicides;
+        bump(stats.suicidesPerType, line[kSuicideType]);
         if (victimRolePresent) {
           if (rV < 0) {
             oneRoleError();
           } else if (rV < v.roles) {
-            bump(gInfo.roleIncidents, rV);
-            bump(gInfo.roleSuicides, rV);
+            bump(stats.roleIncidents, rV);
+            bump(stats.roleSuicides, rV);
           }
         }
         break;
       case LineKind::kTwoPlayerEvent:
-        ++gInfo.totalEvents;
-        bump(gInfo.eventsPerType, line[kEventTwo]);
+        ++stats.totalEvents;
+        bump(stats.eventsPerType, line[kEventTwo]);
         if (bothRolesPresent) {
           if (rV < 0 || rK < 0) {
             twoRoleError();
           } else if (rV < v.roles && rK < v.roles) {
-            bump(gInfo.roleIncidents, rK);
-            bump(gInfo.roleEvents, rK);
+            bump(stats.roleIncidents, rK);
+            bump(stats.roleEvents, rK);
           }
         }
         break;
       case LineKind::kOnePlayerEvent:
-        ++gInfo.totalEvents;
-        bump(gInfo.eventsPerType, line[kEventOne]);
+        ++stats.totalEvents;
+        bump(stats.eventsPerType, line[kEventOne]);
         if (victimRolePresent) {
           if (rV < 0) {
             oneRoleError();
           } else if (rV < v.roles) {
-            bump(gInfo.roleIncidents, rV);
-            bump(gInfo.roleEvents, rV);
+            bump(stats.roleIncidents, rV);
+            bump(stats.roleEvents, rV);
           }
         }
         break;
@@ -211,170 +212,215 @@ void FragsDeathsSuisEvents(StatsInfo& gInfo) {
   }
 }
 
-void plFragsDeathsSuisEvents(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  const VocabSizes v = vocabSizes(gInfo.gameMode);
-  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
-  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
-    const FragLine& line = gInfo.frags[i];
-    PlInfo* V = playerOf(players, line[kVictim]);
-    PlInfo* K = playerOf(players, line[kKiller]);
-    if (V == nullptr || K == nullptr) continue;
-    const std::int32_t map = line[kMapRun];
-    const std::int32_t type = line[kSuicideType];
+// The per-player counts of frag line i for its column-2 player V and its
+// column-3 player K (the same record for a suicide); `report` prints the
+// line's role errors.
+void countLine(const MetaLogData& data, const VocabSizes& v, std::int32_t i, PlInfo* V, PlInfo* K,
+               bool report) {
+  const FragLine& line = data.frags[i];
+  const std::int32_t map = line[kMapRun];
+  const std::int32_t type = line[kSuicideType];
 
-    if (vor::hasItemColumns(gInfo.gameMode)) {
-      const bool environment = isEnvironmentLine(line, v.weapons);
-      if (V != K && !environment) {
-        if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
-        if (line[kAltKiller] != 0) bump(K->altWeaponFrags, line[kFragWeapon]);
-        bump(V->weaponDeaths, line[kVictimWeapon]);
-        bump(K->weaponFrags, line[kFragWeapon]);
-        bump(V->mapDeaths, map);
-        bump(K->mapFrags, map);
-      } else if (V != K) {
-        // Killed by the environment with another player involved: the
-        // column-3 player is charged a suicide, the column-2 player a death.
-        if (line[kAltKiller] != 0) bump(K->altSuicidesPerType, type);
-        if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
-        bump(K->suicidesPerType, type);
-        bump(V->weaponDeaths, line[kVictimWeapon]);
-        bump(K->mapSuicides, map);
-        bump(V->mapDeaths, map);
-      } else {
-        if (line[kAltVictim] != 0) bump(V->altSuicidesPerType, type);
-        bump(V->suicidesPerType, type);
-        bump(V->mapSuicides, map);
-      }
-      // Column-4 types caused by another player belong to the column-3 player.
-      if (type >= v.envi - v.frag && type < v.envi) {
-        bump(K->incidentsPerType, type);
-      } else {
-        bump(V->incidentsPerType, type);
-      }
-      continue;
+  if (vor::hasItemColumns(data.gameMode)) {
+    const bool environment = isEnvironmentLine(line, v.weapons);
+    if (V != K && !environment) {
+      if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
+      if (line[kAltKiller] != 0) bump(K->altWeaponFrags, line[kFragWeapon]);
+      bump(V->weaponDeaths, line[kVictimWeapon]);
+      bump(K->weaponFrags, line[kFragWeapon]);
+      bump(V->mapDeaths, map);
+      bump(K->mapFrags, map);
+    } else if (V != K) {
+      // Killed by the environment with another player involved: the
+      // column-3 player is charged a suicide, the column-2 player a death.
+      if (line[kAltKiller] != 0) bump(K->altSuicidesPerType, type);
+      if (line[kAltVictim] != 0) bump(V->altWeaponDeaths, line[kVictimWeapon]);
+      bump(K->suicidesPerType, type);
+      bump(V->weaponDeaths, line[kVictimWeapon]);
+      bump(K->mapSuicides, map);
+      bump(V->mapDeaths, map);
+    } else {
+      if (line[kAltVictim] != 0) bump(V->altSuicidesPerType, type);
+      bump(V->suicidesPerType, type);
+      bump(V->mapSuicides, map);
     }
-
-    const bool victimRolePresent = line[kVictimRole] >= 0;
-    const bool bothRolesPresent = victimRolePresent && line[kKillerRole] >= 0;
-    const std::int32_t rV = roleOfCode(line[kVictimRole]);
-    const std::int32_t rK = roleOfCode(line[kKillerRole]);
-    const bool bothRolesValid = validRole(rV, v.roles) && validRole(rK, v.roles);
-    auto twoRoleError = [&] {
-      Print("Err-plFragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
-            static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
-    };
-    auto oneRoleError = [&] {
-      Print("Err-plFragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
-            static_cast<long>(rV), static_cast<long>(i));
-    };
-
-    const LineKind kind = classifyLine(line);
-    switch (kind) {
-      case LineKind::kFrag: {
-        const std::int32_t weapon = line[kFragWeapon];
-        bump(V->weaponDeaths, weapon);
-        bump(K->weaponFrags, weapon);
-        bump(V->mapDeaths, map);
-        bump(K->mapFrags, map);
-        if (line[kAltKiller] != 0) {
-          bump(K->altWeaponFrags, weapon);
-          bump(V->altWeaponDeaths, weapon);
-        }
-        if (bothRolesPresent) {
-          if (!bothRolesValid) {
-            twoRoleError();
-          } else {
-            bump(V->roleIncidents, rV);
-            bump(K->roleIncidents, rK);
-            bump(V->roleDeaths, rV);
-            bump(K->roleFrags, rK);
-          }
-        }
-        break;
-      }
-      case LineKind::kSuicide:
-        bump(V->suicidesPerType, type);
-        bump(V->mapSuicides, map);
-        if (victimRolePresent) {
-          if (rV < 0) {
-            oneRoleError();
-          } else if (rV < v.roles) {
-            bump(V->roleIncidents, rV);
-            bump(V->roleSuicides, rV);
-          }
-        }
-        break;
-      case LineKind::kTwoPlayerEvent:
-        bump(K->eventsPerType, line[kEventTwo]);
-        bump(K->mapEvents, map);
-        if (bothRolesPresent) {
-          if (!bothRolesValid) {
-            twoRoleError();
-          } else {
-            bump(K->roleIncidents, rK);
-            bump(K->roleEvents, rK);
-          }
-        }
-        break;
-      case LineKind::kOnePlayerEvent:
-        bump(K->eventsPerType, line[kEventOne]);
-        bump(K->mapEvents, map);
-        if (victimRolePresent) {
-          if (rV < 0) {
-            oneRoleError();
-          } else if (rV < v.roles) {
-            bump(V->roleIncidents, rV);
-            bump(V->roleEvents, rV);
-          }
-        }
-        break;
-    }
-    if (kind == LineKind::kFrag || kind == LineKind::kSuicide) {
-      // A suicide counts twice for its one player.
+    // Column-4 types caused by another player belong to the column-3 player.
+    if (type >= v.envi - v.frag && type < v.envi) {
       bump(K->incidentsPerType, type);
+    } else {
       bump(V->incidentsPerType, type);
     }
+    return;
+  }
+
+  const bool victimRolePresent = line[kVictimRole] >= 0;
+  const bool bothRolesPresent = victimRolePresent && line[kKillerRole] >= 0;
+  const std::int32_t rV = roleOfCode(line[kVictimRole]);
+  const std::int32_t rK = roleOfCode(line[kKillerRole]);
+  const bool bothRolesValid = validRole(rV, v.roles) && validRole(rK, v.roles);
+  auto twoRoleError = [&] {
+    if (!report) return;
+    Print("Err-plFragsDeathsSuisEvents: No role number (%ld,%ld) present: %ld\n",
+          static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
+  };
+  auto oneRoleError = [&] {
+    if (!report) return;
+    Print("Err-plFragsDeathsSuisEvents: No role number (%ld) present: %ld\n",
+          static_cast<long>(rV), static_cast<long>(i));
+  };
+
+  const LineKind kind = classifyLine(line);
+  switch (kind) {
+    case LineKind::kFrag: {
+      const std::int32_t weapon = line[kFragWeapon];
+      bump(V->weaponDeaths, weapon);
+      bump(K->weaponFrags, weapon);
+      bump(V->mapDeaths, map);
+      bump(K->mapFrags, map);
+      if (line[kAltKiller] != 0) {
+        bump(K->altWeaponFrags, weapon);
+        bump(V->altWeaponDeaths, weapon);
+      }
+      if (bothRolesPresent) {
+        if (!bothRolesValid) {
+          twoRoleError();
+        } else {
+          bump(V->roleIncidents, rV);
+          bump(K->roleIncidents, rK);
+          bump(V->roleDeaths, rV);
+          bump(K->roleFrags, rK);
+        }
+      }
+      break;
+    }
+    case LineKind::kSuicide:
+      bump(V->suicidesPerType, type);
+      bump(V->mapSuicides, map);
+      if (victimRolePresent) {
+        if (rV < 0) {
+          oneRoleError();
+        } else if (rV < v.roles) {
+          bump(V->roleIncidents, rV);
+          bump(V->roleSuicides, rV);
+        }
+      }
+      break;
+    case LineKind::kTwoPlayerEvent:
+      bump(K->eventsPerType, line[kEventTwo]);
+      bump(K->mapEvents, map);
+      if (bothRolesPresent) {
+        if (!bothRolesValid) {
+          twoRoleError();
+        } else {
+          bump(K->roleIncidents, rK);
+          bump(K->roleEvents, rK);
+        }
+      }
+      break;
+    case LineKind::kOnePlayerEvent:
+      bump(K->eventsPerType, line[kEventOne]);
+      bump(K->mapEvents, map);
+      if (victimRolePresent) {
+        if (rV < 0) {
+          oneRoleError();
+        } else if (rV < v.roles) {
+          bump(V->roleIncidents, rV);
+          bump(V->roleEvents, rV);
+        }
+      }
+      break;
+  }
+  if (kind == LineKind::kFrag || kind == LineKind::kSuicide) {
+    // A suicide counts twice for its one player.
+    bump(K->incidentsPerType, type);
+    bump(V->incidentsPerType, type);
   }
 }
 
-void FillweapFDMatrix(StatsInfo& gInfo) {
-  const VocabSizes v = vocabSizes(gInfo.gameMode);
-  const bool bothWeapons = gInfo.metadata[vor::kColVictimWeapon] == 1 && gInfo.metadata[vor::kColFragWeapon] == 1;
-  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
-  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
-    const FragLine& line = gInfo.frags[i];
+void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players,
+                             unsigned threads) {
+  const VocabSizes v = vocabSizes(data.gameMode);
+  const auto lines = std::min(static_cast<std::int32_t>(data.frags.size()), data.linesProcessed);
+  const auto count = static_cast<std::int32_t>(players.size());
+  if (threads <= 1 || count < 2) {
+    for (std::int32_t i = 0; i < lines; ++i) {
+      const FragLine& line = data.frags[i];
+      PlInfo* V = playerOf(players, line[kVictim]);
+      PlInfo* K = playerOf(players, line[kKiller]);
+      if (V == nullptr || K == nullptr) continue;
+      countLine(data, v, i, V, K, true);
+    }
+    return;
+  }
+  // Each thread owns a range of player numbers and walks all lines in order,
+  // counting only for its own players; the other player's share of a line
+  // goes to a record without arrays, which counts nothing. The role errors
+  // are reported afterwards, line by line.
+  const std::int32_t parts = std::min<std::int32_t>(static_cast<std::int32_t>(threads), count);
+  vor::parallelFor(static_cast<std::size_t>(parts), threads, [&](std::size_t part) {
+    const auto first = static_cast<std::int32_t>(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(part) / parts);
+    const auto end = static_cast<std::int32_t>(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(part + 1) / parts);
+    auto own = [&](std::int32_t p) { return p >= first && p < end; };
+    PlInfo nobody;
+    for (std::int32_t i = 0; i < lines; ++i) {
+      const FragLine& line = data.frags[i];
+      const std::int32_t victim = line[kVictim];
+      const std::int32_t killer = line[kKiller];
+      if (!own(victim) && !own(killer)) continue;
+      if (playerOf(players, victim) == nullptr || playerOf(players, killer) == nullptr) continue;
+      countLine(data, v, i, own(victim) ? players[victim] : &nobody, own(killer) ? players[killer] : &nobody,
+                false);
+    }
+  });
+  if (vor::hasItemColumns(data.gameMode)) return;  // no role errors there
+  PlInfo nobodyV;
+  PlInfo nobodyK;
+  for (std::int32_t i = 0; i < lines; ++i) {
+    const FragLine& line = data.frags[i];
+    if (line[kVictimRole] < 0) continue;  // a role error needs the victim's role
+    if (playerOf(players, line[kVictim]) == nullptr || playerOf(players, line[kKiller]) == nullptr) continue;
+    countLine(data, v, i, &nobodyV, &nobodyK, true);
+  }
+}
+
+void FillweapFDMatrix(const MetaLogData& data, Statistics& stats) {
+  const VocabSizes v = vocabSizes(data.gameMode);
+  const bool bothWeapons = data.metadata[vor::kColVictimWeapon] == 1 && data.metadata[vor::kColFragWeapon] == 1;
+  const auto lines = static_cast<std::int32_t>(data.frags.size());
+  for (std::int32_t i = 0; i < lines && i < data.linesProcessed; ++i) {
+    const FragLine& line = data.frags[i];
     // Game mode 0 has no events: its slots 11 and 12 hold items.
-    if (!vor::hasItemColumns(gInfo.gameMode) && isEventLine(line)) continue;
+    if (!vor::hasItemColumns(data.gameMode) && isEventLine(line)) continue;
     if (bothWeapons) {
       if (!isEnvironmentLine(line, v.weapons) && hasWeapon(line)) {
-        bump(gInfo.weaponMatrix, line[kFragWeapon], line[kVictimWeapon]);
+        bump(stats.weaponMatrix, line[kFragWeapon], line[kVictimWeapon]);
       }
     } else if (hasWeapon(line)) {
-      bump(gInfo.weaponMatrix, line[kFragWeapon], line[kFragWeapon]);
+      bump(stats.weaponMatrix, line[kFragWeapon], line[kFragWeapon]);
     } else if (line[kSuicideType] < 0) {
       Print("Err-FillweapFDMatrix: Weapon of fragger does not exist line: %ld\n",
             static_cast<long>(i));
     }
-    if (!vor::hasItemColumns(gInfo.gameMode) && line[kVictimRole] >= 0 && line[kKillerRole] >= 0) {
+    if (!vor::hasItemColumns(data.gameMode) && line[kVictimRole] >= 0 && line[kKillerRole] >= 0) {
       const std::int32_t rV = roleOfCode(line[kVictimRole]);
       const std::int32_t rK = roleOfCode(line[kKillerRole]);
       if (rV < 0 || rK < 0) {
         Print("Err-FillweapFDMatrix: No role number (%ld,%ld) present: %ld\n",
               static_cast<long>(rV), static_cast<long>(rK), static_cast<long>(i));
       } else if (rV < v.roles && rK < v.roles && hasWeapon(line)) {
-        bump(gInfo.roleMatrix, rK, rV);
+        bump(stats.roleMatrix, rK, rV);
       }
     }
   }
 }
 
-void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  if (!gInfo.hasRoleData()) return;
-  const VocabSizes v = vocabSizes(gInfo.gameMode);
+void FillplayerFDMatrix(const MetaLogData& data, std::span<PlInfo* const> players) {
+  if (!data.hasRoleData()) return;
+  const VocabSizes v = vocabSizes(data.gameMode);
   Print("        Filling Player Role Frags/Deaths Correlation Matrix...\n");
-  const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
-  for (std::int32_t i = 0; i < lines && i < gInfo.linesProcessed; ++i) {
-    const FragLine& line = gInfo.frags[i];
+  const auto lines = static_cast<std::int32_t>(data.frags.size());
+  for (std::int32_t i = 0; i < lines && i < data.linesProcessed; ++i) {
+    const FragLine& line = data.frags[i];
     if (isEventLine(line) || !hasWeapon(line)) continue;
     if (line[kVictimRole] < 0 || line[kKillerRole] < 0) continue;
     const std::int32_t rV = roleOfCode(line[kVictimRole]);
@@ -392,12 +438,12 @@ void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   }
 }
 
-void plNettoPercent(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  const VocabSizes v = vocabSizes(gInfo.gameMode);
+void plNettoPercent(const MetaLogData& data, Statistics& stats, std::span<PlInfo* const> players) {
+  const VocabSizes v = vocabSizes(data.gameMode);
   const bool countEvents =
-      !vor::hasItemColumns(gInfo.gameMode) && gInfo.metadata[vor::kColEventOne] == 1 && gInfo.metadata[vor::kColEventTwo] == 1;
+      !vor::hasItemColumns(data.gameMode) && data.metadata[vor::kColEventOne] == 1 && data.metadata[vor::kColEventTwo] == 1;
   Print("        Netto Percent Calculation\n");
-  gInfo.totalIncidents = 0;
+  stats.totalIncidents = 0;
   for (PlInfo* p : players) {
     p->fragTotal = sumOf(p->weaponFrags, v.weapons);
     p->deathTotal = sumOf(p->weaponDeaths, v.weapons);
@@ -414,18 +460,18 @@ void plNettoPercent(StatsInfo& gInfo, std::span<PlInfo* const> players) {
             ? 0.0
             : static_cast<double>(p->fragTotal - p->deathTotal - p->suicideTotal) * 100.0 /
                   p->incidents;
-    gInfo.totalIncidents += p->incidents;
+    stats.totalIncidents += p->incidents;
   }
 }
 
-std::int32_t PerRangeCountFSE(const StatsInfo& gInfo, std::int32_t from, std::int32_t to,
+std::int32_t PerRangeCountFSE(const MetaLogData& data, std::int32_t from, std::int32_t to,
                               std::span<std::int32_t, 3> counts, std::int32_t which) {
   counts[0] = counts[1] = counts[2] = 0;
   const std::int32_t last =
-      std::min<std::int32_t>(to, static_cast<std::int32_t>(gInfo.frags.size()) - 1);
+      std::min<std::int32_t>(to, static_cast<std::int32_t>(data.frags.size()) - 1);
   for (std::int32_t i = from < 0 ? 0 : from; i <= last; ++i) {
-    const FragLine& line = gInfo.frags[i];
-    if (vor::hasItemColumns(gInfo.gameMode)) {
+    const FragLine& line = data.frags[i];
+    if (vor::hasItemColumns(data.gameMode)) {
       ++counts[line[kVictim] == line[kKiller] ? 1 : 0];
       continue;
     }

@@ -55,23 +55,26 @@ inline LineKind classifyLine(const FragLine& line) {
 // One zero-filled PlInfo per player number (plIndex = number, name from
 // playerNames), the player array in player-number order, and the global count
 // arrays and matrices, all sized by the game mode's vocabulary and uniqueMaps.
-void CreatePlayerRecords(StatsInfo& gInfo);
+void CreatePlayerRecords(const MetaLogData& data, Statistics& stats);
 
 // Global totals and per-type, per-weapon and per-role counts.
-void FragsDeathsSuisEvents(StatsInfo& gInfo);
-// Per-player counts; `players` is indexed by player number.
-void plFragsDeathsSuisEvents(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats);
+// Per-player counts; `players` is indexed by player number. On more than one
+// thread each thread counts for a range of player numbers; the counts and
+// the role error lines (in line order) are those of one thread.
+void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players,
+                             unsigned threads = 1);
 // weaponMatrix (killer's weapon x victim's weapon) and the global roleMatrix.
-void FillweapFDMatrix(StatsInfo& gInfo);
+void FillweapFDMatrix(const MetaLogData& data, Statistics& stats);
 // Each player's roleMatrix (own role x opponent's role); by player number.
-void FillplayerFDMatrix(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void FillplayerFDMatrix(const MetaLogData& data, std::span<PlInfo* const> players);
 // Per-player totals, incidents and nettoPercent (0 for a player without
 // incidents), and totalIncidents.
-void plNettoPercent(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void plNettoPercent(const MetaLogData& data, Statistics& stats, std::span<PlInfo* const> players);
 
 // Frags, suicides and events of lines from..to (both included) into counts[0],
 // counts[1], counts[2]; returns counts[which] (0 for another `which`).
-std::int32_t PerRangeCountFSE(const StatsInfo& gInfo, std::int32_t from, std::int32_t to,
+std::int32_t PerRangeCountFSE(const MetaLogData& data, std::int32_t from, std::int32_t to,
                               std::span<std::int32_t, 3> counts, std::int32_t which);
 
 }  // namespace vortally

@@ -5,32 +5,49 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "statsgen/input/dates.h"
+#include "statsgen/stats/player_ranges.h"
 
 namespace vortally {
 
 namespace {
 
-bool isCurrent(const MapRunIndex& index, const StatsInfo& gInfo, std::int32_t lineCount,
-               std::int32_t runCount) {
-  return index.fragsData == gInfo.frags.data() &&
-         index.offsetsData == gInfo.gleveloffset.data() && index.lineCount == lineCount &&
-         index.runCount == runCount && index.playerCount == gInfo.uniquePlayers;
+bool isCurrent(const MapRunIndex& index, const MetaLogData& data, const Statistics& stats,
+               std::int32_t lineCount, std::int32_t runCount) {
+  return index.fragsData == data.frags.data() &&
+         index.offsetsData == stats.gleveloffset.data() && index.lineCount == lineCount &&
+         index.runCount == runCount && index.playerCount == data.uniquePlayers;
 }
 
-void build(MapRunIndex& index, const StatsInfo& gInfo, std::int32_t lineCount,
-           std::int32_t runCount) {
-  const std::int32_t players = gInfo.uniquePlayers > 0 ? gInfo.uniquePlayers : 0;
-  index = MapRunIndex{};
-  index.fragsData = gInfo.frags.data();
-  index.offsetsData = gInfo.gleveloffset.data();
+// Lines and map runs the index covers: the frag lines that exist, the map
+// runs that gleveloffset bounds.
+std::int32_t lineCountOf(const MetaLogData& data) {
+  return std::max(std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size())), 0);
+}
+std::int32_t runCountOf(const Statistics& stats) {
+  std::int32_t runCount = std::max(stats.levelChanges, 0);
+  if (static_cast<std::int32_t>(stats.gleveloffset.size()) < runCount + 1) {
+    runCount = std::max(static_cast<std::int32_t>(stats.gleveloffset.size()) - 1, 0);
+  }
+  return runCount;
+}
+
+void build(MapRunIndex& index, const MetaLogData& data, const Statistics& stats,
+           std::int32_t lineCount, std::int32_t runCount, unsigned threads) {
+  const std::int32_t players = data.uniquePlayers > 0 ? data.uniquePlayers : 0;
+  index.fragsData = data.frags.data();
+  index.offsetsData = stats.gleveloffset.data();
   index.lineCount = lineCount;
   index.runCount = runCount;
-  index.playerCount = gInfo.uniquePlayers;
+  index.playerCount = data.uniquePlayers;
 
   auto valid = [&](std::int32_t p) { return p >= 0 && p < players; };
   index.lineStart.assign(players + 1, 0);
   for (std::int32_t i = 0; i < lineCount; ++i) {
-    const FragLine& line = gInfo.frags[i];
+    const FragLine& line = data.frags[i];
     if (valid(line[kVictim])) ++index.lineStart[line[kVictim] + 1];
     if (line[kKiller] != line[kVictim] && valid(line[kKiller])) ++index.lineStart[line[kKiller] + 1];
   }
@@ -38,7 +55,7 @@ void build(MapRunIndex& index, const StatsInfo& gInfo, std::int32_t lineCount,
   index.lines.resize(index.lineStart[players]);
   std::vector<std::int32_t> fill(index.lineStart.begin(), index.lineStart.end() - 1);
   for (std::int32_t i = 0; i < lineCount; ++i) {
-    const FragLine& line = gInfo.frags[i];
+    const FragLine& line = data.frags[i];
     if (valid(line[kVictim])) index.lines[fill[line[kVictim]]++] = i;
     if (line[kKiller] != line[kVictim] && valid(line[kKiller])) index.lines[fill[line[kKiller]]++] = i;
   }
@@ -46,8 +63,8 @@ void build(MapRunIndex& index, const StatsInfo& gInfo, std::int32_t lineCount,
   // Map run of every line, from the run boundaries.
   std::vector<std::int32_t> runOfLine(lineCount, -1);
   for (std::int32_t r = 0; r < runCount; ++r) {
-    const std::int32_t first = std::max(gInfo.gleveloffset[r], 0);
-    const std::int32_t end = std::min(gInfo.gleveloffset[r + 1], lineCount);
+    const std::int32_t first = std::max(stats.gleveloffset[r], 0);
+    const std::int32_t end = std::min(stats.gleveloffset[r + 1], lineCount);
     for (std::int32_t i = first; i < end; ++i) runOfLine[i] = r;
   }
 
@@ -91,71 +108,71 @@ void build(MapRunIndex& index, const StatsInfo& gInfo, std::int32_t lineCount,
     index.playerEntries[k] = static_cast<std::int32_t>(e);
     index.playerRuns[k] = index.entries[e].run;
   }
-  index.cursor = std::vector<std::int32_t>(index.playerEntryStart.begin(),
-                                           index.playerEntryStart.end() - 1);
+
+  // Time present of every entry: from its first to its last line; entry by
+  // entry, each in a range of its own player.
+  if (data.carries(vor::kColDate)) {
+    forPlayerRanges(players, threads, [&](std::int32_t first, std::int32_t end) {
+      std::string text;
+      for (std::int32_t k = index.playerEntryStart[first]; k < index.playerEntryStart[end]; ++k) {
+        MapRunIndex::Entry& entry = index.entries[index.playerEntries[k]];
+        const std::int32_t from = index.lines[entry.begin];
+        const std::int32_t to = index.lines[entry.end - 1];
+        entry.seconds = from < to ? timediff(data, from, to, 0, text) : 0;
+      }
+    });
+  }
 }
 
 }  // namespace
 
-MapRunIndex::Entry* MapRunIndex::find(std::int32_t mapRun, std::int32_t player) {
+const MapRunIndex::Entry* MapRunIndex::find(std::int32_t mapRun, std::int32_t player) const {
   if (mapRun < 0 || mapRun >= runCount || player < 0 || player >= playerCount) return nullptr;
-  const std::int32_t first = playerEntryStart[player];
-  const std::int32_t end = playerEntryStart[player + 1];
-  std::int32_t k = cursor[player];
-  // A few steps forward from the last lookup; otherwise a binary search.
-  constexpr int kSteps = 4;
-  int steps = 0;
-  if (k > first && playerRuns[k - 1] >= mapRun) k = first - 1;
-  while (k >= first && k < end && playerRuns[k] < mapRun && steps < kSteps) {
-    ++k;
-    ++steps;
-  }
-  if (k < first || (k < end && playerRuns[k] < mapRun)) {
-    k = static_cast<std::int32_t>(
-        std::lower_bound(playerRuns.begin() + first, playerRuns.begin() + end, mapRun) -
-        playerRuns.begin());
-  }
-  cursor[player] = k;
-  return k < end && playerRuns[k] == mapRun ? &entries[playerEntries[k]] : nullptr;
+  const auto first = playerRuns.begin() + playerEntryStart[player];
+  const auto end = playerRuns.begin() + playerEntryStart[player + 1];
+  const auto it = std::lower_bound(first, end, mapRun);
+  return it != end && *it == mapRun ? &entries[playerEntries[it - playerRuns.begin()]] : nullptr;
 }
 
-std::span<MapRunIndex::Entry> MapRunIndex::entriesOf(std::int32_t mapRun) {
+std::span<const MapRunIndex::Entry> MapRunIndex::entriesOf(std::int32_t mapRun) const {
   if (mapRun < 0 || mapRun >= runCount) return {};
-  return std::span<Entry>(entries).subspan(entryStart[mapRun],
-                                           entryStart[mapRun + 1] - entryStart[mapRun]);
+  return std::span<const Entry>(entries).subspan(entryStart[mapRun],
+                                                 entryStart[mapRun + 1] - entryStart[mapRun]);
 }
 
-std::int32_t MapRunIndex::positionOf(std::span<PlInfo* const> players, std::int32_t player) {
-  auto matches = [&](std::int32_t p) {
-    if (p < 0 || static_cast<std::size_t>(p) >= position.size()) return false;
-    const std::int32_t pos = position[p];
-    return pos >= 0 && static_cast<std::size_t>(pos) < players.size() &&
-           players[pos]->plIndex == p;
-  };
-  if (matches(player)) return position[player];
-  // The array was reordered (or is another array): map it afresh.
-  std::int32_t highest = playerCount;
-  for (const PlInfo* record : players) highest = std::max(highest, record->plIndex + 1);
-  position.assign(highest > 0 ? highest : 0, -1);
+std::int32_t MapRunIndex::positionOf(std::span<PlInfo* const> players, std::int32_t player) const {
+  if (player >= 0 && static_cast<std::size_t>(player) < position.size()) {
+    const std::int32_t pos = position[player];
+    if (pos >= 0 && static_cast<std::size_t>(pos) < players.size() && players[pos]->plIndex == player) {
+      return pos;
+    }
+  }
+  // Another array than the one the index was made from: search it.
   for (std::size_t pos = 0; pos < players.size(); ++pos) {
-    const std::int32_t p = players[pos]->plIndex;
-    if (p >= 0 && position[p] < 0) position[p] = static_cast<std::int32_t>(pos);
+    if (players[pos]->plIndex == player) return static_cast<std::int32_t>(pos);
   }
-  return player >= 0 && static_cast<std::size_t>(player) < position.size() ? position[player] : -1;
+  return -1;
 }
 
-MapRunIndex& mapRunIndex(const StatsInfo& gInfo) {
-  const std::int32_t lineCount =
-      std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
-  std::int32_t runCount = std::max(gInfo.levelChanges, 0);
-  if (static_cast<std::int32_t>(gInfo.gleveloffset.size()) < runCount + 1) {
-    runCount = std::max(static_cast<std::int32_t>(gInfo.gleveloffset.size()) - 1, 0);
+void BuildMapRunIndex(const MetaLogData& data, Statistics& stats, unsigned threads) {
+  auto index = std::make_shared<MapRunIndex>();
+  build(*index, data, stats, lineCountOf(data), runCountOf(stats), threads);
+  std::int32_t highest = index->playerCount;
+  for (const PlInfo* record : stats.players) highest = std::max(highest, record->plIndex + 1);
+  index->position.assign(highest > 0 ? highest : 0, -1);
+  for (std::size_t pos = 0; pos < stats.players.size(); ++pos) {
+    const std::int32_t p = stats.players[pos]->plIndex;
+    if (p >= 0 && index->position[p] < 0) index->position[p] = static_cast<std::int32_t>(pos);
   }
-  std::shared_ptr<MapRunIndex>& held = gInfo.mapRunIndex.index;
-  if (!held) held = std::make_shared<MapRunIndex>();
-  MapRunIndex& index = *held;
-  if (!isCurrent(index, gInfo, lineCount, runCount)) build(index, gInfo, std::max(lineCount, 0), runCount);
-  return index;
+  stats.mapRunIndex = std::move(index);
+}
+
+const MapRunIndex& mapRunIndex(const MetaLogData& data, const Statistics& stats) {
+  const MapRunIndex* index = stats.mapRunIndex.get();
+  if (index == nullptr || !isCurrent(*index, data, stats, lineCountOf(data), runCountOf(stats))) {
+    throw std::logic_error("map run index missing or built from other lines");
+  }
+  return *index;
 }
 
 }  // namespace vortally

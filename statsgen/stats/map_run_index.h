@@ -1,9 +1,11 @@
-// An index of the frag lines by player and map run, built in one pass, so
-// that the per-player per-map questions of the tables (time present, place,
-// rows) look only at the lines of that player on that map run.
+// An index of the frag lines by player and map run, built once by the
+// statistics, so that the per-player per-map questions of the tables (time
+// present, place, rows) look only at the lines of that player on that map
+// run. Once built it is never changed: pages written side by side share it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,41 +34,46 @@ struct MapRunIndex {
     std::int32_t player = 0;
     std::int32_t begin = 0;
     std::int32_t end = 0;
-    std::int32_t seconds = 0;  // time present, once `timed`
-    bool timed = false;
+    std::int32_t seconds = 0;  // time present (0 without dates)
   };
   std::vector<std::int32_t> entryStart;
   std::vector<Entry> entries;
 
   // The same entries by player: those of player p, by ascending map run, are
   // entries[playerEntries[k]] for k in playerEntryStart[p] .. [p+1), and
-  // playerRuns[k] is their map run. cursor[p] remembers where the last
-  // lookup for p ended, so that a table walking the map runs in order finds
-  // each in a step.
+  // playerRuns[k] is their map run.
   std::vector<std::int32_t> playerEntryStart;
   std::vector<std::int32_t> playerEntries;
   std::vector<std::int32_t> playerRuns;
-  std::vector<std::int32_t> cursor;
 
-  // Position in the player array of each player number, as last seen; each
-  // use checks it against the array and rebuilds it when the array was
-  // reordered.
+  // Position of each player number in the player array as the statistics
+  // left it (-1: not in the array).
   std::vector<std::int32_t> position;
 
   // The entry of a player number on a map run, or nullptr.
-  Entry* find(std::int32_t mapRun, std::int32_t player);
+  const Entry* find(std::int32_t mapRun, std::int32_t player) const;
   // The lines of an entry.
   std::span<const std::int32_t> linesOf(const Entry& entry) const {
     return std::span<const std::int32_t>(lines).subspan(entry.begin, entry.end - entry.begin);
   }
   // Entries of a map run.
-  std::span<Entry> entriesOf(std::int32_t mapRun);
-  // Position of player number `player` in `players` (-1 when it is not there).
-  std::int32_t positionOf(std::span<PlInfo* const> players, std::int32_t player);
+  std::span<const Entry> entriesOf(std::int32_t mapRun) const;
+  // Position of player number `player` in `players` (-1 when it is not there):
+  // from `position` when `players` is the array it was made from, else by
+  // a search.
+  std::int32_t positionOf(std::span<PlInfo* const> players, std::int32_t player) const;
 };
 
-// The index for the current frag lines and map runs (gleveloffset); built on
-// first use and kept in gInfo until the lines or the map runs change.
-MapRunIndex& mapRunIndex(const StatsInfo& gInfo);
+// Builds stats.mapRunIndex for the frag lines, the map runs (gleveloffset)
+// and the player array as they are now, with the time present of every
+// entry (counted player by player on at most `threads` threads). The
+// statistics call it last; a table test calls it after filling in its run
+// by hand.
+void BuildMapRunIndex(const MetaLogData& data, Statistics& stats, unsigned threads = 1);
+
+// The index of the run. A missing index, or one built from other lines, map
+// runs or players, is a fault of the caller (std::logic_error).
+const MapRunIndex& mapRunIndex(const MetaLogData& data, const Statistics& stats);
+inline const MapRunIndex& mapRunIndex(const StatsInfo& gInfo) { return mapRunIndex(gInfo, gInfo); }
 
 }  // namespace vortally

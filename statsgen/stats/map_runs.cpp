@@ -19,32 +19,32 @@ namespace vortally {
 
 namespace {
 
-std::int32_t lineCount(const StatsInfo& gInfo) {
-  return std::max(0, std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size())));
+std::int32_t lineCount(const MetaLogData& data) {
+  return std::max(0, std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size())));
 }
 
 // Lines [first, end) of map run r, cut to the frag lines that exist.
-std::pair<std::int32_t, std::int32_t> runLines(const StatsInfo& gInfo, std::int32_t r) {
-  if (r < 0 || static_cast<std::size_t>(r) + 1 >= gInfo.gleveloffset.size()) return {0, 0};
-  const std::int32_t first = std::max(gInfo.gleveloffset[r], 0);
-  const std::int32_t end = std::min(gInfo.gleveloffset[r + 1], lineCount(gInfo));
+std::pair<std::int32_t, std::int32_t> runLines(const MetaLogData& data, const Statistics& stats, std::int32_t r) {
+  if (r < 0 || static_cast<std::size_t>(r) + 1 >= stats.gleveloffset.size()) return {0, 0};
+  const std::int32_t first = std::max(stats.gleveloffset[r], 0);
+  const std::int32_t end = std::min(stats.gleveloffset[r + 1], lineCount(data));
   return {first, std::max(first, end)};
 }
 
-std::int32_t runCount(const StatsInfo& gInfo) {
-  const auto bound = static_cast<std::int32_t>(gInfo.gleveloffset.size()) - 1;
-  return std::max(0, std::min(gInfo.levelChanges, bound));
+std::int32_t runCount(const Statistics& stats) {
+  const auto bound = static_cast<std::int32_t>(stats.gleveloffset.size()) - 1;
+  return std::max(0, std::min(stats.levelChanges, bound));
 }
 
 // Calls visit(player number) once for each distinct valid player of map run r;
 // `stamp` is a work list of uniquePlayers entries, `mark` the value for r.
 template <class Visit>
-void forEachPlayerOfRun(const StatsInfo& gInfo, std::int32_t r, std::vector<std::int32_t>& stamp,
+void forEachPlayerOfRun(const MetaLogData& data, const Statistics& stats, std::int32_t r, std::vector<std::int32_t>& stamp,
                         std::int32_t mark, Visit visit) {
-  const auto [first, end] = runLines(gInfo, r);
+  const auto [first, end] = runLines(data, stats, r);
   const auto players = static_cast<std::int32_t>(stamp.size());
   for (std::int32_t i = first; i < end; ++i) {
-    for (const std::int32_t p : {gInfo.frags[i][kVictim], gInfo.frags[i][kKiller]}) {
+    for (const std::int32_t p : {data.frags[i][kVictim], data.frags[i][kKiller]}) {
       if (p >= 0 && p < players && stamp[p] != mark) {
         stamp[p] = mark;
         visit(p);
@@ -64,80 +64,70 @@ std::int32_t mapNet(const PlInfo& record, std::int32_t mapRun) {
 
 }  // namespace
 
-void MapChanges(StatsInfo& gInfo) {
-  const std::int32_t lines = lineCount(gInfo);
-  gInfo.gleveloffset.clear();
+void MapChanges(const MetaLogData& data, Statistics& stats) {
+  const std::int32_t lines = lineCount(data);
+  stats.gleveloffset.clear();
   for (std::int32_t i = 0; i < lines; ++i) {
-    if (i == 0 || gInfo.frags[i][kMapRun] != gInfo.frags[i - 1][kMapRun]) {
-      gInfo.gleveloffset.push_back(i);
+    if (i == 0 || data.frags[i][kMapRun] != data.frags[i - 1][kMapRun]) {
+      stats.gleveloffset.push_back(i);
     }
   }
-  gInfo.levelChanges = static_cast<std::int32_t>(gInfo.gleveloffset.size());
-  gInfo.gleveloffset.push_back(gInfo.linesProcessed);
-  Print("        Number of Map Changes %ld\n", static_cast<long>(gInfo.levelChanges));
+  stats.levelChanges = static_cast<std::int32_t>(stats.gleveloffset.size());
+  stats.gleveloffset.push_back(data.linesProcessed);
+  Print("        Number of Map Changes %ld\n", static_cast<long>(stats.levelChanges));
 }
 
-void PlayersPerMap(StatsInfo& gInfo) {
-  const std::int32_t runs = runCount(gInfo);
-  std::vector<std::int32_t> stamp(std::max(gInfo.uniquePlayers, 0), -1);
-  gInfo.plpermap.assign(runs, 0);
-  gInfo.playersServed = 0;
-  gInfo.maxPlayersPerMap = -1;
+void PlayersPerMap(const MetaLogData& data, Statistics& stats) {
+  const std::int32_t runs = runCount(stats);
+  std::vector<std::int32_t> stamp(std::max(data.uniquePlayers, 0), -1);
+  stats.plpermap.assign(runs, 0);
+  stats.playersServed = 0;
+  stats.maxPlayersPerMap = -1;
   for (std::int32_t r = 0; r < runs; ++r) {
     std::int32_t count = 0;
-    forEachPlayerOfRun(gInfo, r, stamp, r, [&](std::int32_t) { ++count; });
-    gInfo.plpermap[r] = count;
-    gInfo.playersServed += count;
-    gInfo.maxPlayersPerMap = std::max(gInfo.maxPlayersPerMap, count);
+    forEachPlayerOfRun(data, stats, r, stamp, r, [&](std::int32_t) { ++count; });
+    stats.plpermap[r] = count;
+    stats.playersServed += count;
+    stats.maxPlayersPerMap = std::max(stats.maxPlayersPerMap, count);
   }
 }
 
-void plSeenInMaps(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  for (std::size_t i = 0; i < players.size() && i < gInfo.playerNames.size(); ++i) {
-    players[i]->name = gInfo.playerNames[i];
+void plSeenInMaps(const MetaLogData& data, const Statistics& stats, std::span<PlInfo* const> players) {
+  for (std::size_t i = 0; i < players.size() && i < data.playerNames.size(); ++i) {
+    players[i]->name = data.playerNames[i];
   }
-  const std::int32_t runs = runCount(gInfo);
+  const std::int32_t runs = runCount(stats);
   std::vector<std::int32_t> stamp(
-      std::min<std::size_t>(std::max(gInfo.uniquePlayers, 0), players.size()), -1);
+      std::min<std::size_t>(std::max(data.uniquePlayers, 0), players.size()), -1);
   for (std::int32_t r = 0; r < runs; ++r) {
-    forEachPlayerOfRun(gInfo, r, stamp, r, [&](std::int32_t p) { ++players[p]->connects; });
+    forEachPlayerOfRun(data, stats, r, stamp, r, [&](std::int32_t p) { ++players[p]->connects; });
   }
 }
 
-void plMapUptime(StatsInfo& gInfo) {
+void plMapUptime(const MetaLogData& data, Statistics& stats) {
   Print("        Map uptimes\n");
-  const std::int32_t maps = std::max(gInfo.uniqueMaps, 0);
-  gInfo.mapUptime.assign(maps, 0);
+  const std::int32_t maps = std::max(data.uniqueMaps, 0);
+  stats.mapUptime.assign(maps, 0);
   std::int64_t total = 0;  // a sum of spans of a damaged meta log may pass the range of a long
   std::string text;
   for (std::int32_t m = 0; m < maps; ++m) {
-    const auto [first, end] = runLines(gInfo, m);
-    if (gInfo.carries(vor::kColDate) && end > first) {
-      gInfo.mapUptime[m] = timediff(gInfo, first, end - 1, 0, text);
+    const auto [first, end] = runLines(data, stats, m);
+    if (data.carries(vor::kColDate) && end > first) {
+      stats.mapUptime[m] = timediff(data, first, end - 1, 0, text);
     }
-    total += gInfo.mapUptime[m];
+    total += stats.mapUptime[m];
   }
   secs2chardate(static_cast<std::int32_t>(std::clamp<std::int64_t>(
                     total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())),
-                gInfo.mapTime);
+                stats.mapTime);
 }
 
 std::int32_t getplTimeInMaps(const StatsInfo& gInfo, std::span<PlInfo* const> players,
                              std::int32_t player, std::int32_t mapRun) {
   if (!gInfo.carries(vor::kColDate)) return 0;
   if (player < 0 || static_cast<std::size_t>(player) >= players.size()) return 0;
-  MapRunIndex& index = mapRunIndex(gInfo);
-  MapRunIndex::Entry* entry = index.find(mapRun, players[player]->plIndex);
-  if (entry == nullptr) return 0;
-  if (!entry->timed) {
-    const auto lines = index.linesOf(*entry);
-    const std::int32_t first = lines.front();
-    const std::int32_t last = lines.back();
-    std::string text;
-    entry->seconds = first < last ? timediff(gInfo, first, last, 0, text) : 0;
-    entry->timed = true;
-  }
-  return entry->seconds;
+  const MapRunIndex::Entry* entry = mapRunIndex(gInfo).find(mapRun, players[player]->plIndex);
+  return entry != nullptr ? entry->seconds : 0;
 }
 
 std::int32_t getplFPH(const StatsInfo& gInfo, std::span<PlInfo* const> players,
@@ -156,7 +146,7 @@ std::int32_t getplFPH(const StatsInfo& gInfo, std::span<PlInfo* const> players,
 std::int32_t getplMapsWon(const StatsInfo& gInfo, std::span<PlInfo* const> players,
                           std::int32_t player, std::int32_t mapRun) {
   if (player < 0 || static_cast<std::size_t>(player) >= players.size()) return 0;
-  MapRunIndex& index = mapRunIndex(gInfo);
+  const MapRunIndex& index = mapRunIndex(gInfo);
   // The players with incidents on the map run, in the array's order.
   std::vector<std::int32_t> positions;
   for (const MapRunIndex::Entry& entry : index.entriesOf(mapRun)) {

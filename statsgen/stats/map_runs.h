@@ -12,16 +12,16 @@ namespace vortally {
 
 // levelChanges and gleveloffset (first line of each map run, then the line
 // count); prints the number of map changes.
-void MapChanges(StatsInfo& gInfo);
+void MapChanges(const MetaLogData& data, Statistics& stats);
 // plpermap (distinct players of each map run), playersServed (their sum) and
 // maxPlayersPerMap (-1 without map runs). Needs MapChanges.
-void PlayersPerMap(StatsInfo& gInfo);
+void PlayersPerMap(const MetaLogData& data, Statistics& stats);
 // Copies playerNames[i] into the name of record i and counts connects (map
 // runs in which the player is seen); `players` in player-number order.
-void plSeenInMaps(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void plSeenInMaps(const MetaLogData& data, const Statistics& stats, std::span<PlInfo* const> players);
 // mapUptime (seconds of each map run, 0 without dates) and mapTime (the text
 // of their sum).
-void plMapUptime(StatsInfo& gInfo);
+void plMapUptime(const MetaLogData& data, Statistics& stats);
 
 // Queries of the tables. `player` is a position in the player array as the
 // caller holds it now; the answers come from an index of the lines built once.

@@ -17,14 +17,14 @@ namespace vortally {
 
 namespace {
 
-std::int32_t rankedOf(const StatsInfo& gInfo, std::size_t arraySize) {
-  return std::clamp<std::int32_t>(gInfo.rankedCount, 0, static_cast<std::int32_t>(arraySize));
+std::int32_t rankedOf(const Statistics& stats, std::size_t arraySize) {
+  return std::clamp<std::int32_t>(stats.rankedCount, 0, static_cast<std::int32_t>(arraySize));
 }
 
 // Position among the first n records of each player number (-1: unranked).
-std::vector<std::int32_t> rankedPositions(const StatsInfo& gInfo,
+std::vector<std::int32_t> rankedPositions(const MetaLogData& data,
                                           std::span<PlInfo* const> players, std::int32_t n) {
-  std::int32_t highest = gInfo.uniquePlayers;
+  std::int32_t highest = data.uniquePlayers;
   for (std::int32_t k = 0; k < n; ++k) highest = std::max(highest, players[k]->plIndex + 1);
   std::vector<std::int32_t> position(std::max(highest, 0), -1);
   for (std::int32_t k = 0; k < n; ++k) {
@@ -103,16 +103,16 @@ std::int32_t digitsOf(std::int32_t value) {
 
 }  // namespace
 
-void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, SortMode mode) {
+void plInfoSort(const Settings& settings, const MetaLogData& data, std::span<PlInfo*> players, SortMode mode) {
   const auto n = static_cast<std::int64_t>(
-      std::clamp<std::int64_t>(gInfo.uniquePlayers, 0, static_cast<std::int64_t>(players.size())));
+      std::clamp<std::int64_t>(data.uniquePlayers, 0, static_cast<std::int64_t>(players.size())));
   auto first = [&](std::int64_t count) {
     return players.first(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, n)));
   };
   auto byName = [](const PlInfo* a, const PlInfo* b) { return a->name < b->name; };
   auto byNetto = [](const PlInfo* a, const PlInfo* b) { return a->nettoPercent > b->nettoPercent; };
   auto byIncidents = [](const PlInfo* a, const PlInfo* b) { return a->incidents > b->incidents; };
-  const std::int64_t ranked = gInfo.ranked;
+  const std::int64_t ranked = settings.ranked;
   switch (mode) {
     case kSortAllByIncidents: sortByIncidentsExchange(first(n)); break;
     case kSortAllByName: std::stable_sort(first(n).begin(), first(n).end(), byName); break;
@@ -130,27 +130,27 @@ void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, SortMode mode) {
   }
 }
 
-void FillMatrixWithPlayerData(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  const std::int32_t n = rankedOf(gInfo, players.size());
-  CountMatrix& M = gInfo.rankMatrix;
+void FillMatrixWithPlayerData(const MetaLogData& data, Statistics& stats, std::span<PlInfo* const> players) {
+  const std::int32_t n = rankedOf(stats, players.size());
+  CountMatrix& M = stats.rankMatrix;
   const bool sized = M.size() == static_cast<std::size_t>(n) &&
                      std::all_of(M.begin(), M.end(), [&](const Counts& row) {
                        return row.size() == static_cast<std::size_t>(n);
                      });
   if (!sized) M.assign(n, Counts(n, 0));
-  const std::vector<std::int32_t> position = rankedPositions(gInfo, players, n);
-  const std::int32_t environment = vocabSizes(gInfo.gameMode).weapons;
+  const std::vector<std::int32_t> position = rankedPositions(data, players, n);
+  const std::int32_t environment = vocabSizes(data.gameMode).weapons;
   const std::int32_t lines =
-      std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
+      std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   for (std::int32_t i = 0; i < lines; ++i) {
-    const FragLine& line = gInfo.frags[i];
+    const FragLine& line = data.frags[i];
     // Game mode 0 has no events: its slots 11 and 12 hold items.
-    if (!vor::hasItemColumns(gInfo.gameMode) && isEventLine(line)) continue;
+    if (!vor::hasItemColumns(data.gameMode) && isEventLine(line)) continue;
     const std::int32_t v = positionOf(position, line[kVictim]);
     const std::int32_t k = positionOf(position, line[kKiller]);
     if (v < 0 || k < 0) continue;
     const bool samePlayer = line[kVictim] == line[kKiller];
-    if (vor::hasItemColumns(gInfo.gameMode)) {
+    if (vor::hasItemColumns(data.gameMode)) {
       if (samePlayer) {
         --M[v][v];
       } else {
@@ -166,10 +166,10 @@ void FillMatrixWithPlayerData(StatsInfo& gInfo, std::span<PlInfo* const> players
   }
 }
 
-void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players) {
-  const std::int32_t n = rankedOf(gInfo, players.size());
-  const std::int32_t barrier = gInfo.incidentBarrier;
-  CountMatrix& M = gInfo.rankMatrix;
+void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<PlInfo*> players) {
+  const std::int32_t n = rankedOf(stats, players.size());
+  const std::int32_t barrier = settings.incidentBarrier;
+  CountMatrix& M = stats.rankMatrix;
   Print("        IncidentBarrier is at %3ld... filtering out players...\n",
         static_cast<long>(barrier));
   Print("        Duplictating rank matrix to temp Matrix %ldx%ld...\n", static_cast<long>(n),
@@ -264,12 +264,12 @@ void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players) {
   }
   Print("        Number of ranked players reduced by %ld from %ld to %ld\n",
         static_cast<long>(removed), static_cast<long>(n), static_cast<long>(n - removed));
-  gInfo.rankedCount = n - removed;
+  stats.rankedCount = n - removed;
 }
 
-void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  const std::int32_t n = rankedOf(gInfo, players.size());
-  CountMatrix& M = gInfo.rankMatrix;
+void VirtualFrags(Statistics& stats, std::span<PlInfo* const> players) {
+  const std::int32_t n = rankedOf(stats, players.size());
+  CountMatrix& M = stats.rankMatrix;
   if (M.size() < static_cast<std::size_t>(n)) return;
   for (std::int32_t i = 0; i < n; ++i) {
     players[i]->reducedSuicides = 0;
@@ -337,9 +337,9 @@ void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   Print("        -> Actually distributed virtual frags: %ld\n", static_cast<long>(distributed));
 }
 
-void CalcRank(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  const std::int32_t n = rankedOf(gInfo, players.size());
-  const CountMatrix& M = gInfo.rankMatrix;
+void CalcRank(const Statistics& stats, std::span<PlInfo* const> players) {
+  const std::int32_t n = rankedOf(stats, players.size());
+  const CountMatrix& M = stats.rankMatrix;
   if (M.size() < static_cast<std::size_t>(n)) return;
   std::vector<double> score(n, 0.0);
   std::vector<double> weights(n, 0.0);
@@ -375,32 +375,33 @@ void CalcLigaRanking(LigaRating& rating) {
   rating.newRatingB = std::max(rating.ratingB - delta, 0.0);
 }
 
-void CalcLadderRanks(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  const std::int32_t n = rankedOf(gInfo, players.size());
-  for (std::size_t i = 0; i < players.size() && i < static_cast<std::size_t>(std::max(gInfo.uniquePlayers, 0)); ++i) {
+void CalcLadderRanks(const Settings& settings, const MetaLogData& data, const Statistics& stats,
+                     std::span<PlInfo* const> players) {
+  const std::int32_t n = rankedOf(stats, players.size());
+  for (std::size_t i = 0; i < players.size() && i < static_cast<std::size_t>(std::max(data.uniquePlayers, 0)); ++i) {
     players[i]->rankScore = 0.0;
   }
   Print("          Putting together lookp-up table. Size: %ld\n",
-        static_cast<long>(gInfo.uniquePlayers));
-  const std::vector<std::int32_t> position = rankedPositions(gInfo, players, n);
+        static_cast<long>(data.uniquePlayers));
+  const std::vector<std::int32_t> position = rankedPositions(data, players, n);
   Print("          Main Ladder calculation Loop...\n");
-  const std::int32_t environment = vocabSizes(gInfo.gameMode).weapons;
+  const std::int32_t environment = vocabSizes(data.gameMode).weapons;
   const std::int32_t lines =
-      std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
+      std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   for (std::int32_t i = 0; i < lines; ++i) {
-    const FragLine& line = gInfo.frags[i];
+    const FragLine& line = data.frags[i];
     const std::int32_t v = positionOf(position, line[kVictim]);
     const std::int32_t k = positionOf(position, line[kKiller]);
     if (v < 0 || k < 0) continue;
     const bool samePlayer = line[kVictim] == line[kKiller];
-    const bool loss = vor::hasItemColumns(gInfo.gameMode) ? !isEnvironmentLine(line, environment) && !samePlayer
+    const bool loss = vor::hasItemColumns(data.gameMode) ? !isEnvironmentLine(line, environment) && !samePlayer
                                           : !isEventLine(line) && !samePlayer;
     LigaRating rating;
     rating.resultA = 0.0;
     rating.resultB = loss ? 1.0 : 0.0;
     rating.ratingA = players[v]->rankScore;
     rating.ratingB = players[k]->rankScore;
-    rating.factor = gInfo.ladderFactor;
+    rating.factor = settings.ladderFactor;
     CalcLigaRanking(rating);
     players[v]->rankScore = rating.newRatingA;
     players[k]->rankScore = rating.newRatingB;
@@ -408,8 +409,8 @@ void CalcLadderRanks(StatsInfo& gInfo, std::span<PlInfo* const> players) {
   Print("          Done with Ladder calculation...\n");
 }
 
-void RankIntensity(StatsInfo& gInfo, std::span<PlInfo* const> players) {
-  const std::int32_t n = rankedOf(gInfo, players.size());
+void RankIntensity(const Statistics& stats, std::span<PlInfo* const> players) {
+  const std::int32_t n = rankedOf(stats, players.size());
   std::vector<PlInfo*> order(players.begin(), players.begin() + n);
   const bool numbers = std::none_of(order.begin(), order.end(),
                                     [](const PlInfo* p) { return std::isnan(p->rankScore); });

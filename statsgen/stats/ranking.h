@@ -23,21 +23,22 @@ enum SortMode : std::int32_t {
 };
 
 // Reorders the player array as `mode` says.
-void plInfoSort(StatsInfo& gInfo, std::span<PlInfo*> players, SortMode mode);
+void plInfoSort(const Settings& settings, const MetaLogData& data, std::span<PlInfo*> players, SortMode mode);
 
 // rankMatrix (rankedCount x rankedCount, made so when it is not) from the
 // frag lines: [k][v] frags of k on v, [p][p] minus the suicides of p.
-void FillMatrixWithPlayerData(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void FillMatrixWithPlayerData(const MetaLogData& data, Statistics& stats, std::span<PlInfo* const> players);
 // Drops the ranked players with fewer incidents than incidentBarrier: they
 // move behind the others (array and matrix) and rankedCount shrinks.
-void plIncidentBarrier(StatsInfo& gInfo, std::span<PlInfo*> players);
+void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<PlInfo*> players);
 // Hands each ranked player's suicides to its opponents as frags on it;
 // fills reducedSuicides and virtualFrags.
-void VirtualFrags(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void VirtualFrags(Statistics& stats, std::span<PlInfo* const> players);
 // rankScore 0..100 of each ranked player from the matrix (50 = balanced).
-void CalcRank(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void CalcRank(const Statistics& stats, std::span<PlInfo* const> players);
 // rankScore as a chess-style ladder rating over the frag lines.
-void CalcLadderRanks(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void CalcLadderRanks(const Settings& settings, const MetaLogData& data, const Statistics& stats,
+                     std::span<PlInfo* const> players);
 
 // One ladder update: results and ratings of A and B, the factor, and the two
 // new ratings it computes.
@@ -54,6 +55,6 @@ void CalcLigaRanking(LigaRating& rating);
 
 // rankPos = place by rankScore (0 = best, ties in array order) of each
 // ranked player; the array is not reordered.
-void RankIntensity(StatsInfo& gInfo, std::span<PlInfo* const> players);
+void RankIntensity(const Statistics& stats, std::span<PlInfo* const> players);
 
 }  // namespace vortally

@@ -11,6 +11,7 @@
 #include "statsgen/console.h"
 #include "statsgen/stats/buddies.h"
 #include "statsgen/stats/counts.h"
+#include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/map_runs.h"
 #include "statsgen/stats/ranking.h"
 #include "statsgen/stats/rows.h"
@@ -22,19 +23,19 @@ namespace {
 
 // Every frag line must name players and a map run that exist; the reader
 // guarantees it, and every array below is indexed by these numbers.
-bool linesAreNumbered(const StatsInfo& gInfo) {
+bool linesAreNumbered(const MetaLogData& data) {
   const std::int32_t lines =
-      std::min(gInfo.linesProcessed, static_cast<std::int32_t>(gInfo.frags.size()));
+      std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   for (std::int32_t i = 0; i < lines; ++i) {
-    const FragLine& line = gInfo.frags[i];
-    if (line[kVictim] < 0 || line[kVictim] >= gInfo.uniquePlayers || line[kKiller] < 0 ||
-        line[kKiller] >= gInfo.uniquePlayers || line[kMapRun] < 0 ||
-        line[kMapRun] >= gInfo.uniqueMaps) {
+    const FragLine& line = data.frags[i];
+    if (line[kVictim] < 0 || line[kVictim] >= data.uniquePlayers || line[kKiller] < 0 ||
+        line[kKiller] >= data.uniquePlayers || line[kMapRun] < 0 ||
+        line[kMapRun] >= data.uniqueMaps) {
       Print("Err-RunStatistics: Frag line %ld names player %ld/%ld or map run %ld"
             " beyond %ld players and %ld map runs\n",
             static_cast<long>(i), static_cast<long>(line[kVictim]),
             static_cast<long>(line[kKiller]), static_cast<long>(line[kMapRun]),
-            static_cast<long>(gInfo.uniquePlayers), static_cast<long>(gInfo.uniqueMaps));
+            static_cast<long>(data.uniquePlayers), static_cast<long>(data.uniqueMaps));
       return false;
     }
   }
@@ -43,45 +44,47 @@ bool linesAreNumbered(const StatsInfo& gInfo) {
 
 }  // namespace
 
-int RunStatistics(StatsInfo& gInfo) {
-  if (gInfo.linesProcessed > static_cast<std::int32_t>(gInfo.frags.size()) ||
-      !linesAreNumbered(gInfo)) {
+int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics& stats,
+                  unsigned threads) {
+  if (data.linesProcessed > static_cast<std::int32_t>(data.frags.size()) ||
+      !linesAreNumbered(data)) {
     return 1;
   }
 
-  CreatePlayerRecords(gInfo);
-  std::vector<PlInfo*>& players = gInfo.players;
+  CreatePlayerRecords(data, stats);
+  std::vector<PlInfo*>& players = stats.players;
 
-  MapChanges(gInfo);
-  PlayersPerMap(gInfo);
-  plSeenInMaps(gInfo, players);
-  plMapUptime(gInfo);
+  MapChanges(data, stats);
+  PlayersPerMap(data, stats);
+  plSeenInMaps(data, stats, players);
+  plMapUptime(data, stats);
 
-  FragsDeathsSuisEvents(gInfo);
-  plFragsDeathsSuisEvents(gInfo, players);
-  FillweapFDMatrix(gInfo);
-  FillplayerFDMatrix(gInfo, players);
+  FragsDeathsSuisEvents(data, stats);
+  plFragsDeathsSuisEvents(data, players, threads);
+  FillweapFDMatrix(data, stats);
+  FillplayerFDMatrix(data, players);
 
-  plFDSWinRow(gInfo, players);
-  plNettoPercent(gInfo, players);
+  plFDSWinRow(data, stats, players, threads);
+  plNettoPercent(data, stats, players);
 
-  plInfoSort(gInfo, players, kSortAllByIncidents);
-  gInfo.rankedCount = std::clamp(gInfo.ranked, 0, gInfo.uniquePlayers);
-  gInfo.rankMatrix.assign(gInfo.rankedCount, Counts(gInfo.rankedCount, 0));
-  FillMatrixWithPlayerData(gInfo, players);
-  plIncidentBarrier(gInfo, players);
-  VirtualFrags(gInfo, players);
-  if (gInfo.ladderRanking != 0) {
-    CalcLadderRanks(gInfo, players);
+  plInfoSort(settings, data, players, kSortAllByIncidents);
+  stats.rankedCount = std::clamp(settings.ranked, 0, data.uniquePlayers);
+  stats.rankMatrix.assign(stats.rankedCount, Counts(stats.rankedCount, 0));
+  FillMatrixWithPlayerData(data, stats, players);
+  plIncidentBarrier(settings, stats, players);
+  VirtualFrags(stats, players);
+  if (settings.ladderRanking != 0) {
+    CalcLadderRanks(settings, data, stats, players);
   } else {
-    CalcRank(gInfo, players);
+    CalcRank(stats, players);
   }
-  RankIntensity(gInfo, players);
+  RankIntensity(stats, players);
 
   std::vector<std::string> names;
   names.reserve(players.size());
   for (const PlInfo* p : players) names.push_back(p->name);
-  WhoAreBuddies(gInfo, names);
+  WhoAreBuddies(settings, stats, names);
+  BuildMapRunIndex(data, stats, threads);
   return 0;
 }
 

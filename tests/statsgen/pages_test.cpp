@@ -68,6 +68,7 @@ class PagesTest : public ::testing::Test {
   TempDir dir;
   HtmlPaths paths;
   StatsInfo gInfo;
+  PageContext context;
   std::vector<std::unique_ptr<PlInfo>> records;
   std::vector<PlInfo*> players;
 };
@@ -89,11 +90,11 @@ TEST_F(PagesTest, ProgressLinesByNumberOfRankedPlayers) {
     records.clear();
     players.clear();
     Rank(c.ranked);
-    EXPECT_EQ(Console([&] { PlayerStatsPages(paths, gInfo, players); }), c.console) << c.ranked;
-    EXPECT_EQ(gInfo.playerPageMode, 0);
-    EXPECT_EQ(gInfo.curPage, kPlayerPage);
+    EXPECT_EQ(Console([&] { PlayerStatsPages(paths, gInfo, context, players); }), c.console) << c.ranked;
+    EXPECT_EQ(context.playerPageMode, 0);
+    EXPECT_EQ(context.curPage, kPlayerPage);
   }
-  EXPECT_EQ(gInfo.curPlayer, 11);  // the last ranked player of the last run
+  EXPECT_EQ(context.curPlayer, 11);  // the last ranked player of the last run
   EXPECT_TRUE(fs::exists(PlayerPage(11)));
 }
 
@@ -105,7 +106,7 @@ TEST_F(PagesTest, PlayerPagesAreNamedByRankingPlaceAndShowTheirPlayer) {
   records.back()->rankPos = 3;
   players.push_back(records.back().get());
 
-  const std::string console = Console([&] { PlayerStatsPages(paths, gInfo, players); });
+  const std::string console = Console([&] { PlayerStatsPages(paths, gInfo, context, players); });
   EXPECT_EQ(console, "        Writing... <" + PlayerPage(2) + ">\n" + "            0    1\n");
   EXPECT_EQ(ReadFile(PlayerPage(2)), "<p>\nP0\n</p>\n");
   EXPECT_EQ(ReadFile(PlayerPage(0)), "<p>\nP1\n</p>\n");
@@ -118,9 +119,9 @@ TEST_F(PagesTest, SitePageReplacesTheOldOne) {
   const auto& page = paths.pages[5];
   WriteFile(page.pageFile, "old page");
   WriteFile(page.pageHead, "<h1>\n<!--#LinkRanking -->\nRanking</a></h1>\n");
-  EXPECT_EQ(Console([&] { DoPage(paths, gInfo, players, 5); }),
+  EXPECT_EQ(Console([&] { DoPage(paths, gInfo, context, players, 5); }),
             "        Writing... <" + page.pageFile + ">\n");
-  EXPECT_EQ(gInfo.curPage, 5);
+  EXPECT_EQ(context.curPage, 5);
   EXPECT_EQ(ReadFile(page.pageFile), "<h1>\n<a href=Page1.html>\nRanking</a></h1>\n");
   EXPECT_FALSE(fs::exists(page.pageFile + ".tmp"));
 }
@@ -129,7 +130,7 @@ TEST_F(PagesTest, FailedTemplateLeavesTheOldPageAndNoTemporaryFile) {
   const auto& page = paths.pages[2];
   WriteFile(page.pageFile, "old page");
   int status = 0;
-  const std::string console = Console([&] { DoPage(paths, gInfo, players, 2); }, &status);
+  const std::string console = Console([&] { DoPage(paths, gInfo, context, players, 2); }, &status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(console, "        Writing... <" + page.pageFile + ">\n" +
                          "Can't >>open<< read your subHeader file...\n  <" + page.pageHead + ">\n");
@@ -142,13 +143,13 @@ TEST_F(PagesTest, PageThatCannotBeCreatedEndsTheRun) {
   page.pageFile = (dir / "no-such-dir" / "Page1.html").string();
   WriteFile(page.pageHead, "x\n");
   int status = 0;
-  EXPECT_EQ(Console([&] { DoPage(paths, gInfo, players, 1); }, &status),
+  EXPECT_EQ(Console([&] { DoPage(paths, gInfo, context, players, 1); }, &status),
             "Can't >>open<< write your HTML file...\n  <" + page.pageFile + ">\n");
   EXPECT_EQ(status, 1);
 
   Rank(2);
   paths.playerFile = (dir / "no-such-dir" / "VortallyPlayer").string();
-  EXPECT_EQ(Console([&] { PlayerStatsPages(paths, gInfo, players); }, &status),
+  EXPECT_EQ(Console([&] { PlayerStatsPages(paths, gInfo, context, players); }, &status),
             "Can't >>open<< write your subHTML file...\n  <" + PlayerPage(0) + ">\n");
   EXPECT_EQ(status, 1);
 }

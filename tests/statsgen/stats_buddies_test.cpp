@@ -18,7 +18,7 @@ using namespace statstest;
 
 std::string Buddies(StatsInfo& info, const std::vector<std::string>& names) {
   vortest::ConsoleCapture capture;
-  WhoAreBuddies(info, names);
+  WhoAreBuddies(info, info, names);
   return capture.take();
 }
 
@@ -86,7 +86,7 @@ struct Rows {
 
 StatsInfo WithWeapons(const std::vector<std::pair<int, int>>& fragsDeaths) {
   StatsInfo info = MakeInfo(1, {}, static_cast<int>(fragsDeaths.size()));
-  CreatePlayerRecords(info);
+  CreatePlayerRecords(info, info);
   for (std::size_t p = 0; p < fragsDeaths.size(); ++p) {
     info.players[p]->weaponFrags[2] = fragsDeaths[p].first;
     info.players[p]->weaponDeaths[2] = fragsDeaths[p].second;

@@ -23,11 +23,11 @@ std::string Captured(F run) {
 
 // Everything the counting stage does, in its order.
 std::string CountAll(StatsInfo& info) {
-  CreatePlayerRecords(info);
+  CreatePlayerRecords(info, info);
   return Captured([&] {
-    FragsDeathsSuisEvents(info);
+    FragsDeathsSuisEvents(info, info);
     plFragsDeathsSuisEvents(info, info.players);
-    FillweapFDMatrix(info);
+    FillweapFDMatrix(info, info);
     FillplayerFDMatrix(info, info.players);
   });
 }
@@ -70,7 +70,7 @@ TEST(StatsCounts, SuicideCountsItsTypeOnceAndItsIncidentTypeTwice) {
   EXPECT_EQ(player.mapSuicides[0], 1);
   EXPECT_EQ(Sum(player.weaponDeaths), 0);
   EXPECT_EQ(info.weaponMatrix[2][2], 0);
-  plNettoPercent(info, info.players);
+  plNettoPercent(info, info, info.players);
   EXPECT_EQ(player.incidents, 1);
   EXPECT_DOUBLE_EQ(player.nettoPercent, -100.0);
 }
@@ -160,7 +160,7 @@ TEST(StatsCounts, EventLinesCountNeitherFragNorDeath) {
   EXPECT_EQ(Sum(actor.incidentsPerType), 0);
 
   // A player seen only in events has events but no incidents.
-  plNettoPercent(info, info.players);
+  plNettoPercent(info, info, info.players);
   EXPECT_EQ(actor.eventTotal, 2);
   EXPECT_EQ(actor.incidents, 0);
   EXPECT_EQ(actor.nettoPercent, 0.0);
@@ -203,7 +203,7 @@ TEST(StatsCounts, EnvironmentLineIsAFragGloballyButASuicideOfTheColumn3Player) {
   EXPECT_EQ(info.weaponMatrix[2][10], 0);
 
   // Totals run over the real weapons only.
-  plNettoPercent(info, info.players);
+  plNettoPercent(info, info, info.players);
   EXPECT_EQ(charged.suicideTotal, 2);
   EXPECT_EQ(charged.incidents, 2);
   EXPECT_EQ(died.deathTotal, 0);
@@ -239,7 +239,7 @@ TEST(StatsCounts, NettoPercentAndTotals) {
                              Frag(0, 0, 1, 4), Suicide(0, 0, 0)},
                             2);
   CountAll(info);
-  EXPECT_EQ(Captured([&] { plNettoPercent(info, info.players); }),
+  EXPECT_EQ(Captured([&] { plNettoPercent(info, info, info.players); }),
             "        Netto Percent Calculation\n");
   const PlInfo& p = *info.players[0];
   EXPECT_EQ(p.fragTotal, 3);

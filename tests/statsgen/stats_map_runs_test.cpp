@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_runs.h"
 #include "stats_fixture.h"
@@ -22,19 +23,20 @@ constexpr int kDay = 20011021;
 // Runs the map-run and counting steps on a fresh record.
 void Prepare(StatsInfo& info) {
   vortest::ConsoleCapture capture;
-  CreatePlayerRecords(info);
-  MapChanges(info);
-  PlayersPerMap(info);
-  plSeenInMaps(info, info.players);
-  plMapUptime(info);
+  CreatePlayerRecords(info, info);
+  MapChanges(info, info);
+  PlayersPerMap(info, info);
+  plSeenInMaps(info, info, info.players);
+  plMapUptime(info, info);
   plFragsDeathsSuisEvents(info, info.players);
+  BuildMapRunIndex(info, info);
   capture.take();
 }
 
 TEST(StatsMapRuns, OneMapRun) {
   StatsInfo info = MakeInfo(1, {Frag(0, 0, 1, 1), Frag(0, 1, 0, 1), Suicide(0, 0, 0)}, 2);
   vortest::ConsoleCapture capture;
-  MapChanges(info);
+  MapChanges(info, info);
   EXPECT_EQ(capture.take(), "        Number of Map Changes 1\n");
   EXPECT_EQ(info.levelChanges, 1);
   EXPECT_EQ(info.gleveloffset, (Counts{0, 3}));
@@ -63,8 +65,8 @@ TEST(StatsMapRuns, PlayersPerMapAndConnects) {
 TEST(StatsMapRuns, NoMapRunGivesNoMaximum) {
   StatsInfo info = MakeInfo(1, {}, 0);
   vortest::ConsoleCapture capture;
-  MapChanges(info);
-  PlayersPerMap(info);
+  MapChanges(info, info);
+  PlayersPerMap(info, info);
   capture.take();
   EXPECT_EQ(info.levelChanges, 0);
   EXPECT_EQ(info.maxPlayersPerMap, -1);
@@ -91,9 +93,9 @@ StatsInfo FragsPerHourLog() {
 TEST(StatsMapRuns, UptimesAndMapTime) {
   StatsInfo info = FragsPerHourLog();
   vortest::ConsoleCapture capture;
-  CreatePlayerRecords(info);
-  MapChanges(info);
-  plMapUptime(info);
+  CreatePlayerRecords(info, info);
+  MapChanges(info, info);
+  plMapUptime(info, info);
   const std::string out = capture.take();
   EXPECT_EQ(out, "        Number of Map Changes 4\n        Map uptimes\n");
   EXPECT_EQ(info.mapUptime, (Counts{1800, 59, 3600, 7200}));

@@ -26,7 +26,7 @@ std::string Captured(F run) {
 // n bare player records in player-number order, ranked all.
 StatsInfo Players(int n) {
   StatsInfo info = MakeInfo(1, {}, n);
-  CreatePlayerRecords(info);
+  CreatePlayerRecords(info, info);
   info.rankedCount = n;
   return info;
 }
@@ -51,7 +51,7 @@ TEST(StatsRanking, SortModes) {
   auto sorted = [&](SortMode mode, int ranked) {
     info.players = start;
     info.ranked = ranked;
-    Captured([&] { plInfoSort(info, info.players, mode); });
+    Captured([&] { plInfoSort(info, info, info.players, mode); });
     return Order(info.players);
   };
   // Exchange sort of 1, 1, 2, 1: the 2 swaps with the first 1, which lands
@@ -71,7 +71,7 @@ TEST(StatsRanking, SortModes) {
 TEST(StatsRanking, SortModeOutOfRange) {
   StatsInfo info = Players(3);
   info.players[2]->incidents = 5;
-  EXPECT_EQ(Captured([&] { plInfoSort(info, info.players, static_cast<SortMode>(7)); }),
+  EXPECT_EQ(Captured([&] { plInfoSort(info, info, info.players, static_cast<SortMode>(7)); }),
             "Err: plInfoSort - Player struct sorting mode is out of range: 7\n");
   EXPECT_EQ(Order(info.players), (std::vector<int>{0, 1, 2}));
 }
@@ -81,7 +81,7 @@ TEST(StatsRanking, NettoThatIsNoNumberNeverMoves) {
   info.players[0]->nettoPercent = 1.0;
   info.players[1]->nettoPercent = std::nan("");
   info.players[2]->nettoPercent = 5.0;
-  plInfoSort(info, info.players, kSortAllByNetto);
+  plInfoSort(info, info, info.players, kSortAllByNetto);
   EXPECT_EQ(Order(info.players), (std::vector<int>{0, 1, 2}));
 }
 
@@ -94,10 +94,10 @@ TEST(StatsRanking, MatrixOfTheRankedPlayersInArrayOrder) {
                             {Frag(0, 1, 0, 1), Frag(0, 1, 0, 1), Frag(0, 1, 0, 1), Frag(0, 0, 1, 1),
                              Suicide(0, 1, 0), Frag(0, 0, 2, 1), TwoPlayerEvent(0, 0, 1, 3)},
                             3);
-  CreatePlayerRecords(info);
+  CreatePlayerRecords(info, info);
   std::swap(info.players[0], info.players[1]);  // array: P1, P0, P2
   info.rankedCount = 2;
-  FillMatrixWithPlayerData(info, info.players);
+  FillMatrixWithPlayerData(info, info, info.players);
   EXPECT_EQ(info.rankMatrix, (CountMatrix{{-1, 1}, {3, 0}}));
 }
 
@@ -114,18 +114,18 @@ TEST(StatsRanking, MatrixOfGameMode0ChargesTheEnvironmentToTheColumn3Player) {
   withItem[kEventOne] = 0;
   withItem[kEventTwo] = 4;
   StatsInfo info = MakeInfo(0, {line(0, 1, 10), line(0, 1, 2), line(1, 1, 2), withItem}, 2);
-  CreatePlayerRecords(info);
+  CreatePlayerRecords(info, info);
   info.rankedCount = 2;
-  FillMatrixWithPlayerData(info, info.players);
+  FillMatrixWithPlayerData(info, info, info.players);
   EXPECT_EQ(info.rankMatrix, (CountMatrix{{0, 0}, {3, -2}}));
 }
 
 TEST(StatsRanking, ThreeToOneGivesSeventyFiveAndTwentyFive) {
   StatsInfo info = MakeInfo(1, {Frag(0, 1, 0, 1), Frag(0, 1, 0, 1), Frag(0, 1, 0, 1), Frag(0, 0, 1, 1)},
                             2);
-  CreatePlayerRecords(info);
+  CreatePlayerRecords(info, info);
   info.rankedCount = 2;
-  FillMatrixWithPlayerData(info, info.players);
+  FillMatrixWithPlayerData(info, info, info.players);
   CalcRank(info, info.players);
   EXPECT_DOUBLE_EQ(info.players[0]->rankScore, 75.0);
   EXPECT_DOUBLE_EQ(info.players[1]->rankScore, 25.0);
@@ -162,7 +162,7 @@ TEST(StatsRanking, BarrierRemovingEveryoneIsIgnored) {
   StatsInfo info = Players(3);
   info.rankMatrix = SmallMatrix();
   info.incidentBarrier = 1000;
-  const std::string out = Captured([&] { plIncidentBarrier(info, info.players); });
+  const std::string out = Captured([&] { plIncidentBarrier(info, info, info.players); });
   EXPECT_EQ(out,
             "        IncidentBarrier is at 1000... filtering out players...\n"
             "        Duplictating rank matrix to temp Matrix 3x3...\n" +
@@ -179,7 +179,7 @@ TEST(StatsRanking, BarrierRemovingEveryoneIsIgnored) {
 TEST(StatsRanking, BarrierZeroOnlyReordersByIncidents) {
   StatsInfo info = Players(3);
   info.rankMatrix = SmallMatrix();
-  const std::string out = Captured([&] { plIncidentBarrier(info, info.players); });
+  const std::string out = Captured([&] { plIncidentBarrier(info, info, info.players); });
   EXPECT_EQ(out,
             "        IncidentBarrier is at   0... filtering out players...\n"
             "        Duplictating rank matrix to temp Matrix 3x3...\n"
@@ -196,7 +196,7 @@ TEST(StatsRanking, BarrierMovesTheRemovedPlayerBehindTheOthers) {
   // P2 five times (6); P2 has 5.
   info.rankMatrix = {{-1, 1, 0}, {0, 0, 5}, {0, 0, 0}};
   info.incidentBarrier = 3;
-  const std::string out = Captured([&] { plIncidentBarrier(info, info.players); });
+  const std::string out = Captured([&] { plIncidentBarrier(info, info, info.players); });
   EXPECT_EQ(out,
             "        IncidentBarrier is at   3... filtering out players...\n"
             "        Duplictating rank matrix to temp Matrix 3x3...\n" +
@@ -219,7 +219,7 @@ TEST(StatsRanking, BarrierPrintsFiveRemovalsPerLine) {
   for (int i = 0; i < 5; ++i) info.rankMatrix[i][i + 1] = 10 * (i + 1);
   info.rankMatrix[6][7] = 200;
   info.incidentBarrier = 100;
-  const std::string out = Captured([&] { plIncidentBarrier(info, info.players); });
+  const std::string out = Captured([&] { plIncidentBarrier(info, info, info.players); });
   // Each removal lowers the next in the chain: P1 20, P2 30, P3 40, then P4
   // and P5 both have 50 and the later one goes first, leaving P4 with 0.
   EXPECT_EQ(out,
@@ -340,11 +340,11 @@ TEST(StatsRanking, LadderOverTheFragLines) {
   StatsInfo info = MakeInfo(1, {Frag(0, 0, 1, 1), Suicide(0, 0, 0), Frag(0, 2, 1, 1),
                                 Frag(0, 0, 1, 1)},
                             3);
-  CreatePlayerRecords(info);
+  CreatePlayerRecords(info, info);
   info.rankedCount = 2;
   info.ladderFactor = 8;
   info.players[2]->rankScore = 33.0;
-  const std::string out = Captured([&] { CalcLadderRanks(info, info.players); });
+  const std::string out = Captured([&] { CalcLadderRanks(info, info, info, info.players); });
   EXPECT_EQ(out,
             "          Putting together lookp-up table. Size: 3\n"
             "          Main Ladder calculation Loop...\n"

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_runs.h"
 #include "statsgen/stats/rows.h"
@@ -32,9 +33,10 @@ FragLine S(int map) { return Suicide(map, 0, 0); }
 StatsInfo Rowed(int gameMode, std::vector<FragLine> lines) {
   StatsInfo info = MakeInfo(gameMode, std::move(lines), 2);
   vortest::ConsoleCapture capture;
-  CreatePlayerRecords(info);
-  MapChanges(info);
-  plFDSWinRow(info, info.players);
+  CreatePlayerRecords(info, info);
+  MapChanges(info, info);
+  plFDSWinRow(info, info, info.players);
+  BuildMapRunIndex(info, info);
   capture.take();
   return info;
 }
@@ -62,7 +64,7 @@ TEST(StatsRows, RowsOfTwentyAndMoreShareTheLastEntry) {
   EXPECT_EQ(info.players[0]->fragRows, RowsOf({{20, 2}}));
   EXPECT_EQ(info.players[1]->deathRows, RowsOf({{20, 2}}));
 
-  plmapmaxRow(info, info.players, 0, 0);
+  plmapmaxRow(info, info, info.players, 0, 0);
   EXPECT_EQ(plLongestStreak(info, 0), 20);
   EXPECT_EQ(plLongestStreak(info, 1), 1);
 }
@@ -94,7 +96,7 @@ TEST(StatsRows, OnePlayerOnOneMapRun) {
   // The array in another order: the query names a position, the rows are
   // those of the record there.
   std::vector<PlInfo*> reversed(info.players.rbegin(), info.players.rend());
-  plmapmaxRow(info, reversed, 1, 1);
+  plmapmaxRow(info, info, reversed, 1, 1);
   EXPECT_EQ(info.fragRowHist, RowsOf({{2, 1}, {1, 1}}));
   EXPECT_EQ(info.deathRowHist, RowsOf({{1, 1}, {3, 1}}));
   EXPECT_EQ(plLongestStreak(info, 0), 2);
@@ -111,11 +113,12 @@ TEST(StatsRows, OnePlayerOnOneMapRun) {
 TEST(StatsRows, PlayerWithoutLinesOnTheMapRunHasNoRows) {
   StatsInfo info = MakeInfo(1, {Frag(0, 1, 0, 1), Frag(1, 2, 1, 1)}, 3);
   vortest::ConsoleCapture capture;
-  CreatePlayerRecords(info);
-  MapChanges(info);
+  CreatePlayerRecords(info, info);
+  MapChanges(info, info);
+  BuildMapRunIndex(info, info);
   capture.take();
   info.fragRowHist.fill(7);
-  plmapmaxRow(info, info.players, 2, 0);
+  plmapmaxRow(info, info, info.players, 2, 0);
   EXPECT_EQ(info.fragRowHist, Rows{});
   EXPECT_EQ(info.deathRowHist, Rows{});
   EXPECT_EQ(plLongestStreak(info, 0), 1);
@@ -124,12 +127,12 @@ TEST(StatsRows, PlayerWithoutLinesOnTheMapRunHasNoRows) {
 
 TEST(StatsRows, SingleSteps) {
   StatsInfo info = MakeInfo(1, {}, 2);
-  CreatePlayerRecords(info);
-  plupdateRowCounts(info, info.players, 1, 0, 0);
-  plupdateRowCounts(info, info.players, 1, 0, 0);
+  CreatePlayerRecords(info, info);
+  plupdateRowCounts(info.players, 1, 0, 0);
+  plupdateRowCounts(info.players, 1, 0, 0);
   EXPECT_EQ(info.players[0]->rowCounter, 2);
   EXPECT_EQ(info.players[1]->rowCounter, -2);
-  plupdateRowCounts(info, info.players, 0, 0, 1);
+  plupdateRowCounts(info.players, 0, 0, 1);
   EXPECT_EQ(info.players[0]->fragRows, RowsOf({{2, 1}}));
   EXPECT_EQ(info.players[1]->deathRows, RowsOf({{2, 1}}));
   EXPECT_EQ(info.players[0]->rowCounter, 0);

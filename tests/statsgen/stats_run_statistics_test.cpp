@@ -47,7 +47,7 @@ class StatsRunStatistics : public testing::Test {
 
   int Run() {
     vortest::ConsoleCapture capture;
-    const int status = RunStatistics(info_);
+    const int status = RunStatistics(info_, info_, info_);
     capture.take();
     return status;
   }
@@ -132,7 +132,7 @@ TEST_F(StatsRunStatistics, MoreRankedThanPlayers) {
 TEST_F(StatsRunStatistics, FragLineNamingAnUnknownPlayerFails) {
   info_.frags[2][kKiller] = 3;
   vortest::ConsoleCapture capture;
-  EXPECT_EQ(RunStatistics(info_), 1);
+  EXPECT_EQ(RunStatistics(info_, info_, info_), 1);
   EXPECT_NE(capture.take().find("Err-RunStatistics"), std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "statsgen/site/page_context.h"
 #include "statsgen/stats_info.h"
 #include "statsgen/site/table_vocabulary.h"
 
@@ -34,6 +35,10 @@ inline std::string Capture(const std::function<void(std::FILE*)>& write) {
 inline std::size_t Slots(std::int32_t count) {
   return count > 0 ? static_cast<std::size_t>(count) : 1;
 }
+
+// The page of the first player of the array: the page context of the
+// player variants of the tables.
+inline constexpr vortally::PageContext kFirstPlayerPage{vortally::kPlayerPage, 0, 1};
 
 // A run of game mode m with default-like settings and no players yet.
 inline StatsInfo MakeRun(std::int32_t m) {

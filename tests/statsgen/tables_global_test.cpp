@@ -140,7 +140,7 @@ TEST(TableOverview, PlayerWithOneConnect) {
   ASSERT_GE(vortally::WeaponCount(1), 1);
   ASSERT_GE(vortally::SuicideTypeCount(1), 1);
   const std::string html =
-      Capture([&](std::FILE* out) { vortally::TableOverview(out, g, g.players, kOverviewPlayer); });
+      Capture([&](std::FILE* out) { vortally::TableOverview(out, g, kFirstPlayerPage, g.players, kOverviewPlayer); });
   EXPECT_EQ(
       html,
       "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
@@ -179,7 +179,7 @@ TEST(TableOverview, EventsRowOnlyOutsideGameModeZero) {
   unreal.metadata[11] = unreal.metadata[12] = 1;
   if (!unreal.players[0]->eventsPerType.empty()) unreal.players[0]->eventsPerType[0] = 4;
   const std::string u =
-      Capture([&](std::FILE* out) { vortally::TableOverview(out, unreal, unreal.players, kOverviewPlayer); });
+      Capture([&](std::FILE* out) { vortally::TableOverview(out, unreal, kFirstPlayerPage, unreal.players, kOverviewPlayer); });
   EXPECT_EQ(u.find("Events"), std::string::npos);
   EXPECT_NE(u.find("<span class=blue>2</span> connects )"), std::string::npos);
 
@@ -190,7 +190,7 @@ TEST(TableOverview, EventsRowOnlyOutsideGameModeZero) {
   tfc.metadata[11] = 1;
   tfc.players[0]->eventsPerType[0] = 4;
   const std::string t =
-      Capture([&](std::FILE* out) { vortally::TableOverview(out, tfc, tfc.players, kOverviewPlayer); });
+      Capture([&](std::FILE* out) { vortally::TableOverview(out, tfc, kFirstPlayerPage, tfc.players, kOverviewPlayer); });
   EXPECT_NE(t.find(BarRow(180, 0, "42.9", 6, "Frags")), std::string::npos);
   EXPECT_NE(t.find(BarRow(120, 3, "28.6", 4, "Events")), std::string::npos);
   EXPECT_NE(t.find("<b>&nbsp;14&nbsp;</b>"), std::string::npos);
@@ -201,7 +201,7 @@ TEST(TableOverview, PlayerWithoutIncidentsAndServerVariant) {
   StatsInfo g = MakeRun(1);
   AddPlayer(g, "Nobody");
   const std::string html =
-      Capture([&](std::FILE* out) { vortally::TableOverview(out, g, g.players, kOverviewPlayer); });
+      Capture([&](std::FILE* out) { vortally::TableOverview(out, g, kFirstPlayerPage, g.players, kOverviewPlayer); });
   EXPECT_NE(html.find(BarRow(0, 0, " 0.0", 0, "Frags")), std::string::npos);
   EXPECT_NE(html.find("<b> 0.0%</b>"), std::string::npos);
 
@@ -210,7 +210,7 @@ TEST(TableOverview, PlayerWithoutIncidentsAndServerVariant) {
   g.totalSuicides = 2;
   g.totalEvents = 4;
   const std::string server =
-      Capture([&](std::FILE* out) { vortally::TableOverview(out, g, g.players, kOverviewServer); });
+      Capture([&](std::FILE* out) { vortally::TableOverview(out, g, kFirstPlayerPage, g.players, kOverviewServer); });
   EXPECT_EQ(
       server.rfind("<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
                    "  <tr><td class=title>Inventory<br>\n",

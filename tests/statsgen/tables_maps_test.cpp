@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "statsgen/stats/map_run_index.h"
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
@@ -55,14 +56,22 @@ void SetMapRuns(StatsInfo& g, std::int32_t runs) {
   for (std::int32_t m = 0; m < runs; ++m) g.mapNames.push_back("map" + std::to_string(m));
 }
 
-std::string Chart(const StatsInfo& g, MapChartVariant variant) {
-  return Capture(
-      [&](std::FILE* out) { vortally::TableGlobalPlPerMap(out, g, g.players, variant); });
+// The tables after the statistics' last step, the map run index.
+
+std::string Chart(StatsInfo& g, MapChartVariant variant) {
+  vortally::BuildMapRunIndex(g, g);
+  return Capture([&](std::FILE* out) {
+    vortally::TableGlobalPlPerMap(out, g, kFirstPlayerPage, g.players, variant);
+  });
 }
-std::string List(const StatsInfo& g, MapListVariant variant) {
-  return Capture(
-      [&](std::FILE* out) { vortally::TableGlobalMNPlPerMap(out, g, g.players, variant); });
+std::string List(StatsInfo& g, MapListVariant variant) {
+  vortally::BuildMapRunIndex(g, g);
+  return Capture([&](std::FILE* out) {
+    vortally::TableGlobalMNPlPerMap(out, g, kFirstPlayerPage, g.players, variant);
+  });
 }
+std::string Chart(StatsInfo&& g, MapChartVariant variant) { return Chart(g, variant); }
+std::string List(StatsInfo&& g, MapListVariant variant) { return List(g, variant); }
 
 std::string ChartHead(const std::string& what, int shown, int of, const std::string& avgName,
                       int average, const std::string& top, const std::string& centre,
@@ -177,14 +186,13 @@ StatsInfo FphRun(const std::vector<std::int32_t>& nets) {
     if (nets[m] > 0) ann.mapFrags[m] = nets[m];
     if (nets[m] < 0) ann.mapDeaths[m] = -nets[m];
   }
-  g.curPlayer = 0;
   return g;
 }
 
 TEST(TableGlobalPlPerMap, NegativeFragsPerHourHangBelowTheAxis) {
   // -3 and 6 per hour: top 6, bottom -3, range 9; 90 pixels give 61 above
   // and 31 below the axis, bars of 30 and 60.
-  const StatsInfo g = FphRun({-3, 6, 0});
+  StatsInfo g = FphRun({-3, 6, 0});
   EXPECT_EQ(Chart(g, kChartPlayerFragsPerHour),
             ChartHead("FPH", 2, 3, "FPH", 1, "6.0", "1.5", "-3.0", 90) +
                 "      <td valign=top>\n"
@@ -267,7 +275,6 @@ StatsInfo TwoMaps() {
   bob.mapFrags[0] = 1;
   bob.mapDeaths[0] = 3;
   bob.mapSuicides[1] = 1;
-  g.curPlayer = 0;
   return g;
 }
 

@@ -35,12 +35,12 @@ StatsInfo ChartRun() {
 
 std::string Usage(const StatsInfo& g, WeaponModeVariant variant) {
   return Capture(
-      [&](std::FILE* out) { vortally::TablePlayerWeaponUsage(out, g, g.players, variant); });
+      [&](std::FILE* out) { vortally::TablePlayerWeaponUsage(out, g, kFirstPlayerPage, g.players, variant); });
 }
 
 std::string FragsDeaths(const StatsInfo& g, WeaponModeVariant variant) {
   return Capture(
-      [&](std::FILE* out) { vortally::TablePlayerFragsDeaths(out, g, g.players, variant); });
+      [&](std::FILE* out) { vortally::TablePlayerFragsDeaths(out, g, kFirstPlayerPage, g.players, variant); });
 }
 
 std::string BarPair(int k, int frags, int deaths) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "statsgen/stats/map_run_index.h"
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
@@ -59,7 +60,8 @@ StatsInfo ThreePlayers() {
   return g;
 }
 
-std::string Top(const StatsInfo& g, TopListVariant variant) {
+std::string Top(StatsInfo& g, TopListVariant variant) {
+  vortally::BuildMapRunIndex(g, g);
   return Capture(
       [&](std::FILE* out) { vortally::TableTopFragsDeathsSuicides(out, g, g.players, variant); });
 }
@@ -68,7 +70,7 @@ TEST(TableTopFragsDeathsSuicides, ShortListsInTwoRowsOfTwo) {
   // Three players against a setting of 10: three places each, grades
   // floor(p / 0.3) = 0, 3, 6. Each sort starts from the order the previous
   // one left, so B (6 incidents) stays ahead of A (6 incidents).
-  const StatsInfo g = ThreePlayers();
+  StatsInfo g = ThreePlayers();
   EXPECT_EQ(Top(g, kTopIncidents), kOpen + ListHead("Frags", "Player", "Frags") + Place(0, 1, "A", "5") +
                            Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
                            ListHead("Deaths", "Player", "Deaths") + Place(0, 1, "B", "3") +

@@ -22,11 +22,11 @@ using vortally::cspectrum;
 
 std::string WeaponsFD(const StatsInfo& g, WeaponsFDVariant variant) {
   return Capture(
-      [&](std::FILE* out) { vortally::TableGlobalWeaponsFD(out, g, g.players, variant); });
+      [&](std::FILE* out) { vortally::TableGlobalWeaponsFD(out, g, kFirstPlayerPage, g.players, variant); });
 }
 
 std::string CorrWFD(const StatsInfo& g, CorrelationVariant variant) {
-  return Capture([&](std::FILE* out) { vortally::TableGlobalCorrWFD(out, g, g.players, variant); });
+  return Capture([&](std::FILE* out) { vortally::TableGlobalCorrWFD(out, g, kFirstPlayerPage, g.players, variant); });
 }
 
 // A row of the two-column layout: bar, count, item, count, bar.

@@ -50,20 +50,21 @@ class TemplateTest : public ::testing::Test {
   // `console`.
   std::string Expand(const std::string& templateText) {
     const auto templ = dir / "templ.html";
-    const auto page = dir / "page.html";
+    const auto pageFile = dir / "page.html";
     WriteFile(templ, templateText);
-    std::FILE* out = std::fopen(page.c_str(), "wb");
+    std::FILE* out = std::fopen(pageFile.c_str(), "wb");
     EXPECT_NE(out, nullptr);
     vortest::ConsoleCapture capture;
-    ReadHeaderInsertData(templ.string(), out, paths, gInfo, players);
+    ReadHeaderInsertData(templ.string(), out, paths, gInfo, page, players);
     console = capture.take();
     std::fclose(out);
-    return ReadFile(page);
+    return ReadFile(pageFile);
   }
 
   TempDir dir;
   HtmlPaths paths;
   StatsInfo gInfo;
+  PageContext page;
   std::vector<std::unique_ptr<PlInfo>> records;
   std::vector<PlInfo*> players;
   std::string console;
@@ -91,10 +92,10 @@ TEST_F(TemplateTest, KeyLineIsReplacedAndTrailingTextIgnored) {
 }
 
 TEST_F(TemplateTest, InlineKeysJoinTheFollowingLine) {
-  gInfo.curPlayer = 0;
+  page.curPlayer = 0;
   EXPECT_EQ(Expand("<td>\n<!--#PlayerPlace -->\n<!--#PlayerScore -->\n</td>\n"),
             "<td>\n312.50</td>\n");
-  gInfo.curPlayer = 1;
+  page.curPlayer = 1;
   EXPECT_EQ(Expand("<td>\n<!--#PlayerPlace -->\n<!--#PlayerScore -->\n</td>\n"),
             "<td>\n12-3.25</td>\n");
   EXPECT_EQ(Expand("<b>\n<!--#ServerName -->\n</b>\n"), "<b>\nFrag & Chill</b>\n");
@@ -155,10 +156,10 @@ TEST_F(TemplateTest, ValuesAndLinks) {
 }
 
 TEST_F(TemplateTest, CurrentPlayerKeys) {
-  gInfo.curPlayer = 0;  // place 3: a top-ten colour
+  page.curPlayer = 0;  // place 3: a top-ten colour
   EXPECT_EQ(Expand("<!--#PlayerSpanOpen -->\n<!--#PlayerName -->\n</span>\n"),
             std::string("<span class=") + cINVintensity[2] + ">Alpha\n</span>\n");
-  gInfo.curPlayer = 1;  // place 12: no colour
+  page.curPlayer = 1;  // place 12: no colour
   EXPECT_EQ(Expand("<!--#PlayerSpanOpen -->\nx</span>\n"), "<span>x</span>\n");
   players[1]->rankPos = 9;  // place 10: the last colour
   EXPECT_EQ(Expand("<!--#PlayerSpanOpen -->\n"), std::string("<span class=") + cINVintensity[9] + ">");
@@ -166,14 +167,14 @@ TEST_F(TemplateTest, CurrentPlayerKeys) {
 
 TEST_F(TemplateTest, PlayerNameIsEscaped) {
   players[0]->name = "<script>alert('x')</script> & \"co\"";
-  gInfo.curPlayer = 0;
+  page.curPlayer = 0;
   EXPECT_EQ(Expand("<h1>\n<!--#PlayerName -->\n</h1>\n"),
             "<h1>\n&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;co&quot;\n</h1>\n");
 }
 
 TEST_F(TemplateTest, CurrentPlayerKeysWithoutPlayersWriteNothing) {
   players.clear();
-  gInfo.curPlayer = 0;
+  page.curPlayer = 0;
   EXPECT_EQ(Expand("<!--#PlayerName\n<!--#PlayerSpanOpen\n<!--#PlayerPlace\n<!--#PlayerScore\n"), "");
 }
 
@@ -270,7 +271,7 @@ TEST_F(TemplateTest, MissingTemplateEndsTheRun) {
   vortest::ConsoleCapture capture;
   int status = 0;
   try {
-    ReadHeaderInsertData(missing, stdout, paths, gInfo, players);
+    ReadHeaderInsertData(missing, stdout, paths, gInfo, page, players);
   } catch (const RunAbort& abort) {
     status = abort.status;
   }
@@ -284,7 +285,7 @@ TEST_F(TemplateTest, UnreadableTemplateEndsTheRun) {
   vortest::ConsoleCapture capture;
   int status = 0;
   try {
-    ReadHeaderInsertData(dir.str(), stdout, paths, gInfo, players);
+    ReadHeaderInsertData(dir.str(), stdout, paths, gInfo, page, players);
   } catch (const RunAbort& abort) {
     status = abort.status;
   }

@@ -1,0 +1,16 @@
+// The state of the page being written: which page, and on a player page
+// whose. The page writer owns one per page it writes, so pages written side
+// by side never share it; the tables and key words only read it.
+#pragma once
+
+#include <cstdint>
+
+namespace vortally {
+
+struct PageContext {
+  std::int32_t curPage = 0;         // index of the page in `pagelist`
+  std::int32_t curPlayer = 0;       // position of the page's player in the player array
+  std::int32_t playerPageMode = 0;  // 1 while player pages are written
+};
+
+}  // namespace vortally

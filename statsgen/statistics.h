@@ -1,0 +1,64 @@
+// What the statistics stage computes from the meta log data: every count,
+// the player records and the player array, the map runs, the ranking, the
+// buddies and the index of the lines by player and map run. Written by the
+// statistics (stats/), read-only for the pages.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "statsgen/player_record.h"
+#include "statsgen/settings.h"
+
+namespace vortally {
+
+struct MapRunIndex;
+
+struct Statistics {
+  std::string mapTime;           // text of the summed map run times
+  std::int32_t totalFrags = 0;
+  std::int32_t totalSuicides = 0;
+  Counts suicidesPerType;
+  Counts incidentsPerType;
+  std::int32_t totalEvents = 0;
+  Counts eventsPerType;
+  Counts roleIncidents;
+  Counts roleEvents;
+  Counts roleFrags;
+  Counts roleDeaths;
+  Counts roleSuicides;
+  Counts weaponFrags;
+  Counts victimWeaponFrags;
+  CountMatrix weaponMatrix;
+  CountMatrix roleMatrix;
+  std::int32_t levelChanges = 0;
+  Counts gleveloffset;
+  Counts plpermap;
+  Counts mapUptime;
+  std::int32_t maxPlayersPerMap = 0;
+  std::int32_t playersServed = 0;
+  std::int32_t buddyCount = 0;
+  std::array<std::int32_t, kMaxBuddies> buddies{};
+  std::int32_t totalIncidents = 0;
+  CountMatrix rankMatrix;
+  std::int32_t rankedCount = 0;
+  std::int32_t rankShown = 0;    // players the ranking matrix shows
+  std::array<std::int32_t, kRowLengths> fragRowHist{};
+  std::array<std::int32_t, kRowLengths> deathRowHist{};
+
+  // The player records, one per player number, and the player array that
+  // every statistic and table reads. `players` holds pointers into
+  // `playerRecords`; it is in player-number order until the ranking sorts it.
+  std::vector<std::unique_ptr<PlInfo>> playerRecords;
+  std::vector<PlInfo*> players;
+
+  // Index of the frag lines by player and map run (map_run_index.h), built
+  // by the statistics once the player array has its final order; read-only
+  // afterwards, so the pages may share it.
+  std::shared_ptr<const MapRunIndex> mapRunIndex;
+};
+
+}  // namespace vortally

@@ -197,7 +197,10 @@ bool HalfLifeFamily::prepareLine(std::string& line, ParseRun&) {
 void HalfLifeFamily::prepareFile(ParseRun& path) {
   SnipObituaries(path);
   SnipEventObits(path);
-  obituaryScanner_.build(path, obituaryPatterns(path), true);
+  // The patterns are the game mode's, the same for every file of the run:
+  // the scanner is built once.
+  if (!obituaryScanner_.builtFor(path.gameMode, obituaryPatterns(path), true))
+    obituaryScanner_.build(path, obituaryPatterns(path), true);
   unknownWeapons_.clear();
   tracksRoleTable_ = path.gameMode == vor::kModeTfcAzothoth;
 }

@@ -255,7 +255,9 @@ std::int32_t ripOutTimeInSeconds(const std::string& line) {
 
 void Quake3Family::prepareFile(ParseRun& path) {
   SnipObituaries(path);
-  scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  // The game mode's patterns, the same for every file: built once per run.
+  const std::int32_t patterns = patternCount(vor::vocabulary(path.gameMode));
+  if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
   unknownMeans_.clear();
 }
 

@@ -51,7 +51,7 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
     return 1;
   }
 
-  CreatePlayerRecords(data, stats);
+  CreatePlayerRecords(data, stats, threads);
   std::vector<PlInfo*>& players = stats.players;
 
   MapChanges(data, stats);

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "common/display_tables.h"
 #include "statsgen/console.h"
 #include "common/threads.h"
+#include "statsgen/stats/player_ranges.h"
 #include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
@@ -66,42 +68,46 @@ void sizeMatrix(CountMatrix& matrix, std::int32_t n) {
 
 }  // namespace
 
-void CreatePlayerRecords(const MetaLogData& data, Statistics& stats) {
+void CreatePlayerRecords(const MetaLogData& data, Statistics& stats, unsigned threads) {
   const VocabSizes v = vocabSizes(data.gameMode);
   // Per-weapon arrays keep room for the environment index weapNo.
   const std::int32_t weaponSlots = v.weapons + 1;
   const std::int32_t maps = data.uniqueMaps;
 
+  const std::int32_t n = data.uniquePlayers > 0 ? data.uniquePlayers : 0;
   stats.playerRecords.clear();
   stats.players.clear();
-  const std::int32_t n = data.uniquePlayers > 0 ? data.uniquePlayers : 0;
-  stats.playerRecords.reserve(n);
-  stats.players.reserve(n);
-  for (std::int32_t i = 0; i < n; ++i) {
-    auto record = std::make_unique<PlInfo>();
-    record->plIndex = i;
-    if (static_cast<std::size_t>(i) < data.playerNames.size()) record->name = data.playerNames[i];
-    sizeCounts(record->weaponFrags, weaponSlots);
-    sizeCounts(record->weaponDeaths, weaponSlots);
-    sizeCounts(record->eventsPerType, v.events);
-    sizeCounts(record->roleIncidents, v.roles);
-    sizeCounts(record->roleEvents, v.roles);
-    sizeCounts(record->roleFrags, v.roles);
-    sizeCounts(record->roleDeaths, v.roles);
-    sizeCounts(record->roleSuicides, v.roles);
-    sizeCounts(record->suicidesPerType, v.suicides);
-    sizeCounts(record->incidentsPerType, v.deathTypes());
-    sizeCounts(record->altWeaponFrags, weaponSlots);
-    sizeCounts(record->altWeaponDeaths, weaponSlots);
-    sizeCounts(record->altSuicidesPerType, v.suicides);
-    sizeCounts(record->mapFrags, maps);
-    sizeCounts(record->mapDeaths, maps);
-    sizeCounts(record->mapSuicides, maps);
-    sizeCounts(record->mapEvents, maps);
-    sizeMatrix(record->roleMatrix, v.roles);
-    stats.players.push_back(record.get());
-    stats.playerRecords.push_back(std::move(record));
-  }
+  stats.playerRecords.resize(n);
+  stats.players.resize(n);
+  // Each record is made and sized by the thread that owns its number; the
+  // slots of the two arrays are distinct per player, so nothing is shared.
+  forPlayerRanges(n, threads, [&](std::int32_t first, std::int32_t end) {
+    for (std::int32_t i = first; i < end; ++i) {
+      auto record = std::make_unique<PlInfo>();
+      record->plIndex = i;
+      if (static_cast<std::size_t>(i) < data.playerNames.size()) record->name = data.playerNames[i];
+      sizeCounts(record->weaponFrags, weaponSlots);
+      sizeCounts(record->weaponDeaths, weaponSlots);
+      sizeCounts(record->eventsPerType, v.events);
+      sizeCounts(record->roleIncidents, v.roles);
+      sizeCounts(record->roleEvents, v.roles);
+      sizeCounts(record->roleFrags, v.roles);
+      sizeCounts(record->roleDeaths, v.roles);
+      sizeCounts(record->roleSuicides, v.roles);
+      sizeCounts(record->suicidesPerType, v.suicides);
+      sizeCounts(record->incidentsPerType, v.deathTypes());
+      sizeCounts(record->altWeaponFrags, weaponSlots);
+      sizeCounts(record->altWeaponDeaths, weaponSlots);
+      sizeCounts(record->altSuicidesPerType, v.suicides);
+      sizeCounts(record->mapFrags, maps);
+      sizeCounts(record->mapDeaths, maps);
+      sizeCounts(record->mapSuicides, maps);
+      sizeCounts(record->mapEvents, maps);
+      sizeMatrix(record->roleMatrix, v.roles);
+      stats.players[i] = record.get();
+      stats.playerRecords[i] = std::move(record);
+    }
+  });
 
   sizeCounts(stats.suicidesPerType, v.suicides);
   sizeCounts(stats.incidentsPerType, v.deathTypes());
@@ -210,6 +216,15 @@ void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats) {
         break;
     }
   }
+}
+
+// Whether countLine may report a role error for `line`: every error needs the
+// victim's role, and one of the two roles present must be out of range.
+// Lines outside this test never print, so they may be skipped.
+static bool mayHaveRoleError(const FragLine& line, std::int32_t roles) {
+  if (line[kVictimRole] < 0) return false;
+  if (!validRole(roleOfCode(line[kVictimRole]), roles)) return true;
+  return line[kKillerRole] >= 0 && !validRole(roleOfCode(line[kKillerRole]), roles);
 }
 
 // The per-player counts of frag line i for its column-2 player V and its
@@ -373,13 +388,26 @@ void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> p
     }
   });
   if (vor::hasItemColumns(data.gameMode)) return;  // no role errors there
+  // The lines that may carry a role error are picked out on the threads, a
+  // block of lines each; countLine then reports them here, in line order.
+  constexpr std::int32_t kBlock = 1 << 16;
+  const std::int32_t blocks = (lines + kBlock - 1) / kBlock;
+  std::vector<std::vector<std::int32_t>> suspects(static_cast<std::size_t>(blocks));
+  vor::parallelFor(static_cast<std::size_t>(blocks), threads, [&](std::size_t b) {
+    const auto first = static_cast<std::int32_t>(b) * kBlock;
+    const std::int32_t end = std::min(lines, first + kBlock);
+    for (std::int32_t i = first; i < end; ++i) {
+      if (mayHaveRoleError(data.frags[i], v.roles)) suspects[b].push_back(i);
+    }
+  });
   PlInfo nobodyV;
   PlInfo nobodyK;
-  for (std::int32_t i = 0; i < lines; ++i) {
-    const FragLine& line = data.frags[i];
-    if (line[kVictimRole] < 0) continue;  // a role error needs the victim's role
-    if (playerOf(players, line[kVictim]) == nullptr || playerOf(players, line[kKiller]) == nullptr) continue;
-    countLine(data, v, i, &nobodyV, &nobodyK, true);
+  for (const std::vector<std::int32_t>& block : suspects) {
+    for (const std::int32_t i : block) {
+      const FragLine& line = data.frags[i];
+      if (playerOf(players, line[kVictim]) == nullptr || playerOf(players, line[kKiller]) == nullptr) continue;
+      countLine(data, v, i, &nobodyV, &nobodyK, true);
+    }
   }
 }
 

@@ -55,7 +55,8 @@ inline LineKind classifyLine(const FragLine& line) {
 // One zero-filled PlInfo per player number (plIndex = number, name from
 // playerNames), the player array in player-number order, and the global count
 // arrays and matrices, all sized by the game mode's vocabulary and uniqueMaps.
-void CreatePlayerRecords(const MetaLogData& data, Statistics& stats);
+// The records are made on at most `threads` threads.
+void CreatePlayerRecords(const MetaLogData& data, Statistics& stats, unsigned threads = 1);
 
 // Global totals and per-type, per-weapon and per-role counts.
 void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats);

@@ -12,6 +12,8 @@
 #include "statsgen/console.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/exchange_sort.h"
+#include "statsgen/stats/player_ranges.h"
+#include "common/threads.h"
 
 namespace vortally {
 
@@ -76,23 +78,28 @@ void sortByIncidentsExchange(std::span<PlInfo*> range) {
   for (std::size_t k = 0; k < order.size(); ++k) range[k] = before[order[k]];
 }
 
+constexpr std::int32_t kPairTile = 64;
+
+// The pairs of the row tile starting at row i0: rows i0 .. i0 + kPairTile - 1.
+template <class Visit>
+void forEachPairInRowTile(std::int32_t n, std::int32_t i0, Visit visit) {
+  const std::int32_t iEnd = std::min(i0 + kPairTile, n);
+  for (std::int32_t j0 = 0; j0 < n; j0 += kPairTile) {
+    const std::int32_t jEnd = std::min(j0 + kPairTile, n);
+    for (std::int32_t i = i0; i < iEnd; ++i) {
+      for (std::int32_t j = j0; j < jEnd; ++j) {
+        if (j != i) visit(i, j);
+      }
+    }
+  }
+}
+
 // Visits every cell pair (i, j) of an n x n matrix with i != j, tile by tile
 // so that cell [j][i] is read from cache; for each i the j come in ascending
 // order, which keeps floating-point sums per i in the order of j.
 template <class Visit>
 void forEachPairByTiles(std::int32_t n, Visit visit) {
-  constexpr std::int32_t kTile = 64;
-  for (std::int32_t i0 = 0; i0 < n; i0 += kTile) {
-    const std::int32_t iEnd = std::min(i0 + kTile, n);
-    for (std::int32_t j0 = 0; j0 < n; j0 += kTile) {
-      const std::int32_t jEnd = std::min(j0 + kTile, n);
-      for (std::int32_t i = i0; i < iEnd; ++i) {
-        for (std::int32_t j = j0; j < jEnd; ++j) {
-          if (j != i) visit(i, j);
-        }
-      }
-    }
-  }
+  for (std::int32_t i0 = 0; i0 < n; i0 += kPairTile) forEachPairInRowTile(n, i0, visit);
 }
 
 std::int32_t digitsOf(std::int32_t value) {
@@ -166,7 +173,8 @@ void FillMatrixWithPlayerData(const MetaLogData& data, Statistics& stats, std::s
   }
 }
 
-void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<PlInfo*> players) {
+void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<PlInfo*> players,
+                       unsigned threads) {
   const std::int32_t n = rankedOf(stats, players.size());
   const std::int32_t barrier = settings.incidentBarrier;
   CountMatrix& M = stats.rankMatrix;
@@ -189,8 +197,13 @@ void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<Pl
   for (std::int32_t i = 0; i < n; ++i) {
     if (M[i][i] != 1) incidents[i] -= M[i][i];
   }
-  forEachPairByTiles(n, [&](std::int32_t i, std::int32_t j) {
-    if (M[i][j] != -1) incidents[i] += M[i][j] + M[j][i];
+  // A row tile adds only to the counts of its own rows, so the tiles are
+  // shared out among the threads; the counts are integers.
+  const std::int32_t tiles = (n + kPairTile - 1) / kPairTile;
+  vor::parallelFor(static_cast<std::size_t>(std::max(tiles, 0)), threads, [&](std::size_t t) {
+    forEachPairInRowTile(n, static_cast<std::int32_t>(t) * kPairTile, [&](std::int32_t i, std::int32_t j) {
+      if (M[i][j] != -1) incidents[i] += M[i][j] + M[j][i];
+    });
   });
   std::vector<bool> removedPlayer(n, false);
   std::int32_t removed = 0;
@@ -254,14 +267,17 @@ void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<Pl
   const std::vector<std::int32_t> order = exchangeSortOrder(incidents);
   const std::vector<PlInfo*> oldPlayers(players.begin(), players.begin() + n);
   CountMatrix oldRows(std::make_move_iterator(M.begin()), std::make_move_iterator(M.begin() + n));
-  for (std::int32_t a = 0; a < n; ++a) {
-    players[a] = oldPlayers[order[a]];
-    Counts& row = oldRows[order[a]];
-    Counts permuted(row.size());
-    for (std::int32_t b = 0; b < n; ++b) permuted[b] = row[order[b]];
-    for (std::size_t b = n; b < row.size(); ++b) permuted[b] = row[b];
-    M[a] = std::move(permuted);
-  }
+  // Each new row a is built from its own old row: the rows are shared out.
+  forPlayerRanges(n, threads, [&](std::int32_t first, std::int32_t end) {
+    for (std::int32_t a = first; a < end; ++a) {
+      players[a] = oldPlayers[order[a]];
+      Counts& row = oldRows[order[a]];
+      Counts permuted(row.size());
+      for (std::int32_t b = 0; b < n; ++b) permuted[b] = row[order[b]];
+      for (std::size_t b = n; b < row.size(); ++b) permuted[b] = row[b];
+      M[a] = std::move(permuted);
+    }
+  });
   Print("        Number of ranked players reduced by %ld from %ld to %ld\n",
         static_cast<long>(removed), static_cast<long>(n), static_cast<long>(n - removed));
   stats.rankedCount = n - removed;

@@ -30,7 +30,8 @@ void plInfoSort(const Settings& settings, const MetaLogData& data, std::span<PlI
 void FillMatrixWithPlayerData(const MetaLogData& data, Statistics& stats, std::span<PlInfo* const> players);
 // Drops the ranked players with fewer incidents than incidentBarrier: they
 // move behind the others (array and matrix) and rankedCount shrinks.
-void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<PlInfo*> players);
+void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<PlInfo*> players,
+                       unsigned threads = 1);
 // Hands each ranked player's suicides to its opponents as frags on it;
 // fills reducedSuicides and virtualFrags.
 void VirtualFrags(Statistics& stats, std::span<PlInfo* const> players);

@@ -13,6 +13,7 @@
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/map_runs.h"
+#include "statsgen/stats/player_ranges.h"
 #include "statsgen/stats/ranking.h"
 #include "statsgen/stats/rows.h"
 #include "statsgen/stats_info.h"
@@ -51,7 +52,7 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
     return 1;
   }
 
-  CreatePlayerRecords(data, stats);
+  CreatePlayerRecords(data, stats, threads);
   std::vector<PlInfo*>& players = stats.players;
 
   MapChanges(data, stats);
@@ -69,9 +70,14 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
 
   plInfoSort(settings, data, players, kSortAllByIncidents);
   stats.rankedCount = std::clamp(settings.ranked, 0, data.uniquePlayers);
-  stats.rankMatrix.assign(stats.rankedCount, Counts(stats.rankedCount, 0));
+  // The rows of the rank matrix are zero-filled on the threads.
+  stats.rankMatrix.clear();
+  stats.rankMatrix.resize(stats.rankedCount);
+  forPlayerRanges(stats.rankedCount, threads, [&](std::int32_t first, std::int32_t end) {
+    for (std::int32_t r = first; r < end; ++r) stats.rankMatrix[r].assign(stats.rankedCount, 0);
+  });
   FillMatrixWithPlayerData(data, stats, players);
-  plIncidentBarrier(settings, stats, players);
+  plIncidentBarrier(settings, stats, players, threads);
   VirtualFrags(stats, players);
   if (settings.ladderRanking != 0) {
     CalcLadderRanks(settings, data, stats, players);

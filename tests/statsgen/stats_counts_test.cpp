@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "statsgen/stats/counts.h"
 #include "stats_fixture.h"
@@ -132,6 +133,45 @@ TEST(StatsCounts, RoleBeyondTheVocabularyIsSkippedGloballyAndReportedPerPlayer) 
             "Err-FillplayerFDMatrix: No role number (4,0) present: 0\n");
   EXPECT_EQ(Sum(info.roleIncidents), 0);
   EXPECT_EQ(Sum(info.players[0]->roleIncidents) + Sum(info.players[1]->roleIncidents), 0);
+}
+
+// With several threads the lines that may carry a role error are picked out
+// in blocks of lines; the reports must still come in line order, across block
+// borders, and the counts must be those of one thread. Game mode 47 has 3
+// roles: codes 101..103 are valid, 205 lies beyond them, 200 has no role.
+TEST(StatsCounts, RoleErrorsOnSeveralThreadsComeInLineOrder) {
+  std::vector<FragLine> lines;
+  for (int i = 0; i < 70000; ++i) lines.push_back(WithRoles(Frag(0, i % 4, (i + 1) % 4, 3), 101, 102));
+  lines[5] = WithRoles(Frag(0, 0, 1, 3), 205, 101);
+  lines[65535] = WithRoles(Frag(0, 1, 2, 3), 101, 205);
+  lines[65536] = WithRoles(Suicide(0, 2, 2), 300, 300);
+  lines[65537] = WithRoles(Suicide(0, 2, 2), 205, 205);  // beyond: skipped silently
+  lines[69999] = WithRoles(Frag(0, 3, 0, 3), 200, 101);
+  const std::string expected =
+      "Err-plFragsDeathsSuisEvents: No role number (4,0) present: 5\n"
+      "Err-plFragsDeathsSuisEvents: No role number (0,4) present: 65535\n"
+      "Err-plFragsDeathsSuisEvents: No role number (-1) present: 65536\n"
+      "Err-plFragsDeathsSuisEvents: No role number (-1,0) present: 69999\n";
+
+  StatsInfo one = MakeInfo(47, lines, 4);
+  CreatePlayerRecords(one, one, 1);
+  EXPECT_EQ(Captured([&] { plFragsDeathsSuisEvents(one, one.players, 1); }), expected);
+  StatsInfo many = MakeInfo(47, lines, 4);
+  CreatePlayerRecords(many, many, 4);
+  EXPECT_EQ(Captured([&] { plFragsDeathsSuisEvents(many, many.players, 4); }), expected);
+
+  ASSERT_EQ(many.players.size(), 4u);
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_EQ(many.players[p]->plIndex, p);
+    EXPECT_EQ(many.players[p]->roleFrags, one.players[p]->roleFrags);
+    EXPECT_EQ(many.players[p]->roleDeaths, one.players[p]->roleDeaths);
+    EXPECT_EQ(many.players[p]->weaponFrags, one.players[p]->weaponFrags);
+  }
+  // 69995 clean frags, each a frag of role 1; the three frags with a bad
+  // role and the two suicides count no role frag.
+  EXPECT_EQ(Sum(many.players[0]->roleFrags) + Sum(many.players[1]->roleFrags) +
+                Sum(many.players[2]->roleFrags) + Sum(many.players[3]->roleFrags),
+            69995);
 }
 
 TEST(StatsCounts, EventLinesCountNeitherFragNorDeath) {

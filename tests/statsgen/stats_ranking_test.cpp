@@ -239,6 +239,33 @@ TEST(StatsRanking, BarrierPrintsFiveRemovalsPerLine) {
   EXPECT_EQ(info.rankMatrix[2][2], 1);
 }
 
+TEST(StatsRanking, BarrierOverSeveralTilesOnSeveralThreads) {
+  // 150 players span three row tiles of the incident count. Player i killed
+  // himself i times and has 1000 frags against player 149 - i (i < 75):
+  // incidents i + 1000, all distinct, so the order is 149, 148, .., 0 and
+  // new cell [a][b] is old cell [149 - a][149 - b].
+  const int n = 150;
+  for (const unsigned threads : {1u, 4u}) {
+    StatsInfo info = Players(n);
+    info.rankMatrix.assign(n, Counts(n, 0));
+    for (int i = 0; i < n; ++i) info.rankMatrix[i][i] = -i;
+    for (int i = 0; i < n / 2; ++i) info.rankMatrix[i][n - 1 - i] = 1000;
+    info.incidentBarrier = 0;
+    const std::string out = Captured([&] { plIncidentBarrier(info, info, info.players, threads); });
+    EXPECT_EQ(out,
+              "        IncidentBarrier is at   0... filtering out players...\n"
+              "        Duplictating rank matrix to temp Matrix 150x150...\n"
+              "        Number of ranked players reduced by 0 from 150 to 150\n");
+    std::vector<int> order;
+    for (int a = 0; a < n; ++a) order.push_back(n - 1 - a);
+    EXPECT_EQ(Order(info.players), order) << threads << " threads";
+    CountMatrix expected(n, Counts(n, 0));
+    for (int a = 0; a < n; ++a) expected[a][a] = -(n - 1 - a);
+    for (int a = n / 2; a < n; ++a) expected[a][n - 1 - a] = 1000;
+    EXPECT_EQ(info.rankMatrix, expected) << threads << " threads";
+  }
+}
+
 // --- Virtual frags ----------------------------------------------------------------
 
 TEST(StatsRanking, VirtualFragsSumExactSharesPerReceiver) {

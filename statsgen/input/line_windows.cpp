@@ -9,7 +9,10 @@
 
 namespace vortally {
 
-LineWindows::LineWindows(std::size_t windowBytes) { allocate(std::max<std::size_t>(windowBytes, 1)); }
+LineWindows::LineWindows(std::size_t windowBytes, unsigned threads) {
+  allocate(std::max<std::size_t>(windowBytes, 1));
+  touchPages(buffer_.get(), size_, threads);
+}
 
 void LineWindows::allocate(std::size_t size) {
   // Left uninitialised: the file's bytes are the first to touch it.

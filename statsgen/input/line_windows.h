@@ -13,8 +13,9 @@ namespace vortally {
 
 class LineWindows {
  public:
-  // Windows of about `windowBytes` bytes.
-  explicit LineWindows(std::size_t windowBytes);
+  // Windows of about `windowBytes` bytes; the window's pages are first
+  // touched on up to `threads` threads.
+  explicit LineWindows(std::size_t windowBytes, unsigned threads = 1);
 
   // Starts reading `in` (binary mode) from where it stands; the window's
   // storage is kept from file to file.

@@ -200,7 +200,7 @@ void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo) {
 }
 
 void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOptions& options) {
-  LineWindows windows(options.pieceBytes * std::max(options.threads, 1u));
+  LineWindows windows(options.pieceBytes * std::max(options.threads, 1u), options.threads);
   std::int32_t count = countDataLines(paths, windows, options);
   gInfo.linesProcessed = count;
   Print("Parse1: Frag Lines %ld\n", static_cast<long>(count));
@@ -217,6 +217,7 @@ void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOpti
   gInfo.frags.shrink_to_fit();
   gInfo.frags.reserve(static_cast<size_t>(count));
   adviseHugePages(gInfo.frags.data(), static_cast<size_t>(count) * sizeof(FragLine));
+  touchPages(gInfo.frags.data(), static_cast<size_t>(count) * sizeof(FragLine), options.threads);
   gInfo.frags.assign(static_cast<size_t>(count), FragLine{});
   TmpNames tmpPl;
   Print("Parse2: Ripping Frag Lines appart\n");

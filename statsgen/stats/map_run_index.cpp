@@ -1,6 +1,6 @@
-// Builds the index of the frag lines by player and by map run: one counting
-// pass, one filling pass, then each player's lines split at the map run
-// boundaries.
+// Builds the index of the frag lines by player and by map run: one walk over
+// the lines opens an entry for each player on each map run, then the entries
+// are ordered by map run and listed by player.
 #include "statsgen/stats/map_run_index.h"
 
 #include <algorithm>
@@ -35,6 +35,47 @@ std::int32_t runCountOf(const Statistics& stats) {
   return runCount;
 }
 
+// The map run of a line from the run boundaries (gleveloffset): run r holds
+// the lines gleveloffset[r] .. gleveloffset[r+1] (the last one excluded) that
+// exist, a later run winning where runs overlap; -1 for a line of no run.
+// Boundaries in ascending order (as MapChanges leaves them) are searched,
+// others (only made by hand) are tried run by run.
+class RunOfLine {
+ public:
+  RunOfLine(const std::vector<std::int32_t>& offsets, std::int32_t runCount, std::int32_t lineCount)
+      : offsets_(offsets.data()),
+        runCount_(runCount),
+        lineCount_(lineCount),
+        ascending_(std::is_sorted(offsets_, offsets_ + (runCount > 0 ? runCount + 1 : 0))) {}
+
+  // The run of line `line`; `hint` is a run to try first (the run of the
+  // line before, as lines come in ascending order).
+  std::int32_t of(std::int32_t line, std::int32_t hint) const {
+    if (!ascending_) {
+      for (std::int32_t run = runCount_ - 1; run >= 0; --run) {
+        if (holds(run, line)) return run;
+      }
+      return -1;
+    }
+    if (hint >= 0 && hint < runCount_ && holds(hint, line)) return hint;
+    if (hint + 1 >= 0 && hint + 1 < runCount_ && holds(hint + 1, line)) return hint + 1;
+    // The last run starting at or before the line; it holds the line or none does.
+    const std::int32_t run =
+        static_cast<std::int32_t>(std::upper_bound(offsets_, offsets_ + runCount_, line) - offsets_) - 1;
+    return run >= 0 && holds(run, line) ? run : -1;
+  }
+
+ private:
+  bool holds(std::int32_t run, std::int32_t line) const {
+    return line >= offsets_[run] && line < offsets_[run + 1] && line < lineCount_;
+  }
+
+  const std::int32_t* offsets_;
+  std::int32_t runCount_;
+  std::int32_t lineCount_;
+  bool ascending_;
+};
+
 void build(MapRunIndex& index, const MetaLogData& data, const Statistics& stats,
            std::int32_t lineCount, std::int32_t runCount, unsigned threads) {
   const std::int32_t players = data.uniquePlayers > 0 ? data.uniquePlayers : 0;
@@ -44,56 +85,41 @@ void build(MapRunIndex& index, const MetaLogData& data, const Statistics& stats,
   index.runCount = runCount;
   index.playerCount = data.uniquePlayers;
 
+  // One walk over the lines: a player's entry opens at its first line on a
+  // map run and grows to its last one there.
   auto valid = [&](std::int32_t p) { return p >= 0 && p < players; };
-  index.lineStart.assign(players + 1, 0);
-  for (std::int32_t i = 0; i < lineCount; ++i) {
-    const FragLine& line = data.frags[i];
-    if (valid(line[kVictim])) ++index.lineStart[line[kVictim] + 1];
-    if (line[kKiller] != line[kVictim] && valid(line[kKiller])) ++index.lineStart[line[kKiller] + 1];
-  }
-  for (std::int32_t p = 0; p < players; ++p) index.lineStart[p + 1] += index.lineStart[p];
-  index.lines.resize(index.lineStart[players]);
-  std::vector<std::int32_t> fill(index.lineStart.begin(), index.lineStart.end() - 1);
-  for (std::int32_t i = 0; i < lineCount; ++i) {
-    const FragLine& line = data.frags[i];
-    if (valid(line[kVictim])) index.lines[fill[line[kVictim]]++] = i;
-    if (line[kKiller] != line[kVictim] && valid(line[kKiller])) index.lines[fill[line[kKiller]]++] = i;
-  }
-
-  // Map run of every line, from the run boundaries.
-  std::vector<std::int32_t> runOfLine(lineCount, -1);
-  for (std::int32_t r = 0; r < runCount; ++r) {
-    const std::int32_t first = std::max(stats.gleveloffset[r], 0);
-    const std::int32_t end = std::min(stats.gleveloffset[r + 1], lineCount);
-    for (std::int32_t i = first; i < end; ++i) runOfLine[i] = r;
-  }
-
-  // Walking the players in ascending order leaves each run's entries sorted.
-  std::vector<std::vector<MapRunIndex::Entry>> perRun(runCount);
-  for (std::int32_t p = 0; p < players; ++p) {
-    std::int32_t k = index.lineStart[p];
-    const std::int32_t end = index.lineStart[p + 1];
-    while (k < end) {
-      const std::int32_t run = runOfLine[index.lines[k]];
-      std::int32_t stop = k + 1;
-      while (stop < end && runOfLine[index.lines[stop]] == run) ++stop;
-      if (run >= 0) {
-        MapRunIndex::Entry entry;
-        entry.run = run;
-        entry.player = p;
-        entry.begin = k;
-        entry.end = stop;
-        perRun[run].push_back(entry);
-      }
-      k = stop;
+  const RunOfLine runOf(stats.gleveloffset, runCount, lineCount);
+  std::vector<std::int32_t> openEntry(players, -1);  // entry of each player's current run
+  std::int32_t run = -1;
+  auto seen = [&](std::int32_t p, std::int32_t line) {
+    std::int32_t& open = openEntry[p];
+    if (open >= 0 && index.entries[open].run == run) {
+      index.entries[open].end = line + 1;
+      return;
     }
+    open = static_cast<std::int32_t>(index.entries.size());
+    index.entries.push_back({run, p, line, line + 1, 0});
+  };
+  for (std::int32_t i = 0; i < lineCount; ++i) {
+    run = runOf.of(i, run);
+    if (run < 0) continue;
+    const FragLine& line = data.frags[i];
+    const std::int32_t victim = line[kVictim];
+    const std::int32_t killer = line[kKiller];
+    if (valid(victim)) seen(victim, i);
+    if (killer != victim && valid(killer)) seen(killer, i);
   }
+  index.entries.shrink_to_fit();
+
+  // Entries were opened in line order: ordered by map run, then player number
+  // (a player's entries on one run keep their line order).
+  std::stable_sort(index.entries.begin(), index.entries.end(),
+            [](const MapRunIndex::Entry& a, const MapRunIndex::Entry& b) {
+              return a.run != b.run ? a.run < b.run : a.player < b.player;
+            });
   index.entryStart.assign(runCount + 1, 0);
-  for (std::int32_t r = 0; r < runCount; ++r) {
-    index.entryStart[r + 1] = index.entryStart[r] + static_cast<std::int32_t>(perRun[r].size());
-  }
-  index.entries.reserve(index.entryStart[runCount]);
-  for (auto& run : perRun) index.entries.insert(index.entries.end(), run.begin(), run.end());
+  for (const MapRunIndex::Entry& entry : index.entries) ++index.entryStart[entry.run + 1];
+  for (std::int32_t r = 0; r < runCount; ++r) index.entryStart[r + 1] += index.entryStart[r];
 
   index.playerEntryStart.assign(players + 1, 0);
   for (const MapRunIndex::Entry& entry : index.entries) ++index.playerEntryStart[entry.player + 1];
@@ -116,8 +142,8 @@ void build(MapRunIndex& index, const MetaLogData& data, const Statistics& stats,
       std::string text;
       for (std::int32_t k = index.playerEntryStart[first]; k < index.playerEntryStart[end]; ++k) {
         MapRunIndex::Entry& entry = index.entries[index.playerEntries[k]];
-        const std::int32_t from = index.lines[entry.begin];
-        const std::int32_t to = index.lines[entry.end - 1];
+        const std::int32_t from = entry.begin;
+        const std::int32_t to = entry.end - 1;
         entry.seconds = from < to ? timediff(data, from, to, 0, text) : 0;
       }
     });

@@ -4,6 +4,7 @@
 // run. Once built it is never changed: pages written side by side share it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -21,13 +22,9 @@ struct MapRunIndex {
   std::int32_t runCount = 0;
   std::int32_t playerCount = 0;
 
-  // Lines of each player in file order (a line of one player, such as a
-  // suicide, is listed once): lines[lineStart[p] .. lineStart[p+1]).
-  std::vector<std::int32_t> lineStart;
-  std::vector<std::int32_t> lines;
-
-  // One entry per player seen in a map run: its lines there are
-  // lines[begin .. end). Entries of map run r are
+  // One entry per player seen in a map run: the player's lines there are
+  // those naming it among the frag lines begin .. end (end excluded; begin
+  // is its first line there, end - 1 its last). Entries of map run r are
   // entries[entryStart[r] .. entryStart[r+1]), by ascending player number.
   struct Entry {
     std::int32_t run = 0;
@@ -52,10 +49,50 @@ struct MapRunIndex {
 
   // The entry of a player number on a map run, or nullptr.
   const Entry* find(std::int32_t mapRun, std::int32_t player) const;
-  // The lines of an entry.
-  std::span<const std::int32_t> linesOf(const Entry& entry) const {
-    return std::span<const std::int32_t>(lines).subspan(entry.begin, entry.end - entry.begin);
-  }
+  // The numbers of the lines of an entry, in file order: the lines begin ..
+  // end that name its player as victim or killer.
+  class EntryLines {
+   public:
+    class iterator {
+     public:
+      using value_type = std::int32_t;
+      using difference_type = std::ptrdiff_t;
+      iterator() = default;
+      iterator(const FragLine* frags, std::int32_t line, std::int32_t end, std::int32_t player)
+          : frags_(frags), line_(line), end_(end), player_(player) {
+        skip();
+      }
+      std::int32_t operator*() const { return line_; }
+      iterator& operator++() {
+        ++line_;
+        skip();
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator before = *this;
+        ++*this;
+        return before;
+      }
+      friend bool operator==(const iterator& a, const iterator& b) { return a.line_ == b.line_; }
+
+     private:
+      void skip() {
+        while (line_ < end_ && frags_[line_][kVictim] != player_ && frags_[line_][kKiller] != player_) ++line_;
+      }
+      const FragLine* frags_ = nullptr;
+      std::int32_t line_ = 0;
+      std::int32_t end_ = 0;
+      std::int32_t player_ = 0;
+    };
+    EntryLines(const FragLine* frags, const Entry& entry) : frags_(frags), entry_(entry) {}
+    iterator begin() const { return iterator(frags_, entry_.begin, entry_.end, entry_.player); }
+    iterator end() const { return iterator(frags_, entry_.end, entry_.end, entry_.player); }
+
+   private:
+    const FragLine* frags_;
+    Entry entry_;
+  };
+  EntryLines linesOf(const Entry& entry) const { return EntryLines(fragsData, entry); }
   // Entries of a map run.
   std::span<const Entry> entriesOf(std::int32_t mapRun) const;
   // Position of player number `player` in `players` (-1 when it is not there):

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
 #include "common/text.h"
@@ -94,6 +95,13 @@ std::int32_t numberOf(std::string_view text) {
 
 bool isTrackedNumber(std::int32_t number) { return number >= 0 && number < kMaxTrackedPlayers; }
 
+// Thrown by a copy parsing a piece when a record needs a player the copy
+// does not know; the piece is then parsed again in order.
+class UnknownPlayer : public std::runtime_error {
+ public:
+  UnknownPlayer() : std::runtime_error("ngStats player not known in this piece") {}
+};
+
 // The player of a kill, head shot or suicide record. A number outside the
 // tracked range means a corrupt record: the run ends (exit status 1), with
 // `errorTag` naming the record kind in the message. A banned player makes
@@ -107,10 +115,13 @@ bool takePlayer(std::string_view field, int errorTag, std::string& column,
           static_cast<long>(number), static_cast<long>(kMaxTrackedPlayers));
     EndRun(1);
   }
+  // Without a ban list no mark is ever set: every mark is known.
+  if (players.banKnown[number] == 0 && path.filters.banCount > 0) throw UnknownPlayer();
   if (players.utBannedId[number] == 1) {
     ++path.filters.bannedLines;
     return false;
   }
+  if (players.nameKnown[number] == 0) throw UnknownPlayer();
   column = players.playerName[number];
   return true;
 }
@@ -152,8 +163,12 @@ void connect(std::string_view line, const Fields& fields, NgStatsPlayers& player
   std::string name(fields[3]);
   if (namesInAliasList(name, path.filters) == 0) return;
   // A connect record is no frag line: its ban counts only as a hit.
-  if (!passesBanList(name, "", path.filters, /*fragLine=*/false)) players.utBannedId[number] = 1;
+  if (!passesBanList(name, "", path.filters, /*fragLine=*/false)) {
+    players.utBannedId[number] = 1;
+    players.banKnown[number] = 1;
+  }
   players.playerName[number] = std::move(name);
+  players.nameKnown[number] = 1;
 }
 
 void logVersion(const Fields& fields) {
@@ -242,9 +257,69 @@ bool suicide(std::string_view line, const Fields& fields, const vor::Vocabulary&
 }  // namespace
 
 void NgStatsFamily::prepareFile(ParseRun& path) {
+  const vor::Vocabulary& v = vor::vocabulary(path.gameMode);
+  if (!v.item.empty()) startRecord_.assign(v.item[kStartTime]);
+  dated_ = false;
+  lineOneIsFiles_ = true;
   if (path.logDate[0] <= 0) return;  // no file date was read
   path.logDate[0] += 1900;
   path.logDate[1] += 1;
+}
+
+std::unique_ptr<LogFamily> NgStatsFamily::clone() const { return std::make_unique<NgStatsFamily>(*this); }
+
+void NgStatsFamily::startPiece(ParseRun& run, bool atFileStart, bool atRunStart) {
+  // The copy comes from a family prepared at the run start; the piece's
+  // file date is set in `run` as the driver leaves it.
+  prepareFile(run);
+  lineOneIsFiles_ = atFileStart;
+  if (atRunStart) return;
+  players_.nameKnown.fill(0);
+  players_.banKnown.fill(0);
+}
+
+bool NgStatsFamily::sameState(const LogFamily& other) const {
+  const auto* copy = dynamic_cast<const NgStatsFamily*>(&other);
+  if (copy == nullptr || copy->dated_ != dated_ || (dated_ && copy->date_ != date_)) return false;
+  // time_ only saves work: it makes the same text from any start.
+  const NgStatsPlayers& guess = copy->players_;
+  for (std::size_t n = 0; n < guess.playerName.size(); ++n) {
+    if (guess.nameKnown[n] != 0 &&
+        (players_.nameKnown[n] == 0 || guess.playerName[n] != players_.playerName[n]))
+      return false;
+    if (guess.banKnown[n] != 0 &&
+        (players_.banKnown[n] == 0 || guess.utBannedId[n] != players_.utBannedId[n]))
+      return false;
+  }
+  return true;
+}
+
+void NgStatsFamily::addReports(const LogFamily& earlier) {
+  const auto* before = dynamic_cast<const NgStatsFamily*>(&earlier);
+  if (before == nullptr) return;
+  const NgStatsPlayers& known = before->players_;
+  for (std::size_t n = 0; n < players_.playerName.size(); ++n) {
+    if (players_.nameKnown[n] == 0 && known.nameKnown[n] != 0) {
+      players_.playerName[n] = known.playerName[n];
+      players_.nameKnown[n] = 1;
+    }
+    if (players_.banKnown[n] == 0 && known.banKnown[n] != 0) {
+      players_.utBannedId[n] = known.utBannedId[n];
+      players_.banKnown[n] = 1;
+    }
+  }
+}
+
+// About three games of a busy server; real logs mostly hold one game each.
+// Even, so that a lead-in of 16-bit text begins on a character.
+std::size_t NgStatsFamily::warmUpBytes() const { return std::size_t{512} * 1024; }
+
+std::size_t NgStatsFamily::warmUpFrom(std::string_view leadIn) const {
+  if (startRecord_.empty()) return leadIn.size();
+  const std::size_t at = leadIn.rfind(startRecord_);
+  if (at == std::string_view::npos) return leadIn.size();
+  const std::size_t lineStart = leadIn.rfind('\n', at);
+  return lineStart == std::string_view::npos ? 0 : lineStart + 1;
 }
 
 void NgStatsFamily::decodeInput(std::string& bytes) { RipOutTheZeroBytes(bytes); }
@@ -252,7 +327,7 @@ void NgStatsFamily::decodeInput(std::string& bytes) { RipOutTheZeroBytes(bytes);
 bool NgStatsFamily::prepareLine(std::string& line, ParseRun& path) {
   // A 16-bit byte-order mark survives the narrowing as two bytes in front
   // of the first record's time stamp.
-  if (path.logLineNo == 1 && line.size() >= 2 &&
+  if (path.logLineNo == 1 && lineOneIsFiles_ && line.size() >= 2 &&
       (line.compare(0, 2, "\xFF\xFE") == 0 || line.compare(0, 2, "\xFE\xFF") == 0))
     line.erase(0, 2);
   cutLineEnd(line);
@@ -261,6 +336,14 @@ bool NgStatsFamily::prepareLine(std::string& line, ParseRun& path) {
 
 bool NgStatsFamily::ut_doMetaLine(const std::string& line, vor::MetaLine& meta, ParseRun& path) {
   const vor::Vocabulary& v = vor::vocabulary(path.gameMode);
+  // The start time is the family's own (a piece's copy carries it); the
+  // first record of a file takes the date the driver left.
+  if (dated_) {
+    path.logDate = date_;
+  } else {
+    date_ = path.logDate;
+    dated_ = true;
+  }
   const Fields fields(line);
   const RecordKind kind = recordKind(line, fields, v.item);
   bool ready = false;
@@ -297,6 +380,7 @@ bool NgStatsFamily::ut_doMetaLine(const std::string& line, vor::MetaLine& meta, 
     std::string time(fields[0]);
     meta[vor::kColDate] = calcCurrentLogTime(time, path.logDate, time_);
   }
+  date_ = path.logDate;
   return ready;
 }
 

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "preparser/output_names.h"
 #include "preparser/parse_run.h"
@@ -16,8 +18,17 @@ namespace vorprep {
 
 // The players of a run by number, as their connect records gave them.
 struct NgStatsPlayers {
+  NgStatsPlayers() {
+    nameKnown.fill(1);
+    banKnown.fill(1);
+  }
   std::array<std::string, kMaxTrackedPlayers> playerName;  // after the alias list
   std::array<std::int32_t, kMaxTrackedPlayers> utBannedId{};  // 1: on the ban list
+  // 1: the entry is known. A copy reading a piece of a log from a guessed
+  // start (startPiece) knows a name or ban mark only once a record it read
+  // set it; a family reading from the run's start knows every entry.
+  std::array<std::uint8_t, kMaxTrackedPlayers> nameKnown;
+  std::array<std::uint8_t, kMaxTrackedPlayers> banKnown;
 };
 
 class NgStatsFamily : public LogFamily {
@@ -48,9 +59,29 @@ class NgStatsFamily : public LogFamily {
 
   NgStatsPlayers& players() { return players_; }
 
+  // Piecewise parsing: a copy warms up from the last start-time record
+  // before its piece and knows only the players whose connect records it
+  // read; reading any other player ends its piece (it is parsed again in
+  // order). sameState compares the date and the players the copy knows;
+  // addReports takes the others from the earlier family.
+  std::unique_ptr<LogFamily> clone() const override;
+  bool sameState(const LogFamily& other) const override;
+  void addReports(const LogFamily& earlier) override;
+  void startPiece(ParseRun& run, bool atFileStart, bool atRunStart) override;
+  std::size_t warmUpBytes() const override;
+  std::size_t warmUpFrom(std::string_view leadIn) const override;
+
  private:
   DateTimeText time_;  // the date column of the record read last
   NgStatsPlayers players_;
+  // The log's start time (full year, months 1..12) as the last record left
+  // it; `dated_`: a record of this file was read, so date_ holds it.
+  std::array<std::int32_t, 6> date_{};
+  bool dated_ = false;
+  // False in a copy whose piece begins inside its file: its first line is
+  // not the file's first line (no byte-order mark there).
+  bool lineOneIsFiles_ = true;
+  std::string startRecord_;  // the keyword of the start-time record
 };
 
 }  // namespace vorprep

@@ -118,8 +118,19 @@ class LogFamily {
   }
 
   // Adds the per-file report of `earlier` (the same file's lines before
-  // this object's piece) to this object's, as if it had read them too.
+  // this object's piece) to this object's, as if it had read them too. A
+  // family whose copies know only part of their start state (sameState
+  // compares that part) also takes the rest from `earlier` here.
   virtual void addReports(const LogFamily& earlier) { (void)earlier; }
+
+  // A copy is about to read a piece: `run` is its run record, dated for the
+  // piece's file; `atFileStart`: the piece begins the file; `atRunStart`:
+  // it is the run's first piece, whose start state the copy holds exactly.
+  virtual void startPiece(ParseRun& run, bool atFileStart, bool atRunStart) {
+    (void)run;
+    (void)atFileStart;
+    (void)atRunStart;
+  }
 
   // How many bytes before a piece a copy reads to warm its state up (0:
   // none), and where in those bytes (whole lines) the warm-up begins: the

@@ -12,13 +12,13 @@ namespace {
 
 // Reads bytes [begin, end) of `name`, cleaned; `last`: the end of the file.
 bool readClean(const std::string& name, std::uint64_t begin, std::uint64_t end, bool last,
-               const LogFamily& family, LogText& cleaner, std::string& text) {
+               LogFamily& family, LogText& cleaner, std::string& text) {
   const LogFileHandle file(std::fopen(name.c_str(), "rb"));
   if (file == nullptr || std::fseek(file.get(), static_cast<long>(begin), SEEK_SET) != 0) return false;
   text.resize(end - begin);
   if (std::fread(text.data(), 1, text.size(), file.get()) != text.size()) return false;
-  // A decoding family would decode here; those parse on one thread.
-  (void)family;
+  // Pieces of 16-bit text begin and end at even places (legalCut).
+  if (family.decodesInput()) family.decodeInput(text);
   cleaner.clean(text);
   if (last) text += cleaner.finish();
   return true;
@@ -51,7 +51,7 @@ void restartProgress(ParseRun& run) {
 
 }  // namespace
 
-bool loadPiece(const RunPlan& plan, const Piece& piece, const LogFamily& family, PieceText& out) {
+bool loadPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, PieceText& out) {
   LogText cleaner(!family.decodesInput(), piece.begin == 0);
   if (!readClean(plan.files[piece.file], piece.begin, piece.end, piece.lastOfFile, family, cleaner, out.text))
     return false;
@@ -65,7 +65,9 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
   run.logFileName = context.plan.files[piece.file];
   run.logDate = context.plan.dates[piece.file];
   restartProgress(run);
-  return context.prototype.clone();
+  std::unique_ptr<LogFamily> family = context.prototype.clone();
+  family->startPiece(run, piece.begin == 0, piece.file == 0 && piece.begin == 0);
+  return family;
 }
 
 void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,

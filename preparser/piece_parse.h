@@ -24,9 +24,9 @@ struct PieceText {
   std::int32_t firstNulLine = 0;
 };
 
-// Reads and cleans `piece` into out.text (its storage reused); false when
-// the file cannot be read.
-bool loadPiece(const RunPlan& plan, const Piece& piece, const LogFamily& family, PieceText& out);
+// Reads, decodes (a decoding family) and cleans `piece` into out.text (its
+// storage reused); false when the file cannot be read.
+bool loadPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, PieceText& out);
 
 // What a worker made of one piece.
 struct PieceResult {

@@ -228,14 +228,14 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
 
 bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::string>& files) {
   const unsigned threads = path.threads > 0 ? path.threads : vor::threadCount();
-  if (threads <= 1 || files.empty() || family.decodesInput()) return false;
+  if (threads <= 1 || files.empty()) return false;
   std::unique_ptr<LogFamily> prototype = family.clone();
   if (prototype == nullptr) return false;
 
   RunPlan plan;
   plan.files = files;
   const std::uint64_t pieceBytes = path.pieceBytes > 0 ? path.pieceBytes : kPieceBytes;
-  if (!planPieces(plan, pieceBytes, path.cutOffsets, false)) return false;
+  if (!planPieces(plan, pieceBytes, path.cutOffsets, prototype->decodesInput())) return false;
   std::uint64_t total = 0;
   for (const std::uint64_t size : plan.sizes) total += size;
   const bool testPieces = path.pieceBytes > 0 || !path.cutOffsets.empty();

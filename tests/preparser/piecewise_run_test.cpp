@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "preparser/command_line.h"
@@ -145,6 +146,7 @@ std::vector<LogCase> AllLogs() {
       {"-u", {Source("samples/u/server.log")}},
       {"-ut", {Source("samples/ut/Unreal.ngLog.2019.01.26.14.40.19.7777.log")}},
       {"-ut", {Source("samples/ut/deck16_kills.log")}},
+      {"-ut", {Source("samples/ut/deck16_kills.log"), Source("samples/ut/Unreal.ngLog.2019.01.26.14.40.19.7777.log")}, true},
       {"-cs", {Source("tests/fixtures/halflife/cs16_dust2_excerpt.log")}},
       {"-cse", {Source("tests/fixtures/halflife/cs16_dust2_excerpt.log")}},
       {"-cs", {Source("tests/fixtures/halflife/unknown_weapons/cs16_unknown_weapons.log")}},
@@ -173,6 +175,8 @@ std::vector<LogCase> AllLogs() {
       {"-urb", "urt/ut_leaderboard_urt41_games.log"},
       {"-urb", "urt/urbanterrorstats_spec_games.log"},
       {"-ut", "ut99/Unreal.ngLog.2019.01.26.14.39.01.7777.log"},
+      {"-ut", "ut99/Unreal.ngLog.2019.01.26.14.39.53.7777.log"},
+      {"-ut", "ut99/Unreal.ngLog.2019.01.26.14.40.19.7777.log"},
   };
   // The shared real logs, or else the repository's copies of them.
   for (const auto& [mode, file] : real) {
@@ -349,6 +353,86 @@ std::string TeamFortressLog() {
   return log;
 }
 
+// 8-bit text as the 16-bit (little-endian) text ngStats writes.
+std::string Wide(std::string_view text) {
+  std::string wide;
+  for (const char c : text) {
+    wide += c;
+    wide += '\0';
+  }
+  return wide;
+}
+
+// An ngStats log of twelve games on one server (8-bit text; Wide makes it
+// the file). Player numbers go on from game to game, except that every
+// third game starts again from 0 with other names, so a name carried from
+// the wrong game shows. The last game has a kill by the host, who
+// connected in the first game only. One suicide record begins with the
+// two characters of a byte-order mark, which only the file's first line
+// may lose.
+std::string NgStatsGames() {
+  std::string log;
+  char line[256];
+  for (int game = 0; game < 12; ++game) {
+    std::snprintf(line, sizeof line, "0.00\tinfo\tLog_Standard\tngLog\r\n0.00\tinfo\tAbsolute_Time\t2001.10.%02d.20.30.00.000.2.0\r\n",
+                  game + 1);
+    log += line;
+    std::snprintf(line, sizeof line, "0.00\tmap\tTitle\tmap%d\r\n0.00\tgame_start\r\n", game);
+    log += line;
+    if (game == 0) log += "0.00\tplayer\tConnect\tHost\t999\tFalse\r\n";
+    const int base = game % 3 == 2 ? 0 : 10 * game;
+    for (int p = 0; p < 6; ++p) {
+      std::snprintf(line, sizeof line, "1.00\tplayer\tConnect\tG%dP%d\t%d\tFalse\r\n", game, p, base + p);
+      log += line;
+    }
+    for (int k = 0; k < 40; ++k) {
+      std::snprintf(line, sizeof line, "%d.50\tkill\t%d\tEnforcer\t%d\tShock Rifle\r\n", 10 + k * 7,
+                    base + (k + game) % 6, base + (k * 5 + 1) % 6);
+      log += line;
+    }
+    if (game == 5) {
+      std::snprintf(line, sizeof line, "\xFF\xFE" "61.00\tsuicide\t%d\tNone\tFell\tNone\r\n", base);
+      log += line;
+    }
+    if (game == 11) log += "400.00\tkill\t999\tMinigun\t0\tEnforcer\r\n";
+    log += "500.00\tgame_end\ttimelimit\r\n";
+  }
+  return "\xFF\xFE" + Wide(log);  // the byte-order mark
+}
+
+TEST(ParallelPiecewiseRun, NgStatsCutsAtGameStartsAndInsideCharacters) {
+  TempDir dir;
+  const std::string text = NgStatsGames();
+  WriteFile(dir / "ng.log", text);
+  const std::vector<std::string> args = {"-ut", "ng.log"};
+  const Outputs oneThread = RunSplit(dir, args, Split{});
+  // 12 x 40 kills, the host's kill and the suicide.
+  ASSERT_NE(oneThread.console.find("Frag Lines:     482"), std::string::npos) << oneThread.console;
+  // Line starts (after "\n\0") of every start-time and game start record,
+  // of the record after each, and the same places plus one byte: inside
+  // the character, where the cut must move on to the next line end.
+  std::vector<std::uint64_t> atStarts;
+  std::vector<std::uint64_t> inside;
+  for (const std::string marker : {"Absolute_Time", "game_start", "\xFF\xFE" "61.00"}) {
+    const std::string wide = Wide(marker);
+    for (std::size_t at = text.find(wide, 2); at != std::string::npos; at = text.find(wide, at + 1)) {
+      const std::size_t start = text.rfind(Wide("\n"), at) + 2;
+      const std::size_t next = text.find(Wide("\n"), at) + 2;
+      for (const std::size_t cut : {start, next}) {
+        atStarts.push_back(cut);
+        inside.push_back(cut + 1);
+      }
+    }
+  }
+  ASSERT_EQ(atStarts.size(), (12 + 12 + 1) * std::size_t{2});
+  for (const Split& split : {Split{3, 0, atStarts}, Split{3, 0, inside}, Split{4, 997, {}}, Split{4, 1, {}}}) {
+    const Outputs pieces = RunSplit(dir, args, split);
+    ExpectSame(oneThread, pieces, "ngStats, " + std::to_string(split.cuts.size()) + " cuts, pieces of " +
+                                      std::to_string(split.pieceBytes));
+    EXPECT_GT(pieces.accepted + pieces.reparsed, 10);
+  }
+}
+
 TEST(ParallelPiecewiseRun, RoleTableCarriesAndSpeculationIsMostlyKept) {
   struct Kept {
     LogCase log;
@@ -357,6 +441,7 @@ TEST(ParallelPiecewiseRun, RoleTableCarriesAndSpeculationIsMostlyKept) {
   };
   TempDir logs;
   WriteFile(logs / "tfa.log", TeamFortressLog());
+  WriteFile(logs / "ng.log", NgStatsGames());
   const std::vector<Kept> table = {
       // Counter-Strike carries nothing: every piece is taken.
       {{"-cs", {Source("tests/fixtures/reallogs/cstrike/L0000000_steam_hlds_log_parser.log")}}, 4096, 1.0},
@@ -364,6 +449,9 @@ TEST(ParallelPiecewiseRun, RoleTableCarriesAndSpeculationIsMostlyKept) {
       {{"-q3a", {Source("tests/fixtures/reallogs/q3a/games_codeminer.log")}}, 8192, 0.9},
       // Team Fortress: pieces warm up from the last log start.
       {{"-tfa", {(logs / "tfa.log").string()}}, 2048, 0.9},
+      // ngStats: pieces warm up from the last start time; only the piece
+      // with the host's kill needs a player of an earlier game.
+      {{"-ut", {(logs / "ng.log").string()}}, 4096, 0.8},
   };
   for (const Kept& k : table) {
     TempDir dir;

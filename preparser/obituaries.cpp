@@ -42,6 +42,10 @@ bool hasQuotedSuffix(std::int32_t gameMode) {
   return std::find(std::begin(kModes), std::end(kModes), gameMode) != std::end(kModes);
 }
 
+std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
+  return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
+}
+
 void SnipObituaries(ParseRun& path) {
   // Only the families that match obituary sentences have patterns to split
   // (Tribes, for one, keeps damage-type numbers in its pattern table).

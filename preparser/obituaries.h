@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/vocabulary.h"
 #include "preparser/parse_run.h"
 
 namespace vorprep {
@@ -12,6 +13,10 @@ namespace vorprep {
 // the first patternsUsed patterns of its vocabulary. Only modes of the
 // Half-Life, Quake II and Quake III families have patterns to split.
 void SnipObituaries(ParseRun& path);
+
+// The patterns of `vocabulary` a scanner searches: patternsUsed, held
+// within 0..kMaxPatterns.
+std::int32_t patternCount(const vor::Vocabulary& vocabulary);
 
 // Fills eventPrefix and eventSuffix from the event patterns of modes 45 and
 // 47; does nothing for other modes.

@@ -38,6 +38,14 @@ struct FragLine {
     meta.clear();
     banNames = 0;
   }
+  // A suicide of `name`: the player is victim and killer, `suicideText`
+  // the kind of death, and the ban filter tests the player.
+  void suicideOf(const std::string& name, const std::string& suicideText) {
+    meta[vor::kColVictim] = name;
+    meta[vor::kColKiller] = name;
+    meta[vor::kColSuicide] = suicideText;
+    banTest(vor::kColVictim);
+  }
   // The ban filter tests the one player `column`.
   void banTest(vor::MetaColumn column) {
     banNames = 1;

@@ -231,15 +231,8 @@ bool suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vo
   }
 
   if (namesInAliasList(name, path.filters) == 0) return false;
-  out.meta[vor::kColVictim] = name;
-  out.meta[vor::kColKiller] = name;
-  out.meta[vor::kColSuicide] = suicideText;
-  out.banTest(vor::kColVictim);
+  out.suicideOf(name, suicideText);
   return true;
-}
-
-std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
-  return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
 }
 
 }  // namespace

@@ -171,15 +171,8 @@ bool suicideLine(const std::string& line, std::int32_t index, const vor::Vocabul
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
   if (namesInAliasList(name, path.filters) == 0) return false;
-  out.meta[vor::kColVictim] = name;
-  out.meta[vor::kColKiller] = name;
-  out.meta[vor::kColSuicide] = suicideText;
-  out.banTest(vor::kColVictim);
+  out.suicideOf(name, suicideText);
   return true;
-}
-
-std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
-  return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);
 }
 
 }  // namespace

@@ -153,10 +153,7 @@ FragLine* TribesFamily::t_doMetaLine(const std::string& line, std::int32_t row, 
     }
     std::string name = *known;
     if (namesInAliasList(cleanName(name), path.filters) == 0) return nullptr;
-    out.meta[vor::kColVictim] = name;
-    out.meta[vor::kColKiller] = name;
-    out.meta[vor::kColSuicide] = suicideText;
-    out.banTest(vor::kColVictim);
+    out.suicideOf(name, suicideText);
     return &out;
   }
 

@@ -84,7 +84,8 @@ bool startsAfterClock(const std::string& line, std::size_t at) {
 bool asWorldKill(std::string& text) {
   const std::size_t numbers = misc(kKill).size();
   const std::size_t colon = text.find(':', numbers);
-  if (colon == std::string::npos || text.compare(colon + 2, kNonClient.size(), kNonClient) != 0)
+  if (colon == std::string::npos || colon + 2 > text.size() ||
+      text.compare(colon + 2, kNonClient.size(), kNonClient) != 0)
     return false;
   const std::size_t killer = text.find_first_not_of(' ', numbers);
   const std::size_t killerEnd = text.find(' ', killer);

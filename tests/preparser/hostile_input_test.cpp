@@ -219,6 +219,24 @@ TEST(HostileLog, GameClockBeyond32BitsStopsAtTheLimit) {
   }
 }
 
+TEST(HostileLog, KillLineEndingAtItsNumbersColon) {
+  // Kill lines cut off right after the colon that ends their numbers, with
+  // nothing or one blank behind it; the next whole Kill line is still read.
+  const std::string init = "  0:00 InitGame: \\mapname\\q3dm17\n";
+  const std::string kill = "  0:05 Kill: 1 2 10: Mynx killed Orbb by MOD_RAILGUN\n";
+  for (const char* cut : {"  0:01 Kill: 1022 2 3:\n", "  0:01 Kill: 1022 2 3: \n", "  0:01 Kill: 1022 2 3:"}) {
+    SCOPED_TRACE(cut);
+    TempDir dir;
+    const bool last = std::string(cut).back() != '\n';
+    WriteFile(dir / "q3.log", last ? init + kill + cut : init + cut + kill);
+    SetLogDate(dir / "q3.log");
+    const RunResult run = RunProgram(VORPREP_BIN, {"-q3a", "q3.log"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    // 18:08:01 plus the clock of 0:05.
+    EXPECT_EQ(ReadFile(dir / "q3.mlg"), Header(16) + "20011021180806\t1@Q3dm17\tOrbb\tMynx\t\t\t9\t\t\t\t\t\t\t\n");
+  }
+}
+
 // A 16-bit ngStats log: tab-separated records, CRLF line ends.
 std::string NgStatsLog(const std::vector<std::string>& records) {
   std::string text;

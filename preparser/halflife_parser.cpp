@@ -229,7 +229,7 @@ void HalfLifeFamily::addReports(const LogFamily& earlier) {
 std::size_t HalfLifeFamily::warmUpBytes() const { return tracksRoleTable_ ? std::size_t{1} << 20 : 0; }
 
 std::size_t HalfLifeFamily::warmUpFrom(std::string_view leadIn) const {
-  const std::size_t start = leadIn.rfind(kLogStarted);
+  const std::size_t start = findLastText(leadIn, kLogStarted);
   if (start == std::string_view::npos) return leadIn.size();
   const std::size_t lineStart = leadIn.rfind('\n', start);
   return lineStart == std::string_view::npos ? 0 : lineStart + 1;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -22,13 +23,13 @@ inline constexpr std::int32_t kTeamKillEventCse = 53;
 
 // The role table of mode 45: the players of the current log with their
 // roles, and the new name of a name change being applied.
+// The entries grow with the players (at most kMaxTrackedPlayers), so that
+// an empty table costs nothing to copy.
 struct HalfLifeRoles {
-  std::array<std::string, kMaxTrackedPlayers> playerName;
-  std::array<std::int32_t, kMaxTrackedPlayers> playerInfo;  // role, -1 unknown
-  std::int32_t playeridCount = 0;
+  std::vector<std::string> playerName;
+  std::vector<std::int32_t> playerInfo;  // role, -1 unknown
+  std::int32_t playeridCount = 0;        // the entries in use
   std::string pendingName;
-
-  HalfLifeRoles() { playerInfo.fill(-1); }
 };
 
 class HalfLifeFamily : public LogFamily {

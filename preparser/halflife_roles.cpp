@@ -20,10 +20,8 @@ std::int32_t findPlayer(const std::string& name, const HalfLifeRoles& roles) {
 }
 
 void clearRoleTable(HalfLifeRoles& roles) {
-  for (std::int32_t i = 0; i < roles.playeridCount; ++i) {
-    roles.playerName[i].clear();
-    roles.playerInfo[i] = -1;
-  }
+  roles.playerName.clear();
+  roles.playerInfo.clear();
   roles.playeridCount = 0;
 }
 
@@ -56,16 +54,16 @@ std::int32_t hl_playerRole(std::string& name, std::int32_t role, HalfLifeRoles& 
     Print("Error:                 no further role tracking done... returning 0L default.\n");
     return 0;
   }
-  const std::int32_t slot = roles.playeridCount++;
+  ++roles.playeridCount;
   if (role == -2) {
-    roles.playerName[slot] = roles.pendingName;
+    roles.playerName.push_back(std::move(roles.pendingName));
     roles.pendingName.clear();
-    roles.playerInfo[slot] = -1;
+    roles.playerInfo.push_back(-1);
   } else {
-    roles.playerName[slot] = name;
-    roles.playerInfo[slot] = role;
+    roles.playerName.push_back(name);
+    roles.playerInfo.push_back(role);
   }
-  return roles.playerInfo[slot];
+  return roles.playerInfo.back();
 }
 
 std::int32_t hl_teamNumber(const std::string& rawName, std::int32_t gameMode) {

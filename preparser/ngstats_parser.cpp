@@ -316,7 +316,7 @@ std::size_t NgStatsFamily::warmUpBytes() const { return std::size_t{512} * 1024;
 
 std::size_t NgStatsFamily::warmUpFrom(std::string_view leadIn) const {
   if (startRecord_.empty()) return leadIn.size();
-  const std::size_t at = leadIn.rfind(startRecord_);
+  const std::size_t at = findLastText(leadIn, startRecord_);
   if (at == std::string_view::npos) return leadIn.size();
   const std::size_t lineStart = leadIn.rfind('\n', at);
   return lineStart == std::string_view::npos ? 0 : lineStart + 1;

@@ -18,7 +18,10 @@ namespace vorprep {
 
 namespace {
 
-// What the workers and the writing thread share, under one lock.
+// What the workers and the writing thread share, under one lock. Workers
+// wait for the window to move and the writing thread waits for its next
+// piece, each on a condition of its own, so that a piece published does not
+// wake every waiting worker and a piece written does not wake the writer.
 class PieceBoard {
  public:
   PieceBoard(std::size_t pieces, std::size_t window) : results_(pieces), done_(pieces, false), window_(window) {}
@@ -27,21 +30,24 @@ class PieceBoard {
   // written; false when the run was stopped.
   bool waitForTurn(std::size_t k) {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return stopped_ || k < written_ + window_; });
+    windowMoved_.wait(lock, [&] { return stopped_ || k < written_ + window_; });
     return !stopped_;
   }
   void publish(std::size_t k, PieceResult&& result) {
+    bool wanted = false;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       results_[k] = std::move(result);
       done_[k] = true;
+      wanted = k == wanted_;
     }
-    changed_.notify_all();
+    if (wanted) pieceDone_.notify_one();
   }
   // The writing thread takes piece k's result once it is there.
   PieceResult take(std::size_t k) {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return done_[k]; });
+    wanted_ = k;
+    pieceDone_.wait(lock, [&] { return done_[k]; });
     return std::move(results_[k]);
   }
   void written(std::size_t count) {
@@ -49,22 +55,24 @@ class PieceBoard {
       const std::lock_guard<std::mutex> lock(mutex_);
       written_ = count;
     }
-    changed_.notify_all();
+    windowMoved_.notify_all();
   }
   void stop() {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       stopped_ = true;
     }
-    changed_.notify_all();
+    windowMoved_.notify_all();
   }
 
  private:
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable windowMoved_;  // workers wait on it
+  std::condition_variable pieceDone_;    // the writing thread waits on it
   std::vector<PieceResult> results_;
   std::vector<bool> done_;
   std::size_t written_ = 0;
+  std::size_t wanted_ = 0;  // the piece the writing thread waits for
   std::size_t window_;
   bool stopped_ = false;
 };
@@ -122,10 +130,12 @@ class CarryChain {
 // Publishes a result whatever happens (a failed one makes the writing
 // thread parse the piece itself), and passes the carry on to the next
 // piece in any case.
-// The buffers of the pieces' text and of their kept lines, kept apart since
-// their sizes differ.
+// The buffers of the pieces' text, of their warm-up text and of their kept
+// lines, kept apart since their sizes differ (a buffer grown again is
+// cleared again).
 struct PiecePools {
   BufferPool text;
+  BufferPool lead;
   BufferPool output;
 };
 
@@ -155,9 +165,9 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
         carried = true;
       }
       if (ok && family->warmUpBytes() > 0) {
-        std::string lead = pool.text.take();
+        std::string lead = pool.lead.take();
         warmUp(context, piece, family, *run, lead);
-        pool.text.give(std::move(lead));
+        pool.lead.give(std::move(lead));
       }
       if (ok && chain != nullptr) family->takeCarry(start);
     }
@@ -262,7 +272,7 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
   // Pieces in flight (parsed or being parsed, not yet written): enough to
   // keep every worker busy while the writer catches up, and bounded so that
   // memory stays in the tens of megabytes whatever the thread count.
-  PieceBoard board(plan.pieces.size(), std::min<std::size_t>(2 * std::size_t{threads} + 2, kMaxPiecesInFlight));
+  PieceBoard board(plan.pieces.size(), std::min<std::size_t>(3 * std::size_t{threads} + 2, kMaxPiecesInFlight));
   PiecePools pool;
 
   // The writing thread keeps its messages until the workers are done, then

@@ -9,7 +9,6 @@
 namespace vorprep {
 
 namespace {
-constexpr std::size_t kBytes = 256;
 constexpr std::size_t kGateLength = 8;
 }  // namespace
 
@@ -33,21 +32,39 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
     if (quoted) quotedPiece_[i] = pieceId(path.obitSuffixQuoted[i]);
   }
 
-  // The trie of all pieces; state 0 is the root.
+  // Byte classes: every byte that some piece holds has a class of its own;
+  // all other bytes lead back to the root and share class 0.
   auto built = std::make_shared<Automaton>();
   Automaton& a = *built;
-  std::vector<std::int32_t> next(kBytes, -1);
+  std::fill(std::begin(a.classOf), std::end(a.classOf), 0);
+  std::size_t totalBytes = 0;
+  std::int32_t classes = 1;
+  for (const std::string& piece : pieces_) {
+    totalBytes += piece.size();
+    for (const char c : piece) {
+      std::uint16_t& cls = a.classOf[static_cast<unsigned char>(c)];
+      if (cls == 0) cls = static_cast<std::uint16_t>(classes++);
+    }
+  }
+  a.classes = classes;
+  const auto width = static_cast<std::size_t>(classes);
+
+  // The trie of all pieces over the classes; state 0 is the root. No piece
+  // byte has class 0, so that column only ever leads to the root.
+  std::vector<std::int32_t> next;
+  next.reserve((totalBytes + 1) * width);
+  next.assign(width, -1);
   std::vector<std::vector<std::int32_t>> ends(1);
   for (std::size_t id = 0; id < pieces_.size(); ++id) {
-    std::int32_t state = 0;
+    std::size_t state = 0;
     for (const char c : pieces_[id]) {
-      const std::size_t slot = state * kBytes + static_cast<unsigned char>(c);
+      const std::size_t slot = state * width + a.classOf[static_cast<unsigned char>(c)];
       if (next[slot] < 0) {
         next[slot] = static_cast<std::int32_t>(ends.size());
         ends.emplace_back();
-        next.resize(next.size() + kBytes, -1);
+        next.resize(next.size() + width, -1);
       }
-      state = next[slot];
+      state = static_cast<std::size_t>(next[slot]);
     }
     ends[state].push_back(static_cast<std::int32_t>(id));
   }
@@ -58,8 +75,8 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
   std::vector<std::int32_t> failure(states, 0);
   std::vector<std::int32_t> order;
   order.reserve(states);
-  for (std::size_t b = 0; b < kBytes; ++b) {
-    std::int32_t& to = next[b];
+  for (std::size_t c = 0; c < width; ++c) {
+    std::int32_t& to = next[c];
     if (to < 0) {
       to = 0;
     } else {
@@ -70,9 +87,9 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
     const std::int32_t state = order[head];
     const std::vector<std::int32_t>& inherited = ends[failure[state]];
     ends[state].insert(ends[state].end(), inherited.begin(), inherited.end());
-    for (std::size_t b = 0; b < kBytes; ++b) {
-      std::int32_t& to = next[state * kBytes + b];
-      const std::int32_t viaFailure = next[failure[state] * kBytes + b];
+    for (std::size_t c = 0; c < width; ++c) {
+      std::int32_t& to = next[state * width + c];
+      const std::int32_t viaFailure = next[failure[state] * width + c];
       if (to < 0) {
         to = viaFailure;
       } else {
@@ -90,34 +107,12 @@ void PieceScanner::build(const ParseRun& path, std::int32_t count, bool quoted) 
   }
   a.outputStart[states] = static_cast<std::int32_t>(a.outputs.size());
 
-  // The compact table: one column per byte class instead of per byte.
-  std::fill(std::begin(a.classOf), std::end(a.classOf), 0);
-  std::vector<unsigned char> representative(1, 0);
-  for (const std::string& piece : pieces_) {
-    for (const char c : piece) {
-      const auto b = static_cast<unsigned char>(c);
-      if (a.classOf[b] != 0) continue;
-      a.classOf[b] = static_cast<std::uint16_t>(representative.size());
-      representative.push_back(b);
-    }
+  // Each transition as the target's row, or ~row when pieces end there.
+  for (std::int32_t& to : next) {
+    const std::int32_t row = to * classes;
+    to = a.outputStart[to] < a.outputStart[to + 1] ? ~row : row;
   }
-  // A byte outside every piece: its column (all roots) stands for class 0.
-  for (std::size_t b = 0; b < kBytes; ++b) {
-    if (a.classOf[b] == 0) {
-      representative[0] = static_cast<unsigned char>(b);
-      break;
-    }
-  }
-  a.classes = static_cast<std::int32_t>(representative.size());
-  std::vector<std::int32_t> compact(states * a.classes);
-  for (std::size_t s = 0; s < states; ++s) {
-    for (std::int32_t c = 0; c < a.classes; ++c) {
-      const std::int32_t to = next[s * kBytes + representative[c]];
-      const std::int32_t row = to * a.classes;
-      compact[s * a.classes + c] = a.outputStart[to] < a.outputStart[to + 1] ? ~row : row;
-    }
-  }
-  a.next = std::move(compact);
+  a.next = std::move(next);
   automaton_ = std::move(built);
 
   // Gates: the first bytes of every prefix; a gate that holds another is

@@ -322,7 +322,7 @@ void Quake3Family::addReports(const LogFamily& earlier) {
 std::size_t Quake3Family::warmUpFrom(std::string_view leadIn) const {
   std::size_t last = std::string_view::npos;
   for (const Misc marker : {kInitGame, kServerTime}) {
-    const std::size_t at = leadIn.rfind(misc(marker));
+    const std::size_t at = findLastText(leadIn, misc(marker));
     if (at != std::string_view::npos && (last == std::string_view::npos || at > last)) last = at;
   }
   if (last == std::string_view::npos) return leadIn.size();

@@ -26,4 +26,24 @@ std::size_t findText(std::string_view line, std::string_view text, std::size_t f
   return std::string::npos;
 }
 
+std::size_t findLastText(std::string_view line, std::string_view text) {
+  if (text.size() > line.size()) return std::string::npos;
+  if (text.empty()) return line.size();
+  std::size_t anchor = 0;
+  while (anchor + 1 < text.size() && (text[anchor] == ' ' || text[anchor] == '"')) ++anchor;
+  const char* const begin = line.data();
+  const char* const firstAnchor = begin + anchor;
+  // One past the last place the anchor may stand at.
+  const char* end = begin + (line.size() - text.size()) + anchor + 1;
+  while (end > firstAnchor) {
+    const void* hit = memrchr(firstAnchor, text[anchor], static_cast<std::size_t>(end - firstAnchor));
+    if (hit == nullptr) break;
+    const char* start = static_cast<const char*>(hit) - anchor;
+    if (std::memcmp(start, text.data(), text.size()) == 0)
+      return static_cast<std::size_t>(start - begin);
+    end = static_cast<const char*>(hit);
+  }
+  return std::string::npos;
+}
+
 }  // namespace vorprep

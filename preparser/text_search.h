@@ -12,6 +12,10 @@ namespace vorprep {
 // or std::string::npos; the same result as line.find(text, from).
 std::size_t findText(std::string_view line, std::string_view text, std::size_t from = 0);
 
+// Position of the last occurrence of `text` in `line`, or std::string::npos;
+// the same result as line.rfind(text), found by a byte search backwards.
+std::size_t findLastText(std::string_view line, std::string_view text);
+
 inline bool containsText(std::string_view line, std::string_view text) {
   return findText(line, text) != std::string::npos;
 }

@@ -72,11 +72,13 @@ bool hr2_doMetaLine(const std::string& line, FragLine& out, ParseRun& path) {
 
   const std::size_t start = std::min(textStart(number), line.size());
   const std::string_view text = std::string_view(line).substr(start);
+  // (assign: GCC 12 at -O3 gives a false -Wrestrict warning for a
+  // one-character literal assigned here)
   if (number >= kFirstAlternate && number <= kLastAlternate) {
-    out.meta[vor::kColFragWeaponAlt] = "1";
+    out.meta[vor::kColFragWeaponAlt].assign(1, '1');
     number -= kAlternateOffset;
   } else {
-    out.meta[vor::kColFragWeaponAlt] = "0";
+    out.meta[vor::kColFragWeaponAlt].assign(1, '0');
   }
 
   const std::size_t joint = text.find(" and ");

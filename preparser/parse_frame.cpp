@@ -6,6 +6,7 @@
 
 #include "common/game_catalogue.h"
 #include "preparser/console.h"
+#include "preparser/log_blocks.h"
 #include "preparser/log_frame.h"
 #include "preparser/log_text.h"
 #include "preparser/meta_writer.h"
@@ -152,34 +153,18 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
   const LogFileHandle log = openLogFrame(family, path, metaFile);
 
   FileTally tally;
-  std::string piece(kReadPiece, '\0');
+  std::string block;
   std::string pending;  // text of a line not yet ended by "\n"
   std::string line;
   LogText text(!family.decodesInput());
-  const auto handle = [&](std::string& whole) {
+  LogBlocks blocks(log.get(), family, text, LogBlocks::kToFileEnd, true);
+  const bool read = forEachBlockLine(blocks, block, pending, line, [&](std::string& whole) {
     path.logLineNo = ++tally.logLines;
     tally.fragLines += handleLine(family, whole, metaFile, path);
-  };
-  for (;;) {
-    piece.resize(kReadPiece);
-    const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.get());
-    if (got == 0) {
-      piece = text.finish();
-      if (piece.empty()) break;
-    } else {
-      piece.resize(got);
-      if (family.decodesInput()) family.decodeInput(piece);
-      text.clean(piece);
-    }
-    forEachLine(piece, pending, line, handle);
-  }
-  if (std::ferror(log.get())) {
+  });
+  if (!read) {
     Print("Error during log read...\n");
     EndRun(1);
-  }
-  if (!pending.empty()) {
-    line = std::move(pending);
-    handle(line);
   }
   tally.wide = text.wide();
   tally.firstNulLine = text.firstNulLine();

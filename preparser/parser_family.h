@@ -148,17 +148,17 @@ class LogFamily {
   virtual std::size_t warmUpFrom(std::string_view leadIn) const { return leadIn.size(); }
 
   // State that accumulates over the whole run (the Quake III clock bank)
-  // can be carried exactly: every piece is digested in parallel
-  // (digestPiece, on the cleaned text of the piece), the digests are
-  // chained in order from the family's carry at the run start (carryNow,
-  // carryThrough), and each copy starts its piece with its carry
+  // can be carried exactly: every piece is digested in parallel (digestLine
+  // over the cleaned lines of the piece, from an empty digest), the digests
+  // are chained in order from the family's carry at the run start
+  // (carryNow, carryThrough), and each copy starts its piece with its carry
   // (takeCarry, after its warm-up).
   using RunCarry = std::array<std::int64_t, 4>;
   virtual bool carriesAcross() const { return false; }
-  virtual RunCarry digestPiece(std::string_view text, ParseRun& path) {
-    (void)text;
+  virtual void digestLine(std::string& line, RunCarry& digest, ParseRun& path) {
+    (void)line;
+    (void)digest;
     (void)path;
-    return {};
   }
   virtual RunCarry carryNow() const { return {}; }
   virtual RunCarry carryThrough(const RunCarry& start, const RunCarry& digest) const {

@@ -10,36 +10,35 @@ namespace vorprep {
 
 namespace {
 
-// Reads bytes [begin, end) of `name`, cleaned; `last`: the end of the file.
-bool readClean(const std::string& name, std::uint64_t begin, std::uint64_t end, bool last,
-               LogFamily& family, LogText& cleaner, std::string& text) {
-  const LogFileHandle file(std::fopen(name.c_str(), "rb"));
-  if (file == nullptr || std::fseek(file.get(), static_cast<long>(begin), SEEK_SET) != 0) return false;
+// `name` open for reading at byte `at`; null when that fails.
+LogFileHandle openAt(const std::string& name, std::uint64_t at) {
+  LogFileHandle file(std::fopen(name.c_str(), "rb"));
+  if (file != nullptr && std::fseek(file.get(), static_cast<long>(at), SEEK_SET) != 0) file.reset();
+  return file;
+}
+
+// Bytes [begin, end) of `name`, decoded and cleaned as one text, into
+// `text` (its storage reused); false when they cannot be read.
+bool readClean(const std::string& name, std::uint64_t begin, std::uint64_t end, LogFamily& family,
+               std::string& text) {
+  const LogFileHandle file = openAt(name, begin);
+  if (file == nullptr) return false;
   text.resize(end - begin);
   if (std::fread(text.data(), 1, text.size(), file.get()) != text.size()) return false;
-  // Pieces of 16-bit text begin and end at even places (legalCut).
+  // Ranges of 16-bit text begin and end at even places (legalCut).
   if (family.decodesInput()) family.decodeInput(text);
-  cleaner.clean(text);
-  if (last) text += cleaner.finish();
+  LogText(!family.decodesInput(), begin == 0).clean(text);
   return true;
 }
 
-// The lines of `text` to `family`, each kept by keep(made) (a file's last
-// piece ends with an unended line); counts into `tally`.
+// The lines of the piece to `family`, each kept by keep(made); counts into
+// `tally`. False when the piece could not be read.
 template <class Keep>
-void parseLines(const std::string& text, bool last, LogFamily& family, ParseRun& run, FileTally& tally,
-                Keep&& keep) {
-  std::string pending;
-  std::string line;
-  const auto handle = [&](std::string& whole) {
+bool parseLines(PieceReader& reader, LogFamily& family, ParseRun& run, FileTally& tally, Keep&& keep) {
+  return reader.forEachLine([&](std::string& line) {
     run.logLineNo = ++tally.logLines;
-    if (family.prepareLine(whole, run)) tally.fragLines += keep(family.ripLogline(whole, run));
-  };
-  forEachLine(text, pending, line, handle);
-  if (last && !pending.empty()) {
-    line = std::move(pending);
-    handle(line);
-  }
+    if (family.prepareLine(line, run)) tally.fragLines += keep(family.ripLogline(line, run));
+  });
 }
 
 // The piece's progress back to its start: counters zero, map unnamed.
@@ -51,14 +50,10 @@ void restartProgress(ParseRun& run) {
 
 }  // namespace
 
-bool loadPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, PieceText& out) {
-  LogText cleaner(!family.decodesInput(), piece.begin == 0);
-  if (!readClean(plan.files[piece.file], piece.begin, piece.end, piece.lastOfFile, family, cleaner, out.text))
-    return false;
-  out.wide = cleaner.wide();
-  out.firstNulLine = cleaner.firstNulLine();
-  return true;
-}
+PieceReader::PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& family)
+    : file_(openAt(plan.files[piece.file], piece.begin)),
+      text_(!family.decodesInput(), piece.begin == 0),
+      blocks_(file_.get(), family, text_, piece.end - piece.begin, piece.lastOfFile) {}
 
 std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece& piece, ParseRun& run) {
   run.logFileNo = static_cast<std::int32_t>(piece.file) + 1;
@@ -70,13 +65,19 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
   return family;
 }
 
+bool digestPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& run,
+                 LogFamily::RunCarry& digest) {
+  digest = LogFamily::RunCarry{};
+  PieceReader reader(plan, piece, family);
+  return reader.forEachLine([&](std::string& line) { family.digestLine(line, digest, run); });
+}
+
 void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,
             ParseRun& run, std::string& lead) {
   const std::uint64_t bytes = family->warmUpBytes();
   if (bytes == 0 || piece.begin == 0) return;
   const std::uint64_t begin = piece.begin - std::min<std::uint64_t>(bytes, piece.begin);
-  LogText cleaner(!family->decodesInput(), begin == 0);
-  if (!readClean(context.plan.files[piece.file], begin, piece.begin, false, *family, cleaner, lead)) return;
+  if (!readClean(context.plan.files[piece.file], begin, piece.begin, *family, lead)) return;
   // A lead-in from inside the file begins after its first line end.
   std::size_t from = 0;
   if (begin > 0) {
@@ -86,39 +87,50 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
   lead.erase(0, from);
   lead.erase(0, std::min(family->warmUpFrom(lead), lead.size()));
   if (lead.empty()) return;
-  FileTally ignored;
-  parseLines(lead, false, *family, run, ignored, [&](FragLine* made) {
-    return made != nullptr && passesBanFilter(*made, run) ? 1 : 0;
+  std::string pending;
+  std::string line;
+  std::int32_t lines = 0;
+  forEachLine(lead, pending, line, [&](std::string& whole) {
+    run.logLineNo = ++lines;
+    if (!family->prepareLine(whole, run)) return;
+    FragLine* made = family->ripLogline(whole, run);
+    if (made != nullptr) passesBanFilter(*made, run);
   });
   restartProgress(run);
   family = family->clone();  // without the reports of the warm-up
 }
 
-void speculate(const Piece& piece, const PieceText& text, std::unique_ptr<LogFamily> family,
+void speculate(const RunPlan& plan, const Piece& piece, std::unique_ptr<LogFamily> family,
                std::unique_ptr<ParseRun> run, std::string buffer, PieceResult& result) {
   result.output = PieceOutput(std::move(buffer));
   CapturingConsole console;
   const ConsoleScope scope(console);
   try {
     result.start = family->clone();
-    parseLines(text.text, piece.lastOfFile, *family, *run, result.tally,
-               [&](FragLine* made) { return result.output.keep(made, *run); });
-    result.tally.wide = text.wide;
-    result.tally.firstNulLine = text.firstNulLine;
-    result.family = std::move(family);
-    result.run = std::move(run);
-    result.failed = false;
+    PieceReader reader(plan, piece, *family);
+    if (parseLines(reader, *family, *run, result.tally,
+                   [&](FragLine* made) { return result.output.keep(made, *run); })) {
+      result.tally.wide = reader.wide();
+      result.tally.firstNulLine = reader.firstNulLine();
+      result.family = std::move(family);
+      result.run = std::move(run);
+      result.failed = false;
+    }
   } catch (...) {
     result.failed = true;
   }
   result.console = console.take();
 }
 
-void parseTruly(const Piece& piece, const PieceText& text, LogFamily& family, ParseRun& path,
-                MetaFile& metaFile, FileTally& tally) {
-  parseLines(text.text, piece.lastOfFile, family, path, tally,
-             [&](FragLine* made) { return writeFragLine(made, metaFile, path); });
-  if (piece.begin == 0) tally.wide = text.wide;
+bool parseTruly(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& path,
+                MetaFile& metaFile, FileTally& tally, bool& nulSeen) {
+  PieceReader reader(plan, piece, family);
+  if (!parseLines(reader, family, path, tally,
+                  [&](FragLine* made) { return writeFragLine(made, metaFile, path); }))
+    return false;
+  if (piece.begin == 0) tally.wide = reader.wide();
+  if (reader.firstNulLine() > 0) nulSeen = true;
+  return true;
 }
 
 }  // namespace vorprep

@@ -1,12 +1,14 @@
-// One piece of a piecewise parse: its text, read and cleaned like the
-// one-thread frame does, and its parse, either speculative (a copy of the
-// family on a worker thread, from a guessed start state, keeping its output)
-// or true (the run's own family, writing straight to the meta log).
+// One piece of a piecewise parse: its text, read in blocks and cleaned like
+// the one-thread frame reads it (LogBlocks), and its parse, either
+// speculative (a copy of the family on a worker thread, from a guessed start
+// state, keeping its output) or true (the run's own family, writing straight
+// to the meta log).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "preparser/log_blocks.h"
 #include "preparser/log_frame.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -15,18 +17,32 @@
 
 namespace vorprep {
 
-// The cleaned text of a piece; a file's last piece ends with what the
-// cleaning held back. wide and firstNulLine as in FileTally, the line
-// counted from the piece start.
-struct PieceText {
-  std::string text;
-  bool wide = false;
-  std::int32_t firstNulLine = 0;
-};
+// A piece open for reading: its lines, decoded (a decoding family) and
+// cleaned, one block at a time.
+class PieceReader {
+ public:
+  PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& family);
 
-// Reads, decodes (a decoding family) and cleans `piece` into out.text (its
-// storage reused); false when the file cannot be read.
-bool loadPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, PieceText& out);
+  // Hands every line of the piece to handle(line) (a file's last piece
+  // ends with its unended line); false when the file could not be opened
+  // or read.
+  template <class Handle>
+  bool forEachLine(Handle&& handle) {
+    return file_ != nullptr && forEachBlockLine(blocks_, block_, pending_, line_, handle);
+  }
+
+  // As in FileTally, the line counted from the piece start.
+  bool wide() const { return text_.wide(); }
+  std::int32_t firstNulLine() const { return text_.firstNulLine(); }
+
+ private:
+  LogFileHandle file_;  // at the piece start; null when that failed
+  LogText text_;
+  LogBlocks blocks_;
+  std::string block_;
+  std::string pending_;
+  std::string line_;
+};
 
 // What a worker made of one piece.
 struct PieceResult {
@@ -50,6 +66,11 @@ struct PieceContext {
 // (progress from zero, map name kInheritedMapName).
 std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece& piece, ParseRun& run);
 
+// The digest of the piece for a family whose state carries across the run
+// (LogFamily::digestLine over its lines); false when it could not be read.
+bool digestPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& run,
+                 LogFamily::RunCarry& digest);
+
 // Warms `family` up on the lines before the piece (family.warmUpBytes),
 // output and messages dropped, then sets the piece's progress and the
 // family's reports back to the piece start. `lead` is the caller's reused
@@ -57,16 +78,19 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
 void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,
             ParseRun& run, std::string& lead);
 
-// The speculative parse of `text` by `family` (already warmed up and given
-// its carry) into `result`, whose output keeps its lines in `buffer`;
-// messages are kept in result.console.
-void speculate(const Piece& piece, const PieceText& text, std::unique_ptr<LogFamily> family,
+// The speculative parse of the piece by `family` (already warmed up and
+// given its carry) into `result`, whose output keeps its lines in `buffer`;
+// messages are kept in result.console. A piece that cannot be read is a
+// failed result.
+void speculate(const RunPlan& plan, const Piece& piece, std::unique_ptr<LogFamily> family,
                std::unique_ptr<ParseRun> run, std::string buffer, PieceResult& result);
 
 // The true parse of a piece, exactly as the one-thread frame parses it:
-// lines numbered on from tally.logLines, meta lines written to `metaFile`
-// (the NUL line is left to the caller).
-void parseTruly(const Piece& piece, const PieceText& text, LogFamily& family, ParseRun& path,
-                MetaFile& metaFile, FileTally& tally);
+// lines numbered on from tally.logLines, meta lines written to `metaFile`;
+// tally.wide is set at a file's start, and `nulSeen` when the piece held a
+// NUL byte (its line is left to the caller). False when the piece could not
+// be read.
+bool parseTruly(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& path,
+                MetaFile& metaFile, FileTally& tally, bool& nulSeen);
 
 }  // namespace vorprep

@@ -130,11 +130,9 @@ class CarryChain {
 // Publishes a result whatever happens (a failed one makes the writing
 // thread parse the piece itself), and passes the carry on to the next
 // piece in any case.
-// The buffers of the pieces' text, of their warm-up text and of their kept
-// lines, kept apart since their sizes differ (a buffer grown again is
-// cleared again).
+// The buffers of the pieces' warm-up text and of their kept lines, kept
+// apart since their sizes differ (a buffer grown again is cleared again).
 struct PiecePools {
-  BufferPool text;
   BufferPool lead;
   BufferPool output;
 };
@@ -148,20 +146,18 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
     DiscardingConsole dropped;
     std::unique_ptr<LogFamily> family;
     auto run = std::make_unique<ParseRun>(context.run);
-    PieceText text;
-    text.text = pool.text.take();
-    bool ok = false;
+    bool ok = true;
     {
       const ConsoleScope quiet(dropped);
       family = pieceFamily(context, piece, *run);
-      ok = loadPiece(context.plan, piece, *family, text);
       LogFamily::RunCarry start{};
       if (chain != nullptr) {
-        const LogFamily::RunCarry digest = ok ? family->digestPiece(text.text, *run) : LogFamily::RunCarry{};
+        LogFamily::RunCarry digest{};
+        ok = digestPiece(context.plan, piece, *family, *run, digest);
         start = chain->startOf(k);
         // A piece that could not be read is parsed again in order; the
         // pieces after it are then checked against the true state anyway.
-        chain->setStart(k + 1, family->carryThrough(start, digest));
+        chain->setStart(k + 1, family->carryThrough(start, ok ? digest : LogFamily::RunCarry{}));
         carried = true;
       }
       if (ok && family->warmUpBytes() > 0) {
@@ -171,8 +167,7 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
       }
       if (ok && chain != nullptr) family->takeCarry(start);
     }
-    if (ok) speculate(piece, text, std::move(family), std::move(run), pool.output.take(), result);
-    pool.text.give(std::move(text.text));
+    if (ok) speculate(context.plan, piece, std::move(family), std::move(run), pool.output.take(), result);
   } catch (...) {
     result.failed = true;
   }
@@ -212,13 +207,10 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
       family = std::move(result.family);
       ++path.piecesAccepted;
     } else {
-      PieceText text;
-      if (!loadPiece(plan, piece, *family, text)) {
+      if (!parseTruly(plan, piece, *family, path, metaFile, tally, nulSeen)) {
         Print("Error during log read...\n");
         EndRun(1);
       }
-      parseTruly(piece, text, *family, path, metaFile, tally);
-      if (text.firstNulLine > 0) nulSeen = true;
       ++path.piecesReparsed;
     }
     if (piece.lastOfFile) {

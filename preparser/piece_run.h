@@ -23,7 +23,7 @@ namespace vorprep {
 inline constexpr std::uint64_t kPiecewiseMinBytes = std::uint64_t{4} << 20;
 // The size of a piece (a file is cut at the first line end after each
 // multiple); a smaller file is one piece.
-inline constexpr std::uint64_t kPieceBytes = std::uint64_t{1} << 20;
+inline constexpr std::uint64_t kPieceBytes = std::uint64_t{512} << 10;
 // At most this many pieces are parsed ahead of the one being written.
 inline constexpr std::size_t kMaxPiecesInFlight = 32;
 

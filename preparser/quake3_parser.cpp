@@ -330,28 +330,20 @@ std::size_t Quake3Family::warmUpFrom(std::string_view leadIn) const {
   return lineStart == std::string_view::npos ? 0 : lineStart + 1;
 }
 
-LogFamily::RunCarry Quake3Family::digestPiece(std::string_view text, ParseRun& path) {
-  // The clock steps of ripLogline, without the rest of the line.
-  RunCarry digest{0, 0, 0, 0};  // has a clock, first is 0:00, banked, last
-  std::int64_t last = 0;
-  std::string line;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    line.assign(text, start, end - start);
-    start = end + 1;
-    if (!prepareLine(line, path)) continue;
-    const std::int32_t t = ripOutTimeInSeconds(line);
-    if (t < 0) continue;
-    if (digest[0] == 0) {
-      digest[0] = 1;
-      digest[1] = t == 0 ? 1 : 0;
-    } else if (t == 0 && last > 0) {
-      digest[2] += last;
-    }
-    last = t;
+void Quake3Family::digestLine(std::string& line, RunCarry& digest, ParseRun& path) {
+  // The clock steps of ripLogline, without the rest of the line: whether
+  // there is a clock, whether the first is 0:00, the time banked when a
+  // clock goes back to 0:00, and the last clock.
+  if (!prepareLine(line, path)) return;
+  const std::int32_t t = ripOutTimeInSeconds(line);
+  if (t < 0) return;
+  if (digest[0] == 0) {
+    digest[0] = 1;
+    digest[1] = t == 0 ? 1 : 0;
+  } else if (t == 0 && digest[3] > 0) {
+    digest[2] += digest[3];
   }
-  digest[3] = last;
-  return digest;
+  digest[3] = t;
 }
 
 LogFamily::RunCarry Quake3Family::carryThrough(const RunCarry& start, const RunCarry& digest) const {

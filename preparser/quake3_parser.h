@@ -51,7 +51,7 @@ class Quake3Family : public LogFamily {
   std::size_t warmUpBytes() const override { return std::size_t{1} << 18; }
   std::size_t warmUpFrom(std::string_view leadIn) const override;
   bool carriesAcross() const override { return true; }
-  RunCarry digestPiece(std::string_view text, ParseRun& path) override;
+  void digestLine(std::string& line, RunCarry& digest, ParseRun& path) override;
   RunCarry carryNow() const override { return {clock_.timeOffset, clock_.lastTime, 0, 0}; }
   RunCarry carryThrough(const RunCarry& start, const RunCarry& digest) const override;
   void takeCarry(const RunCarry& carry) override;

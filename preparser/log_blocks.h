@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "preparser/log_frame.h"
 #include "preparser/log_text.h"
@@ -57,6 +58,38 @@ bool forEachBlockLine(LogBlocks& blocks, std::string& block, std::string& pendin
     pending.clear();
     handle(line);
   }
+  return true;
+}
+
+// Hands the text of `blocks` to handle(lines), a view of whole lines at a
+// time (the unended last line alone, at the end); false when a read failed.
+// A line split between blocks is joined in `pending`.
+template <class Handle>
+bool forEachBlockText(LogBlocks& blocks, std::string& block, std::string& pending, Handle&& handle) {
+  pending.clear();
+  while (blocks.next(block)) {
+    std::size_t from = 0;
+    if (!pending.empty()) {
+      const std::size_t lf = block.find('\n');
+      if (lf == std::string::npos) {
+        pending += block;
+        continue;
+      }
+      pending.append(block, 0, lf + 1);
+      handle(std::string_view(pending));
+      pending.clear();
+      from = lf + 1;
+    }
+    const std::size_t last = block.rfind('\n');
+    if (last == std::string::npos || last < from) {
+      pending.append(block, from, std::string::npos);
+      continue;
+    }
+    handle(std::string_view(block).substr(from, last + 1 - from));
+    pending.append(block, last + 1, std::string::npos);
+  }
+  if (blocks.failed()) return false;
+  if (!pending.empty()) handle(std::string_view(pending));
   return true;
 }
 

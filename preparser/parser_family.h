@@ -146,17 +146,22 @@ class LogFamily {
   // `leadIn` when none there does.
   virtual std::size_t warmUpBytes() const { return 0; }
   virtual std::size_t warmUpFrom(std::string_view leadIn) const { return leadIn.size(); }
+  // One line of a warm-up (the output is dropped): by default handled as
+  // any line is; a family may follow only what its state needs.
+  virtual void warmUpLine(std::string& line, ParseRun& path);
 
   // State that accumulates over the whole run (the Quake III clock bank)
-  // can be carried exactly: every piece is digested in parallel (digestLine
-  // over the cleaned lines of the piece, from an empty digest), the digests
+  // can be carried exactly: every piece is digested in parallel
+  // (digestLines over the cleaned text of the piece, from an empty digest), the digests
   // are chained in order from the family's carry at the run start
   // (carryNow, carryThrough), and each copy starts its piece with its carry
   // (takeCarry, after its warm-up).
   using RunCarry = std::array<std::int64_t, 4>;
   virtual bool carriesAcross() const { return false; }
-  virtual void digestLine(std::string& line, RunCarry& digest, ParseRun& path) {
-    (void)line;
+  // Digests `lines` (whole cleaned lines, each ended by "\n", but for the
+  // last line of a file) into `digest`, going on from what it holds.
+  virtual void digestLines(std::string_view lines, RunCarry& digest, ParseRun& path) {
+    (void)lines;
     (void)digest;
     (void)path;
   }

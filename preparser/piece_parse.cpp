@@ -69,7 +69,7 @@ bool digestPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, Par
                  LogFamily::RunCarry& digest) {
   digest = LogFamily::RunCarry{};
   PieceReader reader(plan, piece, family);
-  return reader.forEachLine([&](std::string& line) { family.digestLine(line, digest, run); });
+  return reader.forEachText([&](std::string_view lines) { family.digestLines(lines, digest, run); });
 }
 
 void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<LogFamily>& family,
@@ -92,9 +92,7 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
   std::int32_t lines = 0;
   forEachLine(lead, pending, line, [&](std::string& whole) {
     run.logLineNo = ++lines;
-    if (!family->prepareLine(whole, run)) return;
-    FragLine* made = family->ripLogline(whole, run);
-    if (made != nullptr) passesBanFilter(*made, run);
+    family->warmUpLine(whole, run);
   });
   restartProgress(run);
   family = family->clone();  // without the reports of the warm-up

@@ -31,6 +31,13 @@ class PieceReader {
     return file_ != nullptr && forEachBlockLine(blocks_, block_, pending_, line_, handle);
   }
 
+  // The same, whole lines at a time: handle(lines) gets a view of one or
+  // more whole lines.
+  template <class Handle>
+  bool forEachText(Handle&& handle) {
+    return file_ != nullptr && forEachBlockText(blocks_, block_, pending_, handle);
+  }
+
   // As in FileTally, the line counted from the piece start.
   bool wide() const { return text_.wide(); }
   std::int32_t firstNulLine() const { return text_.firstNulLine(); }
@@ -67,7 +74,7 @@ struct PieceContext {
 std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece& piece, ParseRun& run);
 
 // The digest of the piece for a family whose state carries across the run
-// (LogFamily::digestLine over its lines); false when it could not be read.
+// (LogFamily::digestLines over its text); false when it could not be read.
 bool digestPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& run,
                  LogFamily::RunCarry& digest);
 

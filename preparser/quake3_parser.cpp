@@ -70,6 +70,28 @@ void initGame(const std::string& line, ParseRun& path) {
   path.mapName = std::move(name);
 }
 
+// plainClock's answer for a line that needs the whole reading.
+constexpr std::int32_t kNotPlain = -2;
+
+// The clock of a line (as ripOutTimeInSeconds reads it once the line is
+// prepared) when the line begins the plain way: blanks, at most seven
+// digits of minutes, a colon, two digits of seconds and one more character
+// that is no line end; kNotPlain for any other line.
+std::int32_t plainClock(std::string_view line) {
+  std::size_t at = 0;
+  while (at < line.size() && line[at] == ' ') ++at;
+  const std::size_t digits = at;
+  std::int32_t minutes = 0;
+  while (at < line.size() && at - digits < 7 && line[at] >= '0' && line[at] <= '9')
+    minutes = minutes * 10 + (line[at++] - '0');
+  if (at == digits || at + 3 >= line.size() || line[at] != ':') return kNotPlain;
+  const char tens = line[at + 1];
+  const char ones = line[at + 2];
+  const char next = line[at + 3];
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9' || next == '\n' || next == '\r') return kNotPlain;
+  return minutes * 60 + (tens - '0') * 10 + (ones - '0');
+}
+
 // True when `at` is where the line's text begins after its clock, so that a
 // marker quoted in a chat line is not taken for the server's own.
 bool startsAfterClock(const std::string& line, std::size_t at) {
@@ -265,7 +287,13 @@ bool Quake3Family::prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) {
+FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) { return followLine(line, path, true); }
+
+void Quake3Family::warmUpLine(std::string& line, ParseRun& path) {
+  if (prepareLine(line, path)) followLine(line, path, false);
+}
+
+FragLine* Quake3Family::followLine(std::string& line, ParseRun& path, bool kills) {
   const std::int32_t t = ripOutTimeInSeconds(line);
   if (t >= 0) {
     // A clock back at 0:00 starts a new game: bank the time reached so far.
@@ -283,6 +311,8 @@ FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) {
       // warm-up and team changes are no frags
     } else if (const std::size_t stamp = findText(line, misc(kServerTime)); startsAfterClock(line, stamp)) {
       serverTime(line, stamp);
+    } else if (!kills) {
+      // a warm-up needs nothing of a Kill line but its clock
     } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
       return killLine(line, kill, path);
     }
@@ -330,20 +360,31 @@ std::size_t Quake3Family::warmUpFrom(std::string_view leadIn) const {
   return lineStart == std::string_view::npos ? 0 : lineStart + 1;
 }
 
-void Quake3Family::digestLine(std::string& line, RunCarry& digest, ParseRun& path) {
+void Quake3Family::digestLines(std::string_view lines, RunCarry& digest, ParseRun& path) {
   // The clock steps of ripLogline, without the rest of the line: whether
   // there is a clock, whether the first is 0:00, the time banked when a
   // clock goes back to 0:00, and the last clock.
-  if (!prepareLine(line, path)) return;
-  const std::int32_t t = ripOutTimeInSeconds(line);
-  if (t < 0) return;
-  if (digest[0] == 0) {
-    digest[0] = 1;
-    digest[1] = t == 0 ? 1 : 0;
-  } else if (t == 0 && digest[3] > 0) {
-    digest[2] += digest[3];
+  std::string slow;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t lf = lines.find('\n', start);
+    const std::size_t end = lf == std::string_view::npos ? lines.size() : lf + 1;
+    const std::string_view line = lines.substr(start, end - start);
+    start = end;
+    std::int32_t t = plainClock(line);
+    if (t == kNotPlain) {
+      slow.assign(line);
+      if (!prepareLine(slow, path)) continue;
+      t = ripOutTimeInSeconds(slow);
+    }
+    if (t < 0) continue;
+    if (digest[0] == 0) {
+      digest[0] = 1;
+      digest[1] = t == 0 ? 1 : 0;
+    } else if (t == 0 && digest[3] > 0) {
+      digest[2] += digest[3];
+    }
+    digest[3] = t;
   }
-  digest[3] = t;
 }
 
 LogFamily::RunCarry Quake3Family::carryThrough(const RunCarry& start, const RunCarry& digest) const {

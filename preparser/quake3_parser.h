@@ -51,7 +51,10 @@ class Quake3Family : public LogFamily {
   std::size_t warmUpBytes() const override { return std::size_t{1} << 18; }
   std::size_t warmUpFrom(std::string_view leadIn) const override;
   bool carriesAcross() const override { return true; }
-  void digestLine(std::string& line, RunCarry& digest, ParseRun& path) override;
+  void digestLines(std::string_view lines, RunCarry& digest, ParseRun& path) override;
+  // A warm-up line moves the clock and reads game starts and ServerTime
+  // stamps; its Kill line is not read.
+  void warmUpLine(std::string& line, ParseRun& path) override;
   RunCarry carryNow() const override { return {clock_.timeOffset, clock_.lastTime, 0, 0}; }
   RunCarry carryThrough(const RunCarry& start, const RunCarry& digest) const override;
   void takeCarry(const RunCarry& carry) override;
@@ -60,6 +63,8 @@ class Quake3Family : public LogFamily {
   // A Kill line: the clock goes into the date column, then the patterns
   // decide.
   FragLine* killLine(const std::string& line, std::size_t kill, ParseRun& path);
+  // ripLogline, the Kill line read only with `kills`.
+  FragLine* followLine(std::string& line, ParseRun& path, bool kills);
   // The run's clock in seconds: the banked time plus the line's clock.
   std::int64_t runClock() const;
   // A ServerTime line: its stamp dates the game's lines.

@@ -3,12 +3,14 @@
 // pattern down with the suicide acceptance rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console_capture.h"
@@ -189,6 +191,47 @@ TEST(Quake3Clock, ClockBackAtZeroBanksTheTimeReached) {
                          }));
   EXPECT_EQ(parsed.clock.timeOffset, 1500);
   EXPECT_EQ(parsed.clock.lastTime, 1);
+}
+
+// A piece's digest for the parallel parse: whether it has a clock, whether
+// the first clock is 0:00, the time banked inside it and its last clock,
+// read as ripLogline reads each line's clock (tabs, CR LF, tenths and
+// minutes that run into the text included), in one call or in several.
+TEST(Quake3Clock, DigestOfLinesFollowsEveryClock) {
+  struct Case {
+    std::string text;
+    vorprep::LogFamily::RunCarry digest;
+  };
+  const Case cases[] = {
+      // 12:30 is 750 s, banked when the clock goes back to 0:00 (behind a
+      // tab); the second 0:00 banks nothing; then 1:00, 0:05 (a tenth
+      // after it), a line without a clock, and 1101:28 = 66088 s. The last
+      // line has fewer than three characters after its colon: no clock.
+      {" 12:30 a\n\t0:00 b\n  0:00 c\n  1:00 d\r\n  0:05.6 e\nno clock\n1101:28Kill: x\n  0:00",
+       {1, 0, 750, 66088}},
+      {"  0:00 x\n  0:07 y\n  0:00 z\n", {1, 1, 7, 0}},
+      {"37.2 Kill: 0 0 24: ru killed ru by MOD_SUICIDE\n", {1, 0, 0, 37}},
+      {"no clock\n\n", {0, 0, 0, 0}},
+  };
+  ParseRun path;
+  vorprep::InitializePathVars(path);
+  path.gameMode = 16;
+  for (const Case& c : cases) {
+    vorprep::Quake3Family family;
+    vorprep::LogFamily::RunCarry whole{};
+    vorprep_test::CaptureRun([&] { family.digestLines(c.text, whole, path); });
+    EXPECT_EQ(whole, c.digest) << c.text;
+    // The same text line by line, each call going on from the last.
+    vorprep::LogFamily::RunCarry parts{};
+    vorprep_test::CaptureRun([&] {
+      for (std::size_t start = 0; start < c.text.size();) {
+        const std::size_t end = std::min(c.text.find('\n', start), c.text.size() - 1) + 1;
+        family.digestLines(std::string_view(c.text).substr(start, end - start), parts, path);
+        start = end;
+      }
+    });
+    EXPECT_EQ(parts, c.digest) << c.text;
+  }
 }
 
 // Clock values far beyond any game stay within the 32-bit clock instead of

@@ -37,12 +37,7 @@ BUILD=$(realpath -m "$BUILD")
 DATA=$(realpath -m "${DATA:-$BUILD/data}")
 BIN="$BUILD/bin"
 LOGGEN="$BUILD/tools/loggen"
-
-# GNU time gives the peak memory; install it when it is missing (Debian).
-if [ ! -x /usr/bin/time ]; then
-  echo "Installing GNU time..."
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq time >/dev/null
-fi
+RUNTIME="$BUILD/tools/runtime"
 
 echo "Building Release programs in $BUILD ..."
 mkdir -p "$BUILD"
@@ -77,19 +72,18 @@ now() { echo "${EPOCHREALTIME/,/.}"; }
 
 # time_runs DIR COMMAND...: runs the command REPS times inside DIR, its output
 # to DIR/out.txt; sets RUN_MEDIAN (wall seconds), RUN_CPU (user + system
-# seconds) and RUN_PEAK (MB).
+# seconds) and RUN_PEAK (MB). The runs are timed by tools/runtime, which
+# starts the command itself, so that no shell start-up is timed with it.
 time_runs() {
   local dir=$1
   shift
-  local times=() cpus=() peak=0 t0 t1 kb user sys
+  local times=() cpus=() peak=0 wall cpu kb
   for ((i = 0; i < REPS; i++)); do
-    t0=$(now)
-    (cd "$dir" && /usr/bin/time -f "%M %U %S" -o "$dir/time.txt" "${PIN[@]}" "$@" >"$dir/out.txt") || {
+    "$RUNTIME" "$dir" "$dir/out.txt" "${PIN[@]}" "$@" >"$dir/time.txt" || {
       echo "FAILED: $* (see $dir/out.txt)"; exit 1; }
-    t1=$(now)
-    times+=("$(calc "$t1 - $t0")")
-    read -r kb user sys < <(tail -1 "$dir/time.txt")
-    cpus+=("$(calc "$user + $sys")")
+    read -r wall cpu kb <"$dir/time.txt"
+    times+=("$wall")
+    cpus+=("$cpu")
     [ "$kb" -gt "$peak" ] && peak=$kb
   done
   RUN_MEDIAN=$(printf '%s\n' "${times[@]}" | median)

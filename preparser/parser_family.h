@@ -156,7 +156,7 @@ class LogFamily {
   // are chained in order from the family's carry at the run start
   // (carryNow, carryThrough), and each copy starts its piece with its carry
   // (takeCarry, after its warm-up).
-  using RunCarry = std::array<std::int64_t, 4>;
+  using RunCarry = std::array<std::int64_t, 8>;
   virtual bool carriesAcross() const { return false; }
   // Digests `lines` (whole cleaned lines, each ended by "\n", but for the
   // last line of a file) into `digest`, going on from what it holds.

@@ -92,6 +92,10 @@ std::int32_t plainClock(std::string_view line) {
   return minutes * 60 + (tens - '0') * 10 + (ones - '0');
 }
 
+// What a line with a clock is to the family. Warm-up and team change lines
+// are no frags, whatever else they hold.
+enum class LineKind { other, gameStart, serverTime, kill };
+
 // True when `at` is where the line's text begins after its clock, so that a
 // marker quoted in a chat line is not taken for the server's own.
 bool startsAfterClock(const std::string& line, std::size_t at) {
@@ -99,6 +103,18 @@ bool startsAfterClock(const std::string& line, std::size_t at) {
   const std::size_t clock = line.find_first_not_of(' ');
   const std::size_t blank = line.find(' ', clock);
   return blank != std::string::npos && line.find_first_not_of(' ', blank) == at;
+}
+
+// The kind of a prepared line with a clock; `at` is then where its
+// ServerTime or Kill marker stands.
+LineKind kindOfLine(const std::string& line, std::size_t& at) {
+  if (contains(line, misc(kInitGame))) return LineKind::gameStart;
+  if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam)) || contains(line, misc(kSwitchTeam)))
+    return LineKind::other;
+  at = findText(line, misc(kServerTime));
+  if (startsAfterClock(line, at)) return LineKind::serverTime;
+  at = findText(line, misc(kKill));
+  return at != std::string::npos ? LineKind::kill : LineKind::other;
 }
 
 // A Kill line whose killer is "<non-client>", rewritten as the world's:
@@ -287,13 +303,7 @@ bool Quake3Family::prepareLine(std::string& line, ParseRun&) {
   return true;
 }
 
-FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) { return followLine(line, path, true); }
-
-void Quake3Family::warmUpLine(std::string& line, ParseRun& path) {
-  if (prepareLine(line, path)) followLine(line, path, false);
-}
-
-FragLine* Quake3Family::followLine(std::string& line, ParseRun& path, bool kills) {
+FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) {
   const std::int32_t t = ripOutTimeInSeconds(line);
   if (t >= 0) {
     // A clock back at 0:00 starts a new game: bank the time reached so far.
@@ -303,18 +313,19 @@ FragLine* Quake3Family::followLine(std::string& line, ParseRun& path, bool kills
           std::min<std::int64_t>(std::int64_t{clock_.timeOffset} + clock_.lastTime, INT32_MAX));
     clock_.lastTime = t;
 
-    if (contains(line, misc(kInitGame))) {
-      initGame(line, path);
-      serverZero_.reset();  // a new game: dated from the file until its ServerTime line
-    } else if (contains(line, misc(kWarmup)) || contains(line, misc(kChangeTeam)) ||
-               contains(line, misc(kSwitchTeam))) {
-      // warm-up and team changes are no frags
-    } else if (const std::size_t stamp = findText(line, misc(kServerTime)); startsAfterClock(line, stamp)) {
-      serverTime(line, stamp);
-    } else if (!kills) {
-      // a warm-up needs nothing of a Kill line but its clock
-    } else if (const std::size_t kill = findText(line, misc(kKill)); kill != std::string::npos) {
-      return killLine(line, kill, path);
+    std::size_t at = 0;
+    switch (kindOfLine(line, at)) {
+      case LineKind::gameStart:
+        initGame(line, path);
+        serverZero_.reset();  // a new game: dated from the file until its ServerTime line
+        break;
+      case LineKind::serverTime:
+        serverTime(line, at);
+        break;
+      case LineKind::kill:
+        return killLine(line, at, path);
+      case LineKind::other:
+        break;
     }
   }
   return nullptr;
@@ -349,61 +360,81 @@ void Quake3Family::addReports(const LogFamily& earlier) {
   if (const auto* before = dynamic_cast<const Quake3Family*>(&earlier)) unknownMeans_.add(before->unknownMeans_);
 }
 
-std::size_t Quake3Family::warmUpFrom(std::string_view leadIn) const {
-  std::size_t last = std::string_view::npos;
-  for (const Misc marker : {kInitGame, kServerTime}) {
-    const std::size_t at = findLastText(leadIn, misc(marker));
-    if (at != std::string_view::npos && (last == std::string_view::npos || at > last)) last = at;
-  }
-  if (last == std::string_view::npos) return leadIn.size();
-  const std::size_t lineStart = leadIn.rfind('\n', last);
-  return lineStart == std::string_view::npos ? 0 : lineStart + 1;
-}
-
 void Quake3Family::digestLines(std::string_view lines, RunCarry& digest, ParseRun& path) {
-  // The clock steps of ripLogline, without the rest of the line: whether
-  // there is a clock, whether the first is 0:00, the time banked when a
-  // clock goes back to 0:00, and the last clock.
+  // The clock steps of ripLogline and the game dates its game starts and
+  // ServerTime lines set, without the rest of the line. Lines that hold
+  // neither marker (the search over all the lines finds the next one) are
+  // read no further than their clock.
+  const auto nextMarker = [&](std::size_t from) {
+    return std::min(findText(lines, misc(kInitGame), from), findText(lines, misc(kServerTime), from));
+  };
+  std::size_t marker = nextMarker(0);
   std::string slow;
   for (std::size_t start = 0; start < lines.size();) {
     const std::size_t lf = lines.find('\n', start);
     const std::size_t end = lf == std::string_view::npos ? lines.size() : lf + 1;
     const std::string_view line = lines.substr(start, end - start);
     start = end;
-    std::int32_t t = plainClock(line);
+    const bool marked = marker < end;
+    if (marked) marker = nextMarker(end);
+    std::int32_t t = marked ? kNotPlain : plainClock(line);
     if (t == kNotPlain) {
       slow.assign(line);
       if (!prepareLine(slow, path)) continue;
       t = ripOutTimeInSeconds(slow);
     }
     if (t < 0) continue;
-    if (digest[0] == 0) {
-      digest[0] = 1;
-      digest[1] = t == 0 ? 1 : 0;
-    } else if (t == 0 && digest[3] > 0) {
-      digest[2] += digest[3];
+    if (digest[kHasClock] == 0) {
+      digest[kHasClock] = 1;
+      digest[kFirstAtZero] = t == 0 ? 1 : 0;
+    } else if (t == 0 && digest[kLastClock] > 0) {
+      digest[kBanked] += digest[kLastClock];
     }
-    digest[3] = t;
+    digest[kLastClock] = t;
+    if (!marked) continue;
+    std::size_t at = 0;
+    const LineKind kind = kindOfLine(slow, at);
+    if (kind == LineKind::gameStart) {
+      digest[kDateEvent] = kGameStarted;
+    } else if (kind == LineKind::serverTime) {
+      const std::string_view after = std::string_view(slow).substr(at + misc(kServerTime).size());
+      if (const auto stamp = serverTimeStamp(after)) {
+        digest[kDateEvent] = kGameDated;
+        digest[kStampLessClock] = *stamp - t;
+        digest[kBankedBefore] = digest[kBanked];
+      }
+    }
   }
 }
 
+LogFamily::RunCarry Quake3Family::carryNow() const {
+  return {clock_.timeOffset, clock_.lastTime, serverZero_ ? 1 : 0, serverZero_.value_or(0)};
+}
+
 LogFamily::RunCarry Quake3Family::carryThrough(const RunCarry& start, const RunCarry& digest) const {
-  if (digest[0] == 0) return start;
+  if (digest[kHasClock] == 0) return start;
   // Every banking adds a positive time and stops at the largest clock, so
   // the bank is the sum, stopped there once.
-  std::int64_t bank = start[0];
-  if (digest[1] != 0 && start[1] > 0) bank += start[1];
-  bank = std::min<std::int64_t>(bank + digest[2], INT32_MAX);
-  return {bank, digest[3], 0, 0};
+  std::int64_t bank = start[kBank];
+  if (digest[kFirstAtZero] != 0 && start[kLast] > 0) bank += start[kLast];
+  RunCarry carry{std::min<std::int64_t>(bank + digest[kBanked], INT32_MAX), digest[kLastClock], start[kDated],
+                 start[kZero]};
+  if (digest[kDateEvent] == kGameStarted) {
+    carry[kDated] = 0;
+    carry[kZero] = 0;
+  } else if (digest[kDateEvent] == kGameDated) {
+    // The stamp less the run clock of its line, as serverTime takes it.
+    carry[kDated] = 1;
+    carry[kZero] = digest[kStampLessClock] - std::min<std::int64_t>(bank + digest[kBankedBefore], INT32_MAX);
+  }
+  return carry;
 }
 
 void Quake3Family::takeCarry(const RunCarry& carry) {
-  // A ServerTime date read in the warm-up was taken against the copy's own
-  // bank; the game's calendar zero moves by the difference.
-  const std::int64_t shift = carry[0] - clock_.timeOffset;
-  if (serverZero_) *serverZero_ -= shift;
-  clock_.timeOffset = static_cast<std::int32_t>(carry[0]);
-  clock_.lastTime = static_cast<std::int32_t>(carry[1]);
+  clock_.timeOffset = static_cast<std::int32_t>(carry[kBank]);
+  clock_.lastTime = static_cast<std::int32_t>(carry[kLast]);
+  serverZero_.reset();
+  if (carry[kDated] != 0) serverZero_ = carry[kZero];
 }
 
 }  // namespace vorprep

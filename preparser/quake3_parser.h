@@ -40,22 +40,22 @@ class Quake3Family : public LogFamily {
   const Q3Clock& clock() const { return clock_; }
 
   // Piecewise parsing. The state that carries is the clock and the game's
-  // ServerTime date. The clock bank grows over the whole run; it is carried
-  // exactly: a piece's digest is {has a clock, first clock is 0:00, time
-  // banked inside the piece, last clock}, the carry {bank, last clock}. A
-  // copy warms up from the last InitGame or ServerTime line before its
-  // piece for the date of the game.
+  // ServerTime date; both are carried exactly from digests, so a copy needs
+  // no warm-up. A piece's digest: whether it has a clock, whether its first
+  // clock is 0:00, the time banked inside it, its last clock, and what its
+  // last game start or ServerTime line did to the game's date (for a
+  // ServerTime line: its stamp less its clock, and the time banked in the
+  // piece up to it). The carry: the bank, the last clock, and the game's
+  // calendar zero when it is dated.
+  enum Digest { kHasClock, kFirstAtZero, kBanked, kLastClock, kDateEvent, kStampLessClock, kBankedBefore };
+  enum Carry { kBank, kLast, kDated, kZero };
+  enum DateEvent { kNoDateEvent, kGameStarted, kGameDated };
   std::unique_ptr<LogFamily> clone() const override;
   bool sameState(const LogFamily& other) const override;
   void addReports(const LogFamily& earlier) override;
-  std::size_t warmUpBytes() const override { return std::size_t{1} << 18; }
-  std::size_t warmUpFrom(std::string_view leadIn) const override;
   bool carriesAcross() const override { return true; }
   void digestLines(std::string_view lines, RunCarry& digest, ParseRun& path) override;
-  // A warm-up line moves the clock and reads game starts and ServerTime
-  // stamps; its Kill line is not read.
-  void warmUpLine(std::string& line, ParseRun& path) override;
-  RunCarry carryNow() const override { return {clock_.timeOffset, clock_.lastTime, 0, 0}; }
+  RunCarry carryNow() const override;
   RunCarry carryThrough(const RunCarry& start, const RunCarry& digest) const override;
   void takeCarry(const RunCarry& carry) override;
 
@@ -63,8 +63,6 @@ class Quake3Family : public LogFamily {
   // A Kill line: the clock goes into the date column, then the patterns
   // decide.
   FragLine* killLine(const std::string& line, std::size_t kill, ParseRun& path);
-  // ripLogline, the Kill line read only with `kills`.
-  FragLine* followLine(std::string& line, ParseRun& path, bool kills);
   // The run's clock in seconds: the banked time plus the line's clock.
   std::int64_t runClock() const;
   // A ServerTime line: its stamp dates the game's lines.

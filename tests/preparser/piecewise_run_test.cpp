@@ -445,8 +445,10 @@ TEST(ParallelPiecewiseRun, RoleTableCarriesAndSpeculationIsMostlyKept) {
   const std::vector<Kept> table = {
       // Counter-Strike carries nothing: every piece is taken.
       {{"-cs", {Source("tests/fixtures/reallogs/cstrike/L0000000_steam_hlds_log_parser.log")}}, 4096, 1.0},
-      // Quake III: the clock bank is carried exactly.
+      // Quake III: the clock bank is carried exactly, and so is the date of
+      // OSP's games from their ServerTime lines (tenths of seconds).
       {{"-q3a", {Source("tests/fixtures/reallogs/q3a/games_codeminer.log")}}, 8192, 0.9},
+      {{"-q3a", {Source("tests/fixtures/reallogs/q3a/vsp_osp.log")}}, 2048, 1.0},
       // Team Fortress: pieces warm up from the last log start.
       {{"-tfa", {(logs / "tfa.log").string()}}, 2048, 0.9},
       // ngStats: pieces warm up from the last start time; only the piece

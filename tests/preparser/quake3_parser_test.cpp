@@ -16,6 +16,7 @@
 #include "console_capture.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
+#include "preparser/quake3_dates.h"
 #include "preparser/quake3_parser.h"
 #include "support/test_support.h"
 
@@ -232,6 +233,52 @@ TEST(Quake3Clock, DigestOfLinesFollowsEveryClock) {
     });
     EXPECT_EQ(parts, c.digest) << c.text;
   }
+}
+
+// Game starts and ServerTime lines in a digest, and the carry chained from
+// it: a copy of the family starts its piece with the date of the game in
+// force there, without reading the lines before the piece.
+TEST(Quake3Clock, DigestAndCarryFollowTheGameDate) {
+  using Q3 = vorprep::Quake3Family;
+  ParseRun path;
+  vorprep::InitializePathVars(path);
+  path.gameMode = 16;
+  Q3 family;
+  // (tabs are blanks once the line is prepared)
+  const auto stamp = vorprep::serverTimeStamp(" 20180816162623 16:26:23 (16 Aug 2018)");
+  ASSERT_TRUE(stamp.has_value());
+  // 2:00 then back at 0:00 banks 120 s; the ServerTime line at 0:05 dates
+  // the game; the Kill line at 1:00 is the last clock.
+  vorprep::LogFamily::RunCarry digest{};
+  vorprep_test::CaptureRun([&] {
+    family.digestLines("  2:00 ------\n  0:00 InitGame: \\mapname\\q3dm17\n"
+                       "  0:05 ServerTime:\t20180816162623\t16:26:23 (16 Aug 2018)\n"
+                       "  1:00 Kill: 2 5 10: Bob killed Al by MOD_RAILGUN\n",
+                       digest, path);
+  });
+  EXPECT_EQ(digest[Q3::kHasClock], 1);
+  EXPECT_EQ(digest[Q3::kFirstAtZero], 0);
+  EXPECT_EQ(digest[Q3::kBanked], 120);
+  EXPECT_EQ(digest[Q3::kLastClock], 60);
+  EXPECT_EQ(digest[Q3::kDateEvent], Q3::kGameDated);
+  EXPECT_EQ(digest[Q3::kStampLessClock], *stamp - 5);
+  EXPECT_EQ(digest[Q3::kBankedBefore], 120);
+
+  // From a bank of 100 s at a last clock of 30 s, a piece that begins at
+  // 0:00 banks the 30 s first: 130 s, then 120 s in the piece. The game's
+  // zero is the stamp less the run clock of its line: 130 + 120 + 5.
+  vorprep::LogFamily::RunCarry start{100, 30, 1, 12345};
+  vorprep::LogFamily::RunCarry atZero = digest;
+  atZero[Q3::kFirstAtZero] = 1;
+  const vorprep::LogFamily::RunCarry dated = family.carryThrough(start, atZero);
+  EXPECT_EQ(dated, (vorprep::LogFamily::RunCarry{250, 60, 1, *stamp - 255}));
+  // A game start after the stamp leaves the game undated; a piece with
+  // neither keeps the date in force; a piece without a clock changes nothing.
+  atZero[Q3::kDateEvent] = Q3::kGameStarted;
+  EXPECT_EQ(family.carryThrough(start, atZero), (vorprep::LogFamily::RunCarry{250, 60, 0, 0}));
+  atZero[Q3::kDateEvent] = Q3::kNoDateEvent;
+  EXPECT_EQ(family.carryThrough(start, atZero), (vorprep::LogFamily::RunCarry{250, 60, 1, 12345}));
+  EXPECT_EQ(family.carryThrough(start, vorprep::LogFamily::RunCarry{}), start);
 }
 
 // Clock values far beyond any game stay within the 32-bit clock instead of

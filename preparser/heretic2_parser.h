@@ -18,7 +18,7 @@ namespace vorprep {
 // written.
 bool hr2_doMetaLine(const std::string& line, FragLine& out, ParseRun& path);
 
-class Heretic2Family : public LogFamily {
+class Heretic2Family : public StatelessFamily<Heretic2Family> {
  public:
   const char* name() const override { return "Heretic II"; }
   // Tabs become blanks and the line end is removed; only lines holding

@@ -183,6 +183,18 @@ class LogFamily {
   FragLine fragLine_;
 };
 
+// The base of a family that keeps nothing from line to line but what the
+// run record keeps (map run, counters): a copy of it starts any piece in
+// the right state, so its pieces are always taken.
+template <class Family>
+class StatelessFamily : public LogFamily {
+ public:
+  std::unique_ptr<LogFamily> clone() const override {
+    return std::make_unique<Family>(static_cast<const Family&>(*this));
+  }
+  bool sameState(const LogFamily& other) const override { return dynamic_cast<const Family*>(&other) != nullptr; }
+};
+
 // A new family object for the logs of game mode 0..47, found by the
 // mode's vor::ParserFamily in the family table.
 std::unique_ptr<LogFamily> makeFamily(std::int32_t gameMode);

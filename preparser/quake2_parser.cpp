@@ -240,7 +240,9 @@ bool suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vo
 void Quake2Family::prepareFile(ParseRun& path) {
   if (path.logFileNo <= 1) titleWanted_ = false;
   SnipObituaries(path);
-  scanner_.build(path, patternCount(vor::vocabulary(path.gameMode)));
+  // The mode's patterns, the same for every file: built once per run.
+  const std::int32_t patterns = patternCount(vor::vocabulary(path.gameMode));
+  if (!scanner_.builtFor(path.gameMode, patterns)) scanner_.build(path, patterns);
 }
 
 bool Quake2Family::prepareLine(std::string& line, ParseRun& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "preparser/parse_run.h"
@@ -25,6 +26,14 @@ class Quake2Family : public LogFamily {
   // Marker lines first (round ends, level changes, map names), then the
   // obituary patterns from index 0 up.
   FragLine* ripLogline(std::string& line, ParseRun& path) override;
+
+  // Piecewise parsing: the state that carries is the title-wanted mark (a
+  // copy starts without it).
+  std::unique_ptr<LogFamily> clone() const override { return std::make_unique<Quake2Family>(*this); }
+  bool sameState(const LogFamily& other) const override {
+    const auto* copy = dynamic_cast<const Quake2Family*>(&other);
+    return copy != nullptr && copy->titleWanted_ == titleWanted_;
+  }
 
  private:
   // Quake Team Fortress takes only the first title line after a separator

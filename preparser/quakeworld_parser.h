@@ -12,7 +12,7 @@
 
 namespace vorprep {
 
-class QuakeWorldFamily : public LogFamily {
+class QuakeWorldFamily : public StatelessFamily<QuakeWorldFamily> {
  public:
   const char* name() const override { return "QuakeWorld"; }
   // Tabs become blanks and the line ends at its first CR or LF.

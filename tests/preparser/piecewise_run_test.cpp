@@ -449,6 +449,11 @@ TEST(ParallelPiecewiseRun, RoleTableCarriesAndSpeculationIsMostlyKept) {
       // OSP's games from their ServerTime lines (tenths of seconds).
       {{"-q3a", {Source("tests/fixtures/reallogs/q3a/games_codeminer.log")}}, 8192, 0.9},
       {{"-q3a", {Source("tests/fixtures/reallogs/q3a/vsp_osp.log")}}, 2048, 1.0},
+      // Quake II, Heretic II and QuakeWorld keep their state in the run
+      // record: every piece is taken, one line each.
+      {{"-q2", {Source("tests/fixtures/quake2/lithium_console.log")}}, 1, 1.0},
+      {{"-hr2", {Source("samples/hr2/server.log")}}, 1, 1.0},
+      {{"-qw", {Source("samples/qw/frags.log")}}, 1, 1.0},
       // Team Fortress: pieces warm up from the last log start.
       {{"-tfa", {(logs / "tfa.log").string()}}, 2048, 0.9},
       // ngStats: pieces warm up from the last start time; only the piece

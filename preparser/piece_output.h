@@ -21,11 +21,12 @@ inline const std::string kInheritedMapName = "\n";
 
 class PieceOutput {
  public:
-  PieceOutput() = default;
-  // Keeps the lines in `buffer` (emptied; its storage is reused).
-  explicit PieceOutput(std::string buffer) : text_(std::move(buffer)) { text_.clear(); }
-  // The storage of the kept lines, for reuse.
-  std::string release() { return std::move(text_); }
+  // Empties the output; its storage stays for the next piece.
+  void clear() {
+    text_.clear();
+    marks_.clear();
+    names_.clear();
+  }
 
   // The frame's step for a line of the piece: the ban filter (counted in
   // the piece's counters), then the line is kept with the piece's map run.

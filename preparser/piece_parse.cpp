@@ -50,10 +50,11 @@ void restartProgress(ParseRun& run) {
 
 }  // namespace
 
-PieceReader::PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& family)
+PieceReader::PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& family, ReadBuffers& buffers)
     : file_(openAt(plan.files[piece.file], piece.begin)),
       text_(!family.decodesInput(), piece.begin == 0),
-      blocks_(file_.get(), family, text_, piece.end - piece.begin, piece.lastOfFile) {}
+      blocks_(file_.get(), family, text_, piece.end - piece.begin, piece.lastOfFile),
+      buffers_(buffers) {}
 
 std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece& piece, ParseRun& run) {
   run.logFileNo = static_cast<std::int32_t>(piece.file) + 1;
@@ -66,9 +67,9 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
 }
 
 bool digestPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& run,
-                 LogFamily::RunCarry& digest) {
+                 LogFamily::RunCarry& digest, ReadBuffers& buffers) {
   digest = LogFamily::RunCarry{};
-  PieceReader reader(plan, piece, family);
+  PieceReader reader(plan, piece, family, buffers);
   return reader.forEachText([&](std::string_view lines) { family.digestLines(lines, digest, run); });
 }
 
@@ -99,13 +100,14 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
 }
 
 void speculate(const RunPlan& plan, const Piece& piece, std::unique_ptr<LogFamily> family,
-               std::unique_ptr<ParseRun> run, std::string buffer, PieceResult& result) {
-  result.output = PieceOutput(std::move(buffer));
+               std::unique_ptr<ParseRun> run, PieceOutput output, ReadBuffers& buffers, PieceResult& result) {
+  result.output = std::move(output);
+  result.output.clear();
   CapturingConsole console;
   const ConsoleScope scope(console);
   try {
     result.start = family->clone();
-    PieceReader reader(plan, piece, *family);
+    PieceReader reader(plan, piece, *family, buffers);
     if (parseLines(reader, *family, *run, result.tally,
                    [&](FragLine* made) { return result.output.keep(made, *run); })) {
       result.tally.wide = reader.wide();
@@ -121,8 +123,8 @@ void speculate(const RunPlan& plan, const Piece& piece, std::unique_ptr<LogFamil
 }
 
 bool parseTruly(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& path,
-                MetaFile& metaFile, FileTally& tally, bool& nulSeen) {
-  PieceReader reader(plan, piece, family);
+                MetaFile& metaFile, FileTally& tally, bool& nulSeen, ReadBuffers& buffers) {
+  PieceReader reader(plan, piece, family, buffers);
   if (!parseLines(reader, family, path, tally,
                   [&](FragLine* made) { return writeFragLine(made, metaFile, path); }))
     return false;

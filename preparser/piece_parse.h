@@ -17,25 +17,33 @@
 
 namespace vorprep {
 
+// The buffers of a PieceReader, kept by its caller and reused from piece
+// to piece.
+struct ReadBuffers {
+  std::string block;
+  std::string pending;
+  std::string line;
+};
+
 // A piece open for reading: its lines, decoded (a decoding family) and
 // cleaned, one block at a time.
 class PieceReader {
  public:
-  PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& family);
+  PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& family, ReadBuffers& buffers);
 
   // Hands every line of the piece to handle(line) (a file's last piece
   // ends with its unended line); false when the file could not be opened
   // or read.
   template <class Handle>
   bool forEachLine(Handle&& handle) {
-    return file_ != nullptr && forEachBlockLine(blocks_, block_, pending_, line_, handle);
+    return file_ != nullptr && forEachBlockLine(blocks_, buffers_.block, buffers_.pending, buffers_.line, handle);
   }
 
   // The same, whole lines at a time: handle(lines) gets a view of one or
   // more whole lines.
   template <class Handle>
   bool forEachText(Handle&& handle) {
-    return file_ != nullptr && forEachBlockText(blocks_, block_, pending_, handle);
+    return file_ != nullptr && forEachBlockText(blocks_, buffers_.block, buffers_.pending, handle);
   }
 
   // As in FileTally, the line counted from the piece start.
@@ -46,9 +54,7 @@ class PieceReader {
   LogFileHandle file_;  // at the piece start; null when that failed
   LogText text_;
   LogBlocks blocks_;
-  std::string block_;
-  std::string pending_;
-  std::string line_;
+  ReadBuffers& buffers_;
 };
 
 // What a worker made of one piece.
@@ -76,7 +82,7 @@ std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece&
 // The digest of the piece for a family whose state carries across the run
 // (LogFamily::digestLines over its text); false when it could not be read.
 bool digestPiece(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& run,
-                 LogFamily::RunCarry& digest);
+                 LogFamily::RunCarry& digest, ReadBuffers& buffers);
 
 // Warms `family` up on the lines before the piece (family.warmUpBytes),
 // output and messages dropped, then sets the piece's progress and the
@@ -86,11 +92,11 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
             ParseRun& run, std::string& lead);
 
 // The speculative parse of the piece by `family` (already warmed up and
-// given its carry) into `result`, whose output keeps its lines in `buffer`;
-// messages are kept in result.console. A piece that cannot be read is a
-// failed result.
+// given its carry) into `result`, whose output starts as `output` (emptied,
+// its storage reused); messages are kept in result.console. A piece that
+// cannot be read is a failed result.
 void speculate(const RunPlan& plan, const Piece& piece, std::unique_ptr<LogFamily> family,
-               std::unique_ptr<ParseRun> run, std::string buffer, PieceResult& result);
+               std::unique_ptr<ParseRun> run, PieceOutput output, ReadBuffers& buffers, PieceResult& result);
 
 // The true parse of a piece, exactly as the one-thread frame parses it:
 // lines numbered on from tally.logLines, meta lines written to `metaFile`;
@@ -98,6 +104,6 @@ void speculate(const RunPlan& plan, const Piece& piece, std::unique_ptr<LogFamil
 // NUL byte (its line is left to the caller). False when the piece could not
 // be read.
 bool parseTruly(const RunPlan& plan, const Piece& piece, LogFamily& family, ParseRun& path,
-                MetaFile& metaFile, FileTally& tally, bool& nulSeen);
+                MetaFile& metaFile, FileTally& tally, bool& nulSeen, ReadBuffers& buffers);
 
 }  // namespace vorprep

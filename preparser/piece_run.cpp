@@ -77,25 +77,26 @@ class PieceBoard {
   bool stopped_ = false;
 };
 
-// Text buffers of pieces passed around for reuse, so that big blocks are
-// not allocated (and their pages faulted in) again for every piece.
+// Buffers passed around for reuse, so that big blocks are not allocated
+// (and their pages faulted in) again for every piece.
+template <class Buffer>
 class BufferPool {
  public:
-  std::string take() {
+  Buffer take() {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (free_.empty()) return {};
-    std::string buffer = std::move(free_.back());
+    Buffer buffer = std::move(free_.back());
     free_.pop_back();
     return buffer;
   }
-  void give(std::string buffer) {
+  void give(Buffer buffer) {
     const std::lock_guard<std::mutex> lock(mutex_);
     free_.push_back(std::move(buffer));
   }
 
  private:
   std::mutex mutex_;
-  std::vector<std::string> free_;
+  std::vector<Buffer> free_;
 };
 
 // The carry of each piece start, chained in order from the digests.
@@ -130,11 +131,13 @@ class CarryChain {
 // Publishes a result whatever happens (a failed one makes the writing
 // thread parse the piece itself), and passes the carry on to the next
 // piece in any case.
-// The buffers of the pieces' warm-up text and of their kept lines, kept
-// apart since their sizes differ (a buffer grown again is cleared again).
+// The buffers of the pieces' warm-up text, of their kept lines and of
+// their reading, kept apart since their sizes differ (a buffer grown again
+// is cleared again).
 struct PiecePools {
-  BufferPool lead;
-  BufferPool output;
+  BufferPool<std::string> lead;
+  BufferPool<PieceOutput> output;
+  BufferPool<ReadBuffers> read;
 };
 
 void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* chain, PieceBoard& board,
@@ -146,6 +149,7 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
     DiscardingConsole dropped;
     std::unique_ptr<LogFamily> family;
     auto run = std::make_unique<ParseRun>(context.run);
+    ReadBuffers buffers = pool.read.take();
     bool ok = true;
     {
       const ConsoleScope quiet(dropped);
@@ -153,7 +157,7 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
       LogFamily::RunCarry start{};
       if (chain != nullptr) {
         LogFamily::RunCarry digest{};
-        ok = digestPiece(context.plan, piece, *family, *run, digest);
+        ok = digestPiece(context.plan, piece, *family, *run, digest, buffers);
         start = chain->startOf(k);
         // A piece that could not be read is parsed again in order; the
         // pieces after it are then checked against the true state anyway.
@@ -167,7 +171,8 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
       }
       if (ok && chain != nullptr) family->takeCarry(start);
     }
-    if (ok) speculate(context.plan, piece, std::move(family), std::move(run), pool.output.take(), result);
+    if (ok) speculate(context.plan, piece, std::move(family), std::move(run), pool.output.take(), buffers, result);
+    pool.read.give(std::move(buffers));
   } catch (...) {
     result.failed = true;
   }
@@ -181,6 +186,7 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
                   PiecePools& pool) {
   MetaFile metaFile;
   std::string out;
+  ReadBuffers buffers;
   FileTally tally;
   bool nulSeen = false;  // a piece of the file had a NUL byte
   for (std::size_t k = 0; k < plan.pieces.size(); ++k) {
@@ -193,7 +199,7 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
     PieceResult result = board.take(k);
     if (!result.failed && family->sameState(*result.start)) {
       result.output.writeTo(metaFile, path.mapCount, path.mapName, out);
-      pool.output.give(result.output.release());
+      pool.output.give(std::move(result.output));
       if (!result.console.empty()) Print("%s", result.console.c_str());
       const ParseRun& run = *result.run;
       mergeProgress(path, run, run.mapName != kInheritedMapName);
@@ -207,7 +213,7 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
       family = std::move(result.family);
       ++path.piecesAccepted;
     } else {
-      if (!parseTruly(plan, piece, *family, path, metaFile, tally, nulSeen)) {
+      if (!parseTruly(plan, piece, *family, path, metaFile, tally, nulSeen, buffers)) {
         Print("Error during log read...\n");
         EndRun(1);
       }

@@ -14,6 +14,7 @@
 #include "common/vocabulary.h"
 #include "preparser/console.h"
 #include "preparser/player_lists.h"
+#include "preparser/text_search.h"
 #include "preparser/vocabulary_text.h"
 
 namespace vorprep {
@@ -71,8 +72,26 @@ struct UnrealFamily::Tables {
   UpperNames items{vor::vocabulary(kUnrealMode).item};
 };
 
-UnrealFamily::UnrealFamily() : tables_(std::make_unique<Tables>()) {}
-UnrealFamily::~UnrealFamily() = default;
+UnrealFamily::UnrealFamily() : tables_(std::make_shared<const Tables>()) {}
+
+bool UnrealFamily::sameState(const LogFamily& other) const {
+  const auto* copy = dynamic_cast<const UnrealFamily*>(&other);
+  return copy != nullptr && copy->mapName_ == mapName_;
+}
+
+std::size_t UnrealFamily::warmUpFrom(std::string_view leadIn) const {
+  // The last line that prepareLine takes for a record.
+  for (std::string_view before = leadIn;;) {
+    const std::size_t record = findLastText(before, kRecordMarker);
+    if (record == std::string_view::npos) return leadIn.size();
+    const std::size_t lineStart = before.rfind('\n', record);
+    const std::size_t from = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    const std::size_t lineEnd = std::min(leadIn.find('\n', record), leadIn.size());
+    const std::string_view line = leadIn.substr(from, lineEnd - from);
+    if (std::count(line.begin(), line.end(), '/') == kRecordSlashes) return from;
+    before = leadIn.substr(0, from);
+  }
+}
 
 bool UnrealFamily::prepareLine(std::string& line, ParseRun&) {
   std::replace(line.begin(), line.end(), '\t', ' ');
@@ -103,9 +122,10 @@ FragLine* UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
     std::string& column = out.meta[col];
     switch (col) {
       case vor::kColMapRun:
-        if (field != path.mapName) {
+        if (field != mapName_) {
           ++path.mapCount;
           path.mapName = field;
+          mapName_ = field;
         }
         column = std::move(field);
         break;

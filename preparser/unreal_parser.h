@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -16,7 +17,6 @@ namespace vorprep {
 class UnrealFamily : public LogFamily {
  public:
   UnrealFamily();
-  ~UnrealFamily() override;
 
   const char* name() const override { return "Unreal"; }
   // Tabs become blanks. Lines without "ScriptLog: F/" are dropped silently;
@@ -32,9 +32,18 @@ class UnrealFamily : public LogFamily {
   // when the record makes no meta line.
   FragLine* u_doMetaLine(const std::string& line, ParseRun& path);
 
+  // Piecewise parsing: the state that carries is the map name of the last
+  // record (a record of another map starts a map run); a copy warms up from
+  // the last record before its piece.
+  std::unique_ptr<LogFamily> clone() const override { return std::make_unique<UnrealFamily>(*this); }
+  bool sameState(const LogFamily& other) const override;
+  std::size_t warmUpBytes() const override { return std::size_t{1} << 16; }
+  std::size_t warmUpFrom(std::string_view leadIn) const override;
+
  private:
-  struct Tables;  // weapon, damage-type and item names
-  std::unique_ptr<Tables> tables_;
+  struct Tables;  // weapon, damage-type and item names, shared by copies
+  std::shared_ptr<const Tables> tables_;
+  std::string mapName_ = "Unknown";  // the map of the last record, as the run record names it
 };
 
 }  // namespace vorprep

@@ -454,6 +454,8 @@ TEST(ParallelPiecewiseRun, RoleTableCarriesAndSpeculationIsMostlyKept) {
       {{"-q2", {Source("tests/fixtures/quake2/lithium_console.log")}}, 1, 1.0},
       {{"-hr2", {Source("samples/hr2/server.log")}}, 1, 1.0},
       {{"-qw", {Source("samples/qw/frags.log")}}, 1, 1.0},
+      // Unreal: pieces warm up from the last record, for its map name.
+      {{"-u", {Source("samples/u/server.log")}}, 1, 1.0},
       // Team Fortress: pieces warm up from the last log start.
       {{"-tfa", {(logs / "tfa.log").string()}}, 2048, 0.9},
       // ngStats: pieces warm up from the last start time; only the piece

@@ -36,11 +36,6 @@ bool passesBanFilter(FragLine& made, ParseRun& path) {
   return passesBanList(meta[made.banColumn[0]], second, path.filters);
 }
 
-void LogFamily::warmUpLine(std::string& line, ParseRun& path) {
-  if (!prepareLine(line, path)) return;
-  if (FragLine* made = ripLogline(line, path); made != nullptr) passesBanFilter(*made, path);
-}
-
 std::int32_t writeFragLine(FragLine* made, MetaFile& metaFile, ParseRun& path) {
   if (made == nullptr) return 0;
   const bool lineReady = passesBanFilter(*made, path);

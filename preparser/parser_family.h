@@ -146,9 +146,6 @@ class LogFamily {
   // `leadIn` when none there does.
   virtual std::size_t warmUpBytes() const { return 0; }
   virtual std::size_t warmUpFrom(std::string_view leadIn) const { return leadIn.size(); }
-  // One line of a warm-up (the output is dropped): by default handled as
-  // any line is; a family may follow only what its state needs.
-  virtual void warmUpLine(std::string& line, ParseRun& path);
 
   // State that accumulates over the whole run (the Quake III clock bank)
   // can be carried exactly: every piece is digested in parallel

@@ -93,7 +93,8 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
   std::int32_t lines = 0;
   forEachLine(lead, pending, line, [&](std::string& whole) {
     run.logLineNo = ++lines;
-    family->warmUpLine(whole, run);
+    if (!family->prepareLine(whole, run)) return;
+    if (FragLine* made = family->ripLogline(whole, run); made != nullptr) passesBanFilter(*made, run);
   });
   restartProgress(run);
   family = family->clone();  // without the reports of the warm-up

@@ -41,21 +41,30 @@ struct UpperNames {
     }
   }
 
-  // The first index whose name the field contains, or -1. A log repeats
-  // the same few field texts, so answers are kept for the next time (up to
-  // a bound, so a log full of odd texts cannot grow the memory without end).
+  // The first index whose name the field contains, or -1.
   std::int32_t find(const std::string& field) const {
-    const auto known = answers.find(field);
-    if (known != answers.end()) return known->second;
     std::int32_t index = -1;
     for (std::size_t i = 0; i < upper.size() && index < 0; ++i)
       if (field.find(upper[i]) != std::string::npos) index = static_cast<std::int32_t>(i);
-    if (answers.size() < kMaxAnswers) answers.emplace(field, index);
+    return index;
+  }
+};
+
+// The answers of one table, kept for the next time: a log repeats the same
+// few field texts. Up to a bound, so that a log full of odd texts cannot
+// grow the memory without end.
+class KnownAnswers {
+ public:
+  std::int32_t find(const UpperNames& table, const std::string& field) {
+    const auto known = answers_.find(field);
+    if (known != answers_.end()) return known->second;
+    const std::int32_t index = table.find(field);
+    if (answers_.size() < kMaxAnswers) answers_.emplace(field, index);
     return index;
   }
 
  private:
-  mutable std::unordered_map<std::string, std::int32_t> answers;
+  std::unordered_map<std::string, std::int32_t> answers_;
 };
 
 // A package-qualified name ("UnrealShare.Stinger") keeps only its last part.
@@ -72,7 +81,20 @@ struct UnrealFamily::Tables {
   UpperNames items{vor::vocabulary(kUnrealMode).item};
 };
 
-UnrealFamily::UnrealFamily() : tables_(std::make_shared<const Tables>()) {}
+// A family's own answers (the tables are shared by copies, the answers are
+// not: each thread fills its own).
+struct UnrealFamily::Answers {
+  KnownAnswers weapons;
+  KnownAnswers damageTypes;
+  KnownAnswers items;
+};
+
+UnrealFamily::UnrealFamily() : tables_(std::make_shared<const Tables>()), answers_(std::make_unique<Answers>()) {}
+
+UnrealFamily::UnrealFamily(const UnrealFamily& other)
+    : LogFamily(other), tables_(other.tables_), answers_(std::make_unique<Answers>()), mapName_(other.mapName_) {}
+
+UnrealFamily::~UnrealFamily() = default;
 
 bool UnrealFamily::sameState(const LogFamily& other) const {
   const auto* copy = dynamic_cast<const UnrealFamily*>(&other);
@@ -136,7 +158,7 @@ FragLine* UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
         break;
       case vor::kColSuicide: {
         vor::UPPER(field);
-        const std::int32_t b = damageTypes.find(field);
+        const std::int32_t b = answers_->damageTypes.find(damageTypes, field);
         if (b < 0) {
           Print("Unreal-Envi-Err: Unrecognised <%s>\n", field.c_str());
         } else {
@@ -147,7 +169,7 @@ FragLine* UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
       case vor::kColVictimWeapon:
       case vor::kColFragWeapon: {
         keepLastPart(vor::UPPER(field));
-        std::int32_t b = weapons.find(field);
+        std::int32_t b = answers_->weapons.find(weapons, field);
         if (b == kNoWeapon) b = kNoneCountsAs;
         if (b < 0) {
           Print("Unreal-Weap-Err: Unrecognised(%ld) Weapon <%s>\n", static_cast<long>(i),
@@ -160,7 +182,7 @@ FragLine* UnrealFamily::u_doMetaLine(const std::string& line, ParseRun& path) {
       case vor::kColEventOne:  // Unreal's item columns
       case vor::kColEventTwo: {
         keepLastPart(vor::UPPER(field));
-        const std::int32_t b = items.find(field);
+        const std::int32_t b = answers_->items.find(items, field);
         if (b < 0) {
           Print("Unreal-Item-Err: Unrecognised(%ld) Item <%s>\n", static_cast<long>(i),
                 field.c_str());

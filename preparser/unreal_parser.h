@@ -17,6 +17,10 @@ namespace vorprep {
 class UnrealFamily : public LogFamily {
  public:
   UnrealFamily();
+  // A copy shares the name tables and starts with answers of its own.
+  UnrealFamily(const UnrealFamily& other);
+  UnrealFamily& operator=(const UnrealFamily&) = delete;
+  ~UnrealFamily() override;
 
   const char* name() const override { return "Unreal"; }
   // Tabs become blanks. Lines without "ScriptLog: F/" are dropped silently;
@@ -41,8 +45,10 @@ class UnrealFamily : public LogFamily {
   std::size_t warmUpFrom(std::string_view leadIn) const override;
 
  private:
-  struct Tables;  // weapon, damage-type and item names, shared by copies
+  struct Tables;   // weapon, damage-type and item names, shared by copies
+  struct Answers;  // the tables' answers to the fields read so far
   std::shared_ptr<const Tables> tables_;
+  std::unique_ptr<Answers> answers_;
   std::string mapName_ = "Unknown";  // the map of the last record, as the run record names it
 };
 

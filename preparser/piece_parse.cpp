@@ -31,14 +31,21 @@ bool readClean(const std::string& name, std::uint64_t begin, std::uint64_t end, 
   return true;
 }
 
-// The lines of the piece to `family`, each kept by keep(made); counts into
-// `tally`. False when the piece could not be read.
+// The frame's steps for one line of a piece: numbered, prepared and handed
+// to `family`, its meta line kept by keep(made); counts into `tally`.
 template <class Keep>
-bool parseLines(PieceReader& reader, LogFamily& family, ParseRun& run, FileTally& tally, Keep&& keep) {
-  return reader.forEachLine([&](std::string& line) {
+auto lineHandler(LogFamily& family, ParseRun& run, FileTally& tally, Keep& keep) {
+  return [&](std::string& line) {
     run.logLineNo = ++tally.logLines;
     if (family.prepareLine(line, run)) tally.fragLines += keep(family.ripLogline(line, run));
-  });
+  };
+}
+
+// The lines of the piece through lineHandler; false when the piece could
+// not be read.
+template <class Keep>
+bool parseLines(PieceReader& reader, LogFamily& family, ParseRun& run, FileTally& tally, Keep&& keep) {
+  return reader.forEachLine(lineHandler(family, run, tally, keep));
 }
 
 // The piece's progress back to its start: counters zero, map unnamed.
@@ -90,12 +97,9 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
   if (lead.empty()) return;
   std::string pending;
   std::string line;
-  std::int32_t lines = 0;
-  forEachLine(lead, pending, line, [&](std::string& whole) {
-    run.logLineNo = ++lines;
-    if (!family->prepareLine(whole, run)) return;
-    if (FragLine* made = family->ripLogline(whole, run); made != nullptr) passesBanFilter(*made, run);
-  });
+  FileTally ignored;
+  const auto dropped = [&](FragLine* made) { return made != nullptr && passesBanFilter(*made, run) ? 1 : 0; };
+  forEachLine(lead, pending, line, lineHandler(*family, run, ignored, dropped));
   restartProgress(run);
   family = family->clone();  // without the reports of the warm-up
 }

@@ -127,10 +127,6 @@ class CarryChain {
   std::vector<bool> known_;
 };
 
-// One worker's piece: text, digest and carry, warm-up, speculative parse.
-// Publishes a result whatever happens (a failed one makes the writing
-// thread parse the piece itself), and passes the carry on to the next
-// piece in any case.
 // The buffers of the pieces' warm-up text, of their kept lines and of
 // their reading, kept apart since their sizes differ (a buffer grown again
 // is cleared again).
@@ -140,6 +136,10 @@ struct PiecePools {
   BufferPool<ReadBuffers> read;
 };
 
+// One worker's piece: digest and carry, warm-up, speculative parse.
+// Publishes a result whatever happens (a failed one makes the writing
+// thread parse the piece itself), and passes the carry on to the next
+// piece in any case.
 void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* chain, PieceBoard& board,
                      PiecePools& pool) {
   const Piece& piece = context.plan.pieces[k];

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "preparser/text_search.h"
+
 namespace vorprep {
 
 void LogText::clean(std::string& piece) {
@@ -16,7 +18,8 @@ void LogText::clean(std::string& piece) {
     const std::size_t nul = piece.find('\0');
     if (nul != std::string::npos) {
       if (firstNulLine_ == 0) {
-        const std::int64_t line = lineEnds_ + 1 + std::count(piece.begin(), piece.begin() + nul, '\n');
+        const std::int64_t line =
+            lineEnds_ + 1 + static_cast<std::int64_t>(countByte(std::string_view(piece).substr(0, nul), '\n'));
         firstNulLine_ = static_cast<std::int32_t>(std::min<std::int64_t>(line, std::numeric_limits<std::int32_t>::max()));
       }
       piece.erase(std::remove(piece.begin() + nul, piece.end(), '\0'), piece.end());
@@ -38,7 +41,7 @@ void LogText::clean(std::string& piece) {
     }
     if (piece[cr + 1] != '\n') piece[cr] = '\n';
   }
-  lineEnds_ += std::count(piece.begin(), piece.end(), '\n');
+  lineEnds_ += static_cast<std::int64_t>(countByte(piece, '\n'));
 }
 
 std::string LogText::finish() {

@@ -360,24 +360,60 @@ void Quake3Family::addReports(const LogFamily& earlier) {
   if (const auto* before = dynamic_cast<const Quake3Family*>(&earlier)) unknownMeans_.add(before->unknownMeans_);
 }
 
-void Quake3Family::digestLines(std::string_view lines, RunCarry& digest, ParseRun& path) {
-  // The clock steps of ripLogline and the game dates its game starts and
-  // ServerTime lines set, without the rest of the line. Lines that hold
-  // neither marker (the search over all the lines finds the next one) are
-  // read no further than their clock.
-  const auto nextMarker = [&](std::size_t from) {
-    return std::min(findText(lines, misc(kInitGame), from), findText(lines, misc(kServerTime), from));
+Quake3Family::DateLine Quake3Family::lastDateLine(std::string_view lines, std::string& slow, ParseRun& path) {
+  // Candidates are the lines that hold a marker without its blanks (a tab
+  // is a blank once the line is prepared), latest first; the prepared line
+  // decides. A game start is searched for first, so that the search for
+  // ServerTime lines, rare in most logs, goes back no further than it.
+  const auto core = [](std::string_view marker) {
+    const std::size_t from = marker.find_first_not_of(' ');
+    return marker.substr(from, marker.find_last_not_of(' ') + 1 - from);
   };
-  std::size_t marker = nextMarker(0);
+  const std::string_view gameMarker = core(misc(kInitGame));
+  const std::string_view dateMarker = core(misc(kServerTime));
+  const auto lineStartOf = [&](std::size_t at) {
+    const std::size_t lf = lines.rfind('\n', at);
+    return lf == std::string_view::npos ? 0 : lf + 1;
+  };
+  std::size_t limit = lines.size();  // candidates begin before it
+  std::size_t game = findLastText(lines, gameMarker);
+  while (limit > 0) {
+    if (game != std::string_view::npos && game >= limit) game = findLastText(lines.substr(0, limit), gameMarker);
+    const std::size_t from = game == std::string_view::npos ? 0 : lineStartOf(game);
+    std::size_t at = findLastText(lines.substr(from, limit - from), dateMarker);
+    at = at == std::string_view::npos ? game : from + at;
+    if (at == std::string_view::npos) break;
+    const std::size_t begin = lineStartOf(at);
+    const std::size_t lf = lines.find('\n', at);
+    slow.assign(lines.substr(begin, lf == std::string_view::npos ? std::string_view::npos : lf + 1 - begin));
+    if (prepareLine(slow, path) && ripOutTimeInSeconds(slow) >= 0) {
+      std::size_t marker = 0;
+      const LineKind kind = kindOfLine(slow, marker);
+      if (kind == LineKind::gameStart) return {begin, kGameStarted, 0};
+      if (kind == LineKind::serverTime) {
+        const auto stamp = serverTimeStamp(std::string_view(slow).substr(marker + misc(kServerTime).size()));
+        if (stamp) return {begin, kGameDated, *stamp};
+      }
+    }
+    limit = begin;
+  }
+  return {std::string_view::npos, kNoDateEvent, 0};
+}
+
+void Quake3Family::digestLines(std::string_view lines, RunCarry& digest, ParseRun& path) {
+  // The clock steps of ripLogline, line by line, read no further than the
+  // clock where it stands the plain way; and the last game start or
+  // ServerTime line, found from the end, since a later one overrides what
+  // an earlier one did to the game's date.
   std::string slow;
+  const DateLine dateLine = lastDateLine(lines, slow, path);
   for (std::size_t start = 0; start < lines.size();) {
     const std::size_t lf = lines.find('\n', start);
     const std::size_t end = lf == std::string_view::npos ? lines.size() : lf + 1;
     const std::string_view line = lines.substr(start, end - start);
+    const bool dating = start == dateLine.begin;
     start = end;
-    const bool marked = marker < end;
-    if (marked) marker = nextMarker(end);
-    std::int32_t t = marked ? kNotPlain : plainClock(line);
+    std::int32_t t = plainClock(line);
     if (t == kNotPlain) {
       slow.assign(line);
       if (!prepareLine(slow, path)) continue;
@@ -391,19 +427,10 @@ void Quake3Family::digestLines(std::string_view lines, RunCarry& digest, ParseRu
       digest[kBanked] += digest[kLastClock];
     }
     digest[kLastClock] = t;
-    if (!marked) continue;
-    std::size_t at = 0;
-    const LineKind kind = kindOfLine(slow, at);
-    if (kind == LineKind::gameStart) {
-      digest[kDateEvent] = kGameStarted;
-    } else if (kind == LineKind::serverTime) {
-      const std::string_view after = std::string_view(slow).substr(at + misc(kServerTime).size());
-      if (const auto stamp = serverTimeStamp(after)) {
-        digest[kDateEvent] = kGameDated;
-        digest[kStampLessClock] = *stamp - t;
-        digest[kBankedBefore] = digest[kBanked];
-      }
-    }
+    if (!dating) continue;
+    digest[kDateEvent] = dateLine.event;
+    digest[kStampLessClock] = dateLine.event == kGameDated ? dateLine.stamp - t : 0;
+    digest[kBankedBefore] = dateLine.event == kGameDated ? digest[kBanked] : 0;
   }
 }
 

@@ -65,6 +65,15 @@ class Quake3Family : public LogFamily {
   FragLine* killLine(const std::string& line, std::size_t kill, ParseRun& path);
   // The run's clock in seconds: the banked time plus the line's clock.
   std::int64_t runClock() const;
+  // The last line of `lines` that starts a game or dates it (a ServerTime
+  // line with a stamp): where it begins (npos: none), its DateEvent, and
+  // the stamp of a dating line. `slow` is the caller's buffer.
+  struct DateLine {
+    std::size_t begin;
+    std::int64_t event;
+    std::int64_t stamp;
+  };
+  DateLine lastDateLine(std::string_view lines, std::string& slow, ParseRun& path);
   // A ServerTime line: its stamp dates the game's lines.
   void serverTime(const std::string& line, std::size_t marker);
   // The date column of a Kill line.

@@ -1,6 +1,7 @@
 // Substring search anchored on a rare character of the text.
 #include "preparser/text_search.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vorprep {
@@ -44,6 +45,27 @@ std::size_t findLastText(std::string_view line, std::string_view text) {
     end = static_cast<const char*>(hit);
   }
   return std::string::npos;
+}
+
+std::size_t countByte(std::string_view text, char byte) {
+  // 64 counters of one byte each, emptied before any can run over (after
+  // 255 rounds of 64 bytes); the loop over the lanes becomes vector
+  // compares and subtractions.
+  constexpr std::size_t kLanes = 64;
+  constexpr std::size_t kRounds = 255;
+  std::size_t total = 0;
+  const char* at = text.data();
+  std::size_t left = text.size();
+  while (left >= kLanes) {
+    const std::size_t rounds = std::min(kRounds, left / kLanes);
+    unsigned char lanes[kLanes] = {};
+    for (std::size_t round = 0; round < rounds; ++round, at += kLanes)
+      for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] += at[lane] == byte ? 1 : 0;
+    for (const unsigned char count : lanes) total += count;
+    left -= rounds * kLanes;
+  }
+  for (; left > 0; --left, ++at) total += *at == byte ? 1 : 0;
+  return total;
 }
 
 }  // namespace vorprep

@@ -1,5 +1,6 @@
 // A substring search for log lines, tuned for the texts the parsers look
-// for, which often begin with a blank or a double quote.
+// for, which often begin with a blank or a double quote; and a byte count
+// for whole blocks of text.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,10 @@ std::size_t findText(std::string_view line, std::string_view text, std::size_t f
 // Position of the last occurrence of `text` in `line`, or std::string::npos;
 // the same result as line.rfind(text), found by a byte search backwards.
 std::size_t findLastText(std::string_view line, std::string_view text);
+
+// How many times `byte` stands in `text`; the same result as std::count,
+// counted in byte-wide lanes that compilers turn into vector code.
+std::size_t countByte(std::string_view text, char byte);
 
 inline bool containsText(std::string_view line, std::string_view text) {
   return findText(line, text) != std::string::npos;

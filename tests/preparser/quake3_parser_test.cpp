@@ -281,6 +281,53 @@ TEST(Quake3Clock, DigestAndCarryFollowTheGameDate) {
   EXPECT_EQ(family.carryThrough(start, vorprep::LogFamily::RunCarry{}), start);
 }
 
+// Only the last line that starts or dates a game counts in a digest; the
+// lines are those the parse takes as such: a tab after "InitGame:" is a
+// blank once the line is prepared, a ServerTime marker quoted in a chat
+// line, a stamp that is no date and a line without a clock do nothing.
+TEST(Quake3Clock, DigestKeepsTheLastLineThatDatesTheGame) {
+  using Q3 = vorprep::Quake3Family;
+  const auto stamp = vorprep::serverTimeStamp(" 20180816162623 16:26:23 (16 Aug 2018)");
+  ASSERT_TRUE(stamp.has_value());
+  const std::string dating = "ServerTime:\t20180816162623\t16:26:23 (16 Aug 2018)";
+  struct Case {
+    std::string text;
+    std::int64_t event, stampLessClock, bankedBefore;
+  };
+  const Case cases[] = {
+      {"  1:00 " + dating + "\n  2:00 say: x\n  0:00 InitGame:\t\\mapname\\q3dm17\n  0:10 ------\n",
+       Q3::kGameStarted, 0, 0},
+      // 2:00 is banked at the next 0:00, before the ServerTime line at 0:05.
+      {"  0:00 InitGame: \\mapname\\q3dm17\n  2:00 ------\n  0:00 ------\n  0:05 " + dating +
+           "\n  0:20 say: Al: " + dating + "\n  0:30 ServerTime: 20181345999999 nonsense\n" + dating + "\n",
+       Q3::kGameDated, *stamp - 5, 120},
+      {"  0:07 " + dating + "\n  0:09 InitGame\n", Q3::kGameDated, *stamp - 7, 0},
+      {"  3:00 say: InitGame: \\mapname\\q3dm17\n", Q3::kGameStarted, 0, 0},
+      {"  3:00 say: hello\n", Q3::kNoDateEvent, 0, 0},
+  };
+  ParseRun path;
+  vorprep::InitializePathVars(path);
+  path.gameMode = 16;
+  for (const Case& c : cases) {
+    Q3 family;
+    vorprep::LogFamily::RunCarry whole{};
+    vorprep::LogFamily::RunCarry parts{};
+    vorprep_test::CaptureRun([&] {
+      family.digestLines(c.text, whole, path);
+      for (std::size_t start = 0; start < c.text.size();) {
+        const std::size_t end = c.text.find('\n', start) + 1;
+        family.digestLines(std::string_view(c.text).substr(start, end - start), parts, path);
+        start = end;
+      }
+    });
+    for (const auto& digest : {whole, parts}) {
+      EXPECT_EQ(digest[Q3::kDateEvent], c.event) << c.text;
+      EXPECT_EQ(digest[Q3::kStampLessClock], c.stampLessClock) << c.text;
+      EXPECT_EQ(digest[Q3::kBankedBefore], c.bankedBefore) << c.text;
+    }
+  }
+}
+
 // Clock values far beyond any game stay within the 32-bit clock instead of
 // running over into negative times: the minutes are held at the largest
 // clock, and the banked time of the run never turns negative.

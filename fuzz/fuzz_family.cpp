@@ -2,9 +2,11 @@
 // VOR_FUZZ_FAMILY): the input is a whole log file run through the shared
 // per-file parse frame. The first input byte picks the game mode among the
 // family's modes (low seven bits) and notes mode (high bit); in notes mode
-// the notes lists are written too. The meta log must keep its shape.
+// the notes lists are written too. The meta log must keep its shape. A
+// family whose state carries across pieces digests the text first.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "common/game_catalogue.h"
@@ -52,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vorprep::ConsoleScope scope(console);
   try {
     const auto family = vorprep::makeFamily(mode);
+    if (family->carriesAcross()) {
+      // A run on several threads digests the raw text of a piece on its own.
+      vorprep::LogFamily::RunCarry digest{};
+      family->digestLines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), digest, *path);
+    }
     vorprep::readLOGparse(*family, *path);
     vorfuzz::CheckMetaLog(metaLog, mode, notes);
     if (notes) {

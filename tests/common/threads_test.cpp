@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,6 +29,27 @@ TEST(ParallelFor, RunsEveryTaskOnceWhateverTheThreadCount) {
     vor::parallelFor(runs.size(), threads, [&](std::size_t i) { ++runs[i]; });
     for (std::size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i << ", threads " << threads;
   }
+}
+
+// Loops run inside a loop's task, and loops started by several threads at
+// once, each run every one of their tasks once (the threads kept between
+// loops serve one loop at a time; the others start threads of their own).
+TEST(ParallelFor, LoopsInsideAndBesideLoopsRunEveryTask) {
+  std::vector<std::atomic<int>> runs(40 * 50);
+  vor::parallelFor(40, 4, [&](std::size_t outer) {
+    vor::parallelFor(50, 3, [&](std::size_t inner) { ++runs[outer * 50 + inner]; });
+  });
+  for (std::size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+
+  std::vector<std::atomic<int>> beside(4 * 200);
+  std::vector<std::thread> callers;
+  for (std::size_t c = 0; c < 4; ++c)
+    callers.emplace_back([&, c] {
+      for (int round = 0; round < 20; ++round)
+        vor::parallelFor(10, 4, [&](std::size_t i) { ++beside[c * 200 + round * 10 + i]; });
+    });
+  for (std::thread& caller : callers) caller.join();
+  for (std::size_t i = 0; i < beside.size(); ++i) ASSERT_EQ(beside[i].load(), 1) << "task " << i;
 }
 
 TEST(ParallelFor, OneThreadRunsTasksInOrderOnTheCaller) {

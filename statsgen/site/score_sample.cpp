@@ -46,9 +46,15 @@ std::string ScoreSampleText() {
     const std::int32_t count = vor::evntNo()[static_cast<std::size_t>(m)];
     text += "\n// " + Plain(vor::game[m]) + " (" + std::string(vor::gameopt[m]) + "): " +
             std::to_string(count) + " events\n";
-    text += "\"" + std::string(vor::game[m]) + "\"\n";
+    // (appended piece by piece: GCC 12 at -O3 gives a false -Wrestrict
+    // warning for a literal followed by a temporary string)
+    text += '"';
+    text += vor::game[m];
+    text += "\"\n";
     for (std::int32_t i = 0; i < count && i < kMaxEvents; ++i) {
-      const std::string score = "\"" + std::to_string(evntSc[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)]) + "\"";
+      std::string score(1, '"');
+      score += std::to_string(evntSc[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)]);
+      score += '"';
       text += score + std::string(score.size() < 6 ? 6 - score.size() : 1, ' ') + std::to_string(i) + " " +
               Plain(vor::evnt[static_cast<std::size_t>(m) * vor::kEvntSlots + static_cast<std::size_t>(i)]) + "\n";
     }

@@ -32,8 +32,8 @@ RUNTIME="$BUILD/tools/runtime"
 CORES=$(nproc)
 export TZ=UTC
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-now() { echo "${EPOCHREALTIME/,/.}"; }
+# median, now
+source "$ROOT/bench/bench_lib.sh"
 
 # One directory per process, each with links to the workload's logs.
 WORK="$BUILD/ceiling"

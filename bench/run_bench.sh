@@ -63,12 +63,8 @@ make_log() {
   touch -d '2013-08-05 20:50:00' "$file"
 }
 
-# calc EXPRESSION: floating-point arithmetic (awk, so that no calculator is needed).
-calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-now() { echo "${EPOCHREALTIME/,/.}"; }
+# calc, median, now
+source "$ROOT/bench/bench_lib.sh"
 
 # time_runs DIR COMMAND...: runs the command REPS times inside DIR, its output
 # to DIR/out.txt; sets RUN_MEDIAN (wall seconds), RUN_CPU (user + system

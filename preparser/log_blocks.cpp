@@ -31,4 +31,16 @@ bool LogBlocks::next(std::string& block) {
   return !block.empty();
 }
 
+std::int32_t firstNulLineOf(const std::string& fileName, LogFamily& family) {
+  const LogFileHandle log(std::fopen(fileName.c_str(), "rb"));
+  if (log == nullptr) return 0;
+  LogText text(!family.decodesInput());
+  LogBlocks blocks(log.get(), family, text, LogBlocks::kToFileEnd, true);
+  std::string block;
+  while (text.firstNulLine() == 0 && blocks.next(block)) {
+    // each block is cleaned, and its NUL bytes counted, as it is read
+  }
+  return text.firstNulLine();
+}
+
 }  // namespace vorprep

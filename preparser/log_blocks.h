@@ -45,6 +45,11 @@ class LogBlocks {
   bool failed_ = false;
 };
 
+// The line that the one-thread frame names as the first with a NUL byte in
+// `fileName` (LogText::firstNulLine over the file read in blocks), 0 when
+// there is none or the file cannot be read.
+std::int32_t firstNulLineOf(const std::string& fileName, LogFamily& family);
+
 // Hands every line of `blocks` to handle(line), the unended last line too;
 // false when a read failed. `pending` and `line` are the caller's buffers.
 template <class Handle>

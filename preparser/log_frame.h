@@ -26,10 +26,6 @@ using LogFileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // LogFamily::decodeInput).
 inline constexpr std::size_t kReadPiece = 1 << 16;
 
-// The line that the one-thread frame names as the first with a NUL byte in
-// `fileName` (LogText::firstNulLine over the file read in kReadPiece
-// blocks), 0 when there is none or the file cannot be read.
-std::int32_t firstNulLineOf(const std::string& fileName, bool eightBit);
 
 // What the frame counted in one log file.
 struct FileTally {

@@ -133,21 +133,6 @@ void closeLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile, const 
   family.finishFile(path);
 }
 
-std::int32_t firstNulLineOf(const std::string& fileName, bool eightBit) {
-  const LogFileHandle log(std::fopen(fileName.c_str(), "rb"));
-  if (log == nullptr) return 0;
-  LogText text(eightBit);
-  std::string piece(kReadPiece, '\0');
-  while (text.firstNulLine() == 0) {
-    piece.resize(kReadPiece);
-    const std::size_t got = std::fread(piece.data(), 1, kReadPiece, log.get());
-    if (got == 0) break;
-    piece.resize(got);
-    text.clean(piece);
-  }
-  return text.firstNulLine();
-}
-
 void readLOGparse(LogFamily& family, ParseRun& path) {
   MetaFile metaFile;
   const LogFileHandle log = openLogFrame(family, path, metaFile);

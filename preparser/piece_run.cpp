@@ -223,7 +223,7 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
       // The one-thread frame counts the line of the first NUL byte by its
       // blocks of the file (a lone CR in the block before the NUL is not
       // counted yet); the same count is made again here.
-      tally.firstNulLine = nulSeen ? firstNulLineOf(plan.files[piece.file], !family->decodesInput()) : 0;
+      tally.firstNulLine = nulSeen ? firstNulLineOf(plan.files[piece.file], *family) : 0;
       nulSeen = false;
       closeLogFrame(*family, path, metaFile, tally);
       path.filters.bannedLinesTotal += path.filters.bannedLines;

@@ -29,15 +29,17 @@ build-deps:
 	fi
 
 # Everything the tests need: the build tools, Chromium, Node.js and npm for
-# the browser test, and playwright-core (pinned by tests/e2e/package-lock.json).
+# the browser test, playwright-core (pinned by tests/e2e/package-lock.json),
+# and valgrind for the memcheck test.
 deps: build-deps
 	@missing=""; \
 	[ -x /usr/bin/chromium ] || missing="$$missing chromium"; \
+	command -v valgrind >/dev/null 2>&1 || missing="$$missing valgrind"; \
 	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
 	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
 	if [ -n "$$missing" ]; then \
-	  echo "Installing browser test dependencies:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  echo "Installing test dependencies:$$missing"; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 $$missing; \
 	fi
 	@if [ ! -f $(E2E)/node_modules/playwright-core/package.json ]; then \
 	  echo "Installing playwright-core for the browser test..."; \
@@ -72,8 +74,9 @@ test-asan: deps
 test: test-plain test-asan test-tsan test-fuzz
 
 # The tests of the parallel paths (names matching TSAN_TESTS) under
-# ThreadSanitizer; only the test programs that hold such tests are built.
-TSAN_TARGETS = $(basename $(notdir $(shell grep -lE '$(TSAN_TESTS)' tests/*/*_test.cpp)))
+# ThreadSanitizer; only the test programs (one per area, <area>_tests) that
+# hold such tests are built.
+TSAN_TARGETS = $(sort $(foreach f,$(shell grep -lE '$(TSAN_TESTS)' tests/*/*_test.cpp),$(word 2,$(subst /, ,$(f)))_tests))
 test-tsan: build-deps
 	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_TSAN=ON >/dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target Vorprep Vortally $(TSAN_TARGETS)

@@ -2,7 +2,8 @@
 // Counter-Strike sample: Vorprep writes the meta log, Vortally the site, and
 // neither may read uninitialised or freed memory or lose memory, also on the
 // way out of a failing run. Skipped in sanitized builds (memcheck cannot run
-// them) and where valgrind is not installed.
+// them); fails where valgrind is not installed (`make deps` installs it), so
+// that a machine without it cannot pass the suite unchecked.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -50,7 +51,7 @@ bool Sanitized() {
 
 TEST(Memcheck, WholeRunsOfBothProgramsAndTheirFailures) {
   if (Sanitized()) GTEST_SKIP() << "memcheck cannot run sanitized programs";
-  if (Valgrind().empty()) GTEST_SKIP() << "valgrind is not installed";
+  ASSERT_FALSE(Valgrind().empty()) << "valgrind is not installed (make deps installs it)";
   TempDir dir;
   fs::copy_file(std::string(VOR_SOURCE_DIR) + "/samples/cs/L0805064.log", dir / "cs.log");
   ASSERT_EQ(RunProgram(VORTALLY_BIN, {"--init-site"}, dir.path()).exitCode, 0);

@@ -61,7 +61,8 @@ PieceReader::PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& fam
     : file_(openAt(plan.files[piece.file], piece.begin)),
       text_(!family.decodesInput(), piece.begin == 0),
       blocks_(file_.get(), family, text_, piece.end - piece.begin, piece.lastOfFile),
-      buffers_(buffers) {}
+      buffers_(buffers),
+      maxLine_(plan.lineBytes) {}
 
 std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece& piece, ParseRun& run) {
   run.logFileNo = static_cast<std::int32_t>(piece.file) + 1;
@@ -99,7 +100,7 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
   std::string line;
   FileTally ignored;
   const auto dropped = [&](FragLine* made) { return made != nullptr && passesBanFilter(*made, run) ? 1 : 0; };
-  forEachLine(lead, pending, line, lineHandler(*family, run, ignored, dropped));
+  forEachLine(lead, pending, line, lineHandler(*family, run, ignored, dropped), context.plan.lineBytes);
   restartProgress(run);
   family = family->clone();  // without the reports of the warm-up
 }

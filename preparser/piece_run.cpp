@@ -242,6 +242,7 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
 
   RunPlan plan;
   plan.files = files;
+  if (path.lineBytes > 0) plan.lineBytes = path.lineBytes;
   const std::uint64_t pieceBytes = path.pieceBytes > 0 ? path.pieceBytes : kPieceBytes;
   if (!planPieces(plan, pieceBytes, path.cutOffsets, prototype->decodesInput())) return false;
   std::uint64_t total = 0;

@@ -70,4 +70,6 @@ void Print(const char* format, ...) {
 
 void FlushConsole() { installed->flush(); }
 
+Console& installedConsole() { return *installed; }
+
 }  // namespace vor

@@ -70,5 +70,8 @@ class ConsoleScope {
 void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Flushes this thread's installed console.
 void FlushConsole();
+// The console installed on this thread, for another thread to print to
+// while this one waits for it (never both at once).
+Console& installedConsole();
 
 }  // namespace vor

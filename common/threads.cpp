@@ -1,12 +1,18 @@
 // The thread count of a run and the parallel task loop.
 #include "common/threads.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,8 +30,44 @@ unsigned threadCountFor(const char* value, unsigned cores) {
   return n == 0 ? cores : static_cast<unsigned>(n);
 }
 
+unsigned quotaCores(std::string_view cpuMax) {
+  // Two whole numbers: the microseconds of CPU time granted per period.
+  const auto number = [&](std::uint64_t& value) {
+    const std::size_t start = cpuMax.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    cpuMax.remove_prefix(start);
+    std::size_t digits = 0;
+    value = 0;
+    while (digits < cpuMax.size() && cpuMax[digits] >= '0' && cpuMax[digits] <= '9' && digits < 18)
+      value = value * 10 + static_cast<std::uint64_t>(cpuMax[digits++] - '0');
+    cpuMax.remove_prefix(digits);
+    return digits > 0;
+  };
+  std::uint64_t quota = 0;
+  std::uint64_t period = 0;
+  if (!number(quota) || !number(period) || quota == 0 || period == 0) return 0;
+  const std::uint64_t cores = (quota + period - 1) / period;
+  return static_cast<unsigned>(std::min<std::uint64_t>(cores, 1u << 20));
+}
+
+unsigned usableCores() {
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  if (sched_getaffinity(0, sizeof mask, &mask) == 0) {
+    const int allowed = CPU_COUNT(&mask);
+    if (allowed > 0) cores = std::min(cores, static_cast<unsigned>(allowed));
+  }
+  std::ifstream cpuMax("/sys/fs/cgroup/cpu.max");
+  if (cpuMax) {
+    const std::string text((std::istreambuf_iterator<char>(cpuMax)), std::istreambuf_iterator<char>());
+    if (const unsigned quota = quotaCores(text); quota > 0) cores = std::min(cores, quota);
+  }
+  return cores;
+}
+
 unsigned threadCount() {
-  static const unsigned count = threadCountFor(std::getenv(kThreadsVariable), std::thread::hardware_concurrency());
+  static const unsigned count = threadCountFor(std::getenv(kThreadsVariable), usableCores());
   return count;
 }
 

@@ -1,11 +1,13 @@
 // How many cores a run may use, and a parallel loop over numbered tasks.
 // Both programs read the limit from the environment variable
 // VORSTATS_THREADS (a positive whole number; 1 runs everything on the
-// calling thread); without it they use every core the machine reports.
+// calling thread); without it they use every core the process may run on
+// (its affinity mask, e.g. under taskset, and a container's CPU quota).
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 namespace vor {
 
@@ -13,9 +15,19 @@ namespace vor {
 inline constexpr const char* kThreadsVariable = "VORSTATS_THREADS";
 
 // The number of threads a run may use: VORSTATS_THREADS when it holds a
-// positive whole number (at most 1024), else the machine's core count
-// (at least 1). Read once, on first use.
+// positive whole number (at most 1024), else usableCores(). Read once, on
+// first use.
 unsigned threadCount();
+
+// The cores the calling thread may use now: the machine's core count,
+// lowered to the CPUs of its affinity mask and to the CPU quota of its
+// control group (cgroup v2 "cpu.max"); at least 1.
+unsigned usableCores();
+
+// The cores that a cgroup v2 "cpu.max" text grants ("<quota> <period>" in
+// microseconds, rounded up to whole cores), 0 when it sets no limit ("max",
+// empty or unreadable text).
+unsigned quotaCores(std::string_view cpuMax);
 
 // What threadCount() would return for the variable's text `value`
 // (nullptr: not set) on a machine with `cores` cores.

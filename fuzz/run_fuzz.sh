@@ -26,7 +26,7 @@ TIMEOUT=${FUZZ_TIMEOUT:-5}
 MAX_LEN=65536
 
 FAMILIES="unreal halflife quake2 quake3 ngstats quakeworld tribes heretic2"
-ALL_TARGETS="player_lists meta_log config score_file template"
+ALL_TARGETS="pieces player_lists meta_log config score_file template"
 for f in $FAMILIES; do ALL_TARGETS="family_$f $ALL_TARGETS"; done
 TARGETS=${*:-$ALL_TARGETS}
 
@@ -69,6 +69,24 @@ seed_logs() {
   done
 }
 
+# seed_pieces <dir> <mode> <files...>: the first 16 KB of each log behind the
+# three option bytes of the pieces target (game mode <mode>, plain and
+# notes; pieces of 48 and 1040 bytes, one of them over two files; 2 to 4
+# threads, the standard line cap or one of 40 bytes).
+seed_pieces() {
+  sdir=$1; mode=$2; shift 2
+  for src in "$@"; do
+    [ -f "$src" ] || continue
+    name=$(basename "$src")
+    for opts in "$mode 1 0" "$((mode + 128)) 160 13" "$mode 32 2"; do
+      set -- $opts
+      out="$sdir/$name.$1.$2.$3"
+      printf "\\$(printf %o "$1")\\$(printf %o "$2")\\$(printf %o "$3")" >"$out"
+      head -c 16384 "$src" >>"$out"
+    done
+  done
+}
+
 make_seeds() {
   target=$1
   dir="$BUILD/seeds/$target"
@@ -87,6 +105,16 @@ make_seeds() {
     family_tribes) seed_logs "$dir" "$ROOT"/samples/t/*.log ;;
     family_quakeworld) seed_logs "$dir" "$ROOT"/samples/qw/*.log ;;
     family_heretic2) seed_logs "$dir" "$ROOT"/samples/hr2/*.log ;;
+    pieces) seed_pieces "$dir" 1 "$ROOT"/samples/hl/*.log
+            seed_pieces "$dir" 47 "$ROOT"/samples/cs/*.log "$ROOT"/tests/fixtures/halflife/*.log
+            seed_pieces "$dir" 45 "$ROOT"/samples/hl/*.log
+            seed_pieces "$dir" 2 "$ROOT"/samples/q2/*.log "$ROOT"/tests/fixtures/quake2/*.log
+            seed_pieces "$dir" 16 "$ROOT"/samples/q3a/*.log "$ROOT"/tests/fixtures/quake3/*.log
+            seed_pieces "$dir" 14 "$ROOT"/samples/ut/*.log "$ROOT"/tests/fixtures/ngstats/*.log
+            seed_pieces "$dir" 23 "$ROOT"/samples/qw/*.log
+            seed_pieces "$dir" 24 "$ROOT"/samples/t/*.log
+            seed_pieces "$dir" 0 "$ROOT"/samples/u/*.log
+            seed_pieces "$dir" 5 "$ROOT"/samples/hr2/*.log ;;
     meta_log) cp "$ROOT"/fuzz/seeds/meta_log/* "$dir"/ ;;
     config) cp "$ROOT"/site/*.cfg "$dir"/ ;;
     score_file) cp "$ROOT"/fuzz/seeds/score_file/* "$dir"/ ;;
@@ -109,7 +137,9 @@ run_target() {
   if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
     "$bin" -timeout="$TIMEOUT" -rss_limit_mb=2048 "$regressions"/* >"$log.regressions" 2>&1 || status=1
   fi
-  "$bin" -max_len=$MAX_LEN -timeout="$TIMEOUT" -rss_limit_mb=2048 -max_total_time="$SECONDS_EACH" \
+  max_len=$MAX_LEN
+  [ "$target" = pieces ] && max_len=16384  # two whole runs an input, many pieces each
+  "$bin" -max_len=$max_len -timeout="$TIMEOUT" -rss_limit_mb=2048 -max_total_time="$SECONDS_EACH" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$BUILD/seeds/$target" \
     >"$log" 2>&1 || status=1
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

@@ -1,6 +1,8 @@
 // Vorprep's command line, the per-file loop and the run summaries.
 #include "preparser/command_line.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -128,13 +130,57 @@ int selectGameMode(const char* arg) {
   return selected;
 }
 
+namespace {
+
+// Every output of the run: the notes lists, then the meta log.
+std::vector<std::string> outputsOf(const ParseRun& path) {
+  std::vector<std::string> names;
+  if (path.notesMode == 1)
+    for (const std::string& name : path.notesFileName)
+      if (!name.empty()) names.push_back(name);
+  if (!path.metaFileName.empty()) names.push_back(path.metaFileName);
+  return names;
+}
+
+void discardOutputs(const ParseRun& path) {
+  for (const std::string& name : outputsOf(path)) discardOutput(name, path);
+}
+
+// Renames the run's staged outputs into place; 1 when one could not be.
+int publishOutputs(const ParseRun& path) {
+  for (const std::string& name : outputsOf(path)) {
+    std::string reason;
+    if (!publishOutput(name, path, reason)) {
+      Print("Error during Meta Log write...\n  <%s>\n  %s\n", name.c_str(), reason.c_str());
+      discardOutputs(path);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 int run(int argc, char** argv, ParseRun& path, Console& console, FamilyMaker make) {
   const ConsoleScope scope(console);
+  // The outputs are written under a name of this run's own and take their
+  // own names only when the run succeeds: a run that fails leaves the files
+  // of the run before it as they were, and nothing half written.
+  if (path.stagingSuffix.empty()) path.stagingSuffix = ".tmp" + std::to_string(getpid());
+  int code = 0;
   try {
-    return runParse(argc, argv, path, make);
+    code = runParse(argc, argv, path, make);
   } catch (const RunEnded& ended) {
-    return ended.code;
+    code = ended.code;
+  } catch (...) {
+    discardOutputs(path);
+    throw;
   }
+  if (code != 0) {
+    discardOutputs(path);
+    return code;
+  }
+  return publishOutputs(path);
 }
 
 namespace {

@@ -14,6 +14,7 @@ using vor::Console;
 using vor::ConsoleScope;
 using vor::DiscardingConsole;
 using vor::FlushConsole;
+using vor::installedConsole;
 using vor::Print;
 using vor::StdoutConsole;
 

@@ -50,13 +50,14 @@ class LogBlocks {
 // there is none or the file cannot be read.
 std::int32_t firstNulLineOf(const std::string& fileName, LogFamily& family);
 
-// Hands every line of `blocks` to handle(line), the unended last line too;
-// false when a read failed. `pending` and `line` are the caller's buffers.
+// Hands every line of `blocks` to handle(line), the unended last line too,
+// lines longer than `maxLine` in parts (forEachLine); false when a read
+// failed. `pending` and `line` are the caller's buffers.
 template <class Handle>
 bool forEachBlockLine(LogBlocks& blocks, std::string& block, std::string& pending, std::string& line,
-                      Handle&& handle) {
+                      Handle&& handle, std::size_t maxLine = kMaxLineBytes) {
   pending.clear();
-  while (blocks.next(block)) forEachLine(block, pending, line, handle);
+  while (blocks.next(block)) forEachLine(block, pending, line, handle, maxLine);
   if (blocks.failed()) return false;
   if (!pending.empty()) {
     line = std::move(pending);
@@ -68,30 +69,48 @@ bool forEachBlockLine(LogBlocks& blocks, std::string& block, std::string& pendin
 
 // Hands the text of `blocks` to handle(lines), a view of whole lines at a
 // time (the unended last line alone, at the end); false when a read failed.
-// A line split between blocks is joined in `pending`.
+// A line split between blocks is joined in `pending`. A line longer than
+// `maxLine` is handed in parts of `maxLine` bytes, each alone, as
+// forEachBlockLine hands them.
 template <class Handle>
-bool forEachBlockText(LogBlocks& blocks, std::string& block, std::string& pending, Handle&& handle) {
+bool forEachBlockText(LogBlocks& blocks, std::string& block, std::string& pending, Handle&& handle,
+                      std::size_t maxLine = kMaxLineBytes) {
   pending.clear();
   while (blocks.next(block)) {
-    std::size_t from = 0;
-    if (!pending.empty()) {
-      const std::size_t lf = block.find('\n');
-      if (lf == std::string::npos) {
-        pending += block;
+    std::string_view rest(block);
+    while (!rest.empty()) {
+      if (!pending.empty()) {
+        // The rest of a line begun in an earlier block.
+        const std::size_t room = maxLine - pending.size();
+        const std::size_t lf = rest.substr(0, std::min(room, rest.size())).find('\n');
+        if (lf == std::string_view::npos && rest.size() < room) {
+          pending.append(rest);
+          break;
+        }
+        const std::size_t end = lf == std::string_view::npos ? room : lf + 1;
+        pending.append(rest.substr(0, end));
+        handle(std::string_view(pending));
+        pending.clear();
+        rest.remove_prefix(end);
         continue;
       }
-      pending.append(block, 0, lf + 1);
-      handle(std::string_view(pending));
-      pending.clear();
-      from = lf + 1;
+      const std::size_t last = rest.rfind('\n');
+      if (last != std::string_view::npos && last < maxLine) {
+        // Whole lines, none of them longer than maxLine.
+        handle(rest.substr(0, last + 1));
+        rest.remove_prefix(last + 1);
+        continue;
+      }
+      // One line (or its part) at a time.
+      const std::size_t lf = rest.substr(0, std::min(maxLine, rest.size())).find('\n');
+      if (lf == std::string_view::npos && rest.size() < maxLine) {
+        pending.assign(rest);
+        break;
+      }
+      const std::size_t end = lf == std::string_view::npos ? maxLine : lf + 1;
+      handle(rest.substr(0, end));
+      rest.remove_prefix(end);
     }
-    const std::size_t last = block.rfind('\n');
-    if (last == std::string::npos || last < from) {
-      pending.append(block, from, std::string::npos);
-      continue;
-    }
-    handle(std::string_view(block).substr(from, last + 1 - from));
-    pending.append(block, last + 1, std::string::npos);
   }
   if (blocks.failed()) return false;
   if (!pending.empty()) handle(std::string_view(pending));

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,13 @@ using LogFileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // The frame reads a log file in blocks of this size (even, see
 // LogFamily::decodeInput).
 inline constexpr std::size_t kReadPiece = 1 << 16;
+
+// The most bytes a log line may hold, its line end included. A longer line
+// is handed on as several lines: its first kMaxLineBytes bytes, the next
+// ones, and so on, each read, counted and parsed as a line of its own (as a
+// reader with a line buffer of this size would take it), so that no line
+// is ever held whole in memory, however long it is.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
 
 // What the frame counted in one log file.
@@ -48,21 +57,39 @@ LogFileHandle openLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile
 // file's summary line, then the family's report.
 void closeLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile, const FileTally& tally);
 
-// Hands every whole line of cleaned `text` to handle(line), joined with
-// the unended rest of the text before (`pending`); the unended rest of
-// `text` is left in `pending`. `line` is the caller's reused buffer.
+// Hands every line of cleaned `text` to handle(line), joined with the
+// unended rest of the text before (`pending`); the unended rest of `text`
+// is left in `pending`. A line longer than `maxLine` bytes is handed on in
+// parts of `maxLine` bytes (kMaxLineBytes), so `pending` never holds as
+// much. `line` is the caller's reused buffer.
 template <class Handle>
-void forEachLine(const std::string& text, std::string& pending, std::string& line, Handle&& handle) {
+void forEachLine(const std::string& text, std::string& pending, std::string& line, Handle&& handle,
+                 std::size_t maxLine = kMaxLineBytes) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
   std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+  while (start < size) {
+    // The line may take `room` more bytes; pending holds less than maxLine.
+    const std::size_t room = maxLine - pending.size();
+    const std::size_t window = std::min(room, size - start);
+    const void* lf = std::memchr(data + start, '\n', window);
+    std::size_t end = 0;  // the line (or its part) is [start, end)
+    if (lf != nullptr) {
+      end = static_cast<std::size_t>(static_cast<const char*>(lf) - data) + 1;
+    } else if (window == room) {
+      end = start + room;  // a full part of an over-long line
+    } else {
+      break;
+    }
     if (pending.empty()) {
-      line.assign(text, start, end + 1 - start);
+      line.assign(text, start, end - start);
     } else {
       line = std::move(pending);
       pending.clear();
-      line.append(text, start, end + 1 - start);
+      line.append(text, start, end - start);
     }
     handle(line);
+    start = end;
   }
   pending.append(text, start, std::string::npos);
 }

@@ -155,7 +155,7 @@ void connect(std::string_view line, const Fields& fields, NgStatsPlayers& player
              ParseRun& path) {
   const std::int32_t number = numberOf(fields[4]);
   if (!isTrackedNumber(number)) {
-    Print("UT-Name-Err: Player number in ngStats (%ld>%ld)! Email Tobrin!\n",
+    Print("UT-Name-Err: Player number in ngStats (%ld>%ld)! Please report this line on the Vorstats issue tracker.\n",
           static_cast<long>(number), static_cast<long>(kMaxTrackedPlayers));
     Print("             <%.*s>\n", static_cast<int>(line.size()), line.data());
     return;
@@ -176,7 +176,7 @@ void logVersion(const Fields& fields) {
   if (containsText(version, "1.2")) return;
   Print("UT-Version-Err: ngStats Log Version %.*s has changed, was 1.2!\n",
         static_cast<int>(version.size()), version.data());
-  Print("                Might cause problems... email Tobrin!\n");
+  Print("                Might cause problems... please report the version on the Vorstats issue tracker.\n");
 }
 
 // The weapon column of a kill: the first of the kill weapons whose name the
@@ -190,7 +190,7 @@ bool killWeapon(std::string_view field, const vor::Vocabulary& v, std::string& c
       return true;
     }
   }
-  Print("UT-Weap-Err: Unrecognised Weapon <%.*s>! Email Tobrin!\n", static_cast<int>(field.size()),
+  Print("UT-Weap-Err: Unrecognised Weapon <%.*s>! Please report the weapon on the Vorstats issue tracker.\n", static_cast<int>(field.size()),
         field.data());
   return false;
 }
@@ -243,7 +243,7 @@ bool suicide(std::string_view line, const Fields& fields, const vor::Vocabulary&
     std::size_t i = 0;
     while (i < v.envi.size() && !containsText(fields[4], v.envi[i])) ++i;
     if (i == v.envi.size()) {
-      Print("Unreal-Enviro-Err: Unrecognised suicide <%.*s>!\n Email Tobrin!<%.*s>\n",
+      Print("Unreal-Enviro-Err: Unrecognised suicide <%.*s>!\n Please report this line on the Vorstats issue tracker: <%.*s>\n",
             static_cast<int>(fields[4].size()), fields[4].data(), static_cast<int>(line.size()),
             line.data());
       return false;

@@ -13,6 +13,7 @@
 #include "common/game_catalogue.h"
 #include "common/meta_line.h"
 #include "common/vocabulary.h"
+#include "preparser/output_names.h"
 #include "preparser/console.h"
 
 namespace vorprep {
@@ -107,7 +108,7 @@ void FindListOfPlayersMaps(ParseRun& path) {
   allocateSlots(path.tmpMap, lines, "tmpMap");
 
   File meta;
-  meta.file = std::fopen(path.metaFileName.c_str(), "rb");
+  meta.file = std::fopen(stagedOutputName(path.metaFileName, path).c_str(), "rb");
   if (meta.file == nullptr) {
     Print("Can't >>open<< your log file...\n  <%s>\n", path.logFileName.c_str());
     EndRun(1);
@@ -154,7 +155,7 @@ void DumpExtraNotesFiles(ParseRun& path) {
   for (int list = 0; list < kNotesFiles; ++list) {
     const std::string& name = path.notesFileName[list];
     File out;
-    out.file = std::fopen(name.c_str(), "wb");
+    out.file = std::fopen(stagedOutputName(name, path).c_str(), "wb");
     if (out.file == nullptr) {
       Print("Can't open >>write<< write Meta Log file...\n  <%s>\n", name.c_str());
       EndRun(1);

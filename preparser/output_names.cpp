@@ -12,7 +12,9 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "common/game_catalogue.h"
@@ -167,6 +169,48 @@ std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t
 std::string& calcCurrentLogTime(std::string& text, const std::array<std::int32_t, 6>& base) {
   DateTimeText fresh;
   return calcCurrentLogTime(text, base, fresh);
+}
+
+namespace {
+
+// The file that output `name` finally is: `name`, or the target of the
+// link `name`; empty when the output is written in place.
+std::string finalOutputName(const std::string& name, const RunOptions& options) {
+  if (options.stagingSuffix.empty() || name.empty()) return {};
+  struct stat status {};
+  if (lstat(name.c_str(), &status) != 0) return errno == ENOENT ? name : std::string();
+  if (S_ISREG(status.st_mode)) return name;
+  if (!S_ISLNK(status.st_mode)) return {};
+  char* const target = realpath(name.c_str(), nullptr);
+  if (target == nullptr) return {};
+  std::string resolved(target);
+  std::free(target);
+  if (stat(resolved.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return resolved;
+}
+
+}  // namespace
+
+std::string stagedOutputName(const std::string& name, const RunOptions& options) {
+  const std::string target = finalOutputName(name, options);
+  return target.empty() ? name : target + options.stagingSuffix;
+}
+
+bool publishOutput(const std::string& name, const RunOptions& options, std::string& reason) {
+  const std::string target = finalOutputName(name, options);
+  if (target.empty()) return true;
+  const std::string staged = target + options.stagingSuffix;
+  struct stat status {};
+  if (lstat(staged.c_str(), &status) != 0) return true;  // not written by this run
+  if (std::rename(staged.c_str(), target.c_str()) == 0) return true;
+  reason = std::strerror(errno);
+  std::remove(staged.c_str());
+  return false;
+}
+
+void discardOutput(const std::string& name, const RunOptions& options) {
+  const std::string target = finalOutputName(name, options);
+  if (!target.empty()) std::remove((target + options.stagingSuffix).c_str());
 }
 
 }  // namespace vorprep

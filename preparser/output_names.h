@@ -22,6 +22,23 @@ std::string& MakeDefaultMetaFileName(std::string& name, ParseRun& path);
 // exit code 1 on a name that cannot carry the notes extensions.
 void MakeNotesFileNames(const std::string& name, RunOptions& path);
 
+// Where output `name` is written while the run goes on: `name` plus the
+// run's stagingSuffix, in the same directory, so that the file under its
+// own name changes only when the run has succeeded (publishOutput). A name
+// that is a symbolic link to a regular file is staged beside its target;
+// one that is no regular file (a device, a directory) and a run without a
+// suffix are written in place. The same answer for the whole run as long as
+// nobody else changes the name.
+std::string stagedOutputName(const std::string& name, const RunOptions& options);
+
+// Renames the staged output `name` into place (nothing to do when it was
+// written in place or not written at all); false, with the operating
+// system's reason in `reason`, when the rename failed.
+bool publishOutput(const std::string& name, const RunOptions& options, std::string& reason);
+
+// Removes the staged output `name`, if there is one.
+void discardOutput(const std::string& name, const RunOptions& options);
+
 // Stores the file's modification time, as local time, in logDate (year from
 // 1900, month 0..11). When it cannot be read, logDate is set to
 // 1970-01-01 00:00:00 so the printed date is plainly a placeholder.

@@ -1,5 +1,5 @@
 // The per-file parse frame shared by every parser family: meta log name and
-// header, reading the log line by line (whole lines, whatever their length),
+// header, reading the log line by line (whole lines up to kMaxLineBytes),
 // and the per-file summary.
 #include <cstdio>
 #include <cstring>
@@ -102,7 +102,7 @@ LogFileHandle openLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile
     EndRun(1);
   }
   const bool first = path.logFileNo == 1;
-  if (!metaFile.open(path.metaFileName, !first)) {
+  if (!metaFile.open(stagedOutputName(path.metaFileName, path), !first)) {
     Print("Can't open >>write<< write Meta Log file...\n  <%s>\n", path.metaFileName.c_str());
     EndRun(1);
   }
@@ -143,10 +143,14 @@ void readLOGparse(LogFamily& family, ParseRun& path) {
   std::string line;
   LogText text(!family.decodesInput());
   LogBlocks blocks(log.get(), family, text, LogBlocks::kToFileEnd, true);
-  const bool read = forEachBlockLine(blocks, block, pending, line, [&](std::string& whole) {
-    path.logLineNo = ++tally.logLines;
-    tally.fragLines += handleLine(family, whole, metaFile, path);
-  });
+  const std::size_t maxLine = path.lineBytes > 0 ? path.lineBytes : kMaxLineBytes;
+  const bool read = forEachBlockLine(
+      blocks, block, pending, line,
+      [&](std::string& whole) {
+        path.logLineNo = ++tally.logLines;
+        tally.fragLines += handleLine(family, whole, metaFile, path);
+      },
+      maxLine);
   if (!read) {
     Print("Error during log read...\n");
     EndRun(1);

@@ -36,6 +36,10 @@ struct RunOptions {
   // Output names.
   std::string metaFileName;                         // meta log being written
   std::array<std::string, kNotesFiles> notesFileName;
+  // Set by the driver: the outputs are written under their name with this
+  // suffix and renamed into place when the run has succeeded (see
+  // stagedOutputName); empty: written in place.
+  std::string stagingSuffix;
 
   // How the run may be split for parsing on several threads. 0: the thread
   // count comes from VORSTATS_THREADS (vor::threadCount), pieces have their
@@ -46,6 +50,9 @@ struct RunOptions {
   unsigned threads = 0;
   std::uint64_t pieceBytes = 0;
   std::vector<std::uint64_t> cutOffsets;
+  // The most bytes a log line may hold before it is read as several lines;
+  // 0: kMaxLineBytes (log_frame.h). Tests set a small one.
+  std::size_t lineBytes = 0;
 };
 
 // Obituary and event patterns split at their "@" (see obituaries.h).

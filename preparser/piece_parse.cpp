@@ -10,6 +10,26 @@ namespace vorprep {
 
 namespace {
 
+// The messages of a speculative parse, kept for the writing thread. A piece
+// whose messages grow past kMaxPieceMessages (a log of over-long lines that
+// each bring a warning with the line) is given up: it is parsed again in
+// order, printing as it goes, instead of being kept and copied.
+constexpr std::size_t kMaxPieceMessages = std::size_t{4} << 20;
+
+struct TooManyMessages {};
+
+class PieceConsole final : public Console {
+ public:
+  void vprint(const char* format, std::va_list args) override __attribute__((format(printf, 2, 0))) {
+    kept_.vprint(format, args);
+    if (kept_.text().size() > kMaxPieceMessages) throw TooManyMessages{};
+  }
+  std::string take() { return kept_.take(); }
+
+ private:
+  CapturingConsole kept_;
+};
+
 // `name` open for reading at byte `at`; null when that fails.
 LogFileHandle openAt(const std::string& name, std::uint64_t at) {
   LogFileHandle file(std::fopen(name.c_str(), "rb"));
@@ -61,7 +81,8 @@ PieceReader::PieceReader(const RunPlan& plan, const Piece& piece, LogFamily& fam
     : file_(openAt(plan.files[piece.file], piece.begin)),
       text_(!family.decodesInput(), piece.begin == 0),
       blocks_(file_.get(), family, text_, piece.end - piece.begin, piece.lastOfFile),
-      buffers_(buffers) {}
+      buffers_(buffers),
+      maxLine_(plan.lineBytes) {}
 
 std::unique_ptr<LogFamily> pieceFamily(const PieceContext& context, const Piece& piece, ParseRun& run) {
   run.logFileNo = static_cast<std::int32_t>(piece.file) + 1;
@@ -99,7 +120,7 @@ void warmUp(const PieceContext& context, const Piece& piece, std::unique_ptr<Log
   std::string line;
   FileTally ignored;
   const auto dropped = [&](FragLine* made) { return made != nullptr && passesBanFilter(*made, run) ? 1 : 0; };
-  forEachLine(lead, pending, line, lineHandler(*family, run, ignored, dropped));
+  forEachLine(lead, pending, line, lineHandler(*family, run, ignored, dropped), context.plan.lineBytes);
   restartProgress(run);
   family = family->clone();  // without the reports of the warm-up
 }
@@ -108,7 +129,7 @@ void speculate(const RunPlan& plan, const Piece& piece, std::unique_ptr<LogFamil
                std::unique_ptr<ParseRun> run, PieceOutput output, ReadBuffers& buffers, PieceResult& result) {
   result.output = std::move(output);
   result.output.clear();
-  CapturingConsole console;
+  PieceConsole console;
   const ConsoleScope scope(console);
   try {
     result.start = family->clone();

@@ -36,14 +36,15 @@ class PieceReader {
   // or read.
   template <class Handle>
   bool forEachLine(Handle&& handle) {
-    return file_ != nullptr && forEachBlockLine(blocks_, buffers_.block, buffers_.pending, buffers_.line, handle);
+    return file_ != nullptr &&
+           forEachBlockLine(blocks_, buffers_.block, buffers_.pending, buffers_.line, handle, maxLine_);
   }
 
   // The same, whole lines at a time: handle(lines) gets a view of one or
   // more whole lines.
   template <class Handle>
   bool forEachText(Handle&& handle) {
-    return file_ != nullptr && forEachBlockText(blocks_, buffers_.block, buffers_.pending, handle);
+    return file_ != nullptr && forEachBlockText(blocks_, buffers_.block, buffers_.pending, handle, maxLine_);
   }
 
   // As in FileTally, the line counted from the piece start.
@@ -55,6 +56,7 @@ class PieceReader {
   LogText text_;
   LogBlocks blocks_;
   ReadBuffers& buffers_;
+  std::size_t maxLine_;
 };
 
 // What a worker made of one piece.

@@ -99,6 +99,13 @@ class BufferPool {
   std::vector<Buffer> free_;
 };
 
+// Drops every message unformatted: the messages of a piece's digest and
+// warm-up are never shown, and a log of long lines brings long ones.
+class SilentConsole final : public Console {
+ public:
+  void vprint(const char*, std::va_list) override {}
+};
+
 // The carry of each piece start, chained in order from the digests.
 class CarryChain {
  public:
@@ -146,7 +153,7 @@ void parsePieceAhead(const PieceContext& context, std::size_t k, CarryChain* cha
   PieceResult result;
   bool carried = chain == nullptr;
   try {
-    DiscardingConsole dropped;
+    SilentConsole dropped;
     std::unique_ptr<LogFamily> family;
     auto run = std::make_unique<ParseRun>(context.run);
     ReadBuffers buffers = pool.read.take();
@@ -242,6 +249,7 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
 
   RunPlan plan;
   plan.files = files;
+  if (path.lineBytes > 0) plan.lineBytes = path.lineBytes;
   const std::uint64_t pieceBytes = path.pieceBytes > 0 ? path.pieceBytes : kPieceBytes;
   if (!planPieces(plan, pieceBytes, path.cutOffsets, prototype->decodesInput())) return false;
   std::uint64_t total = 0;
@@ -273,9 +281,10 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
   PieceBoard board(plan.pieces.size(), std::min<std::size_t>(3 * std::size_t{threads} + 2, kMaxPiecesInFlight));
   PiecePools pool;
 
-  // The writing thread keeps its messages until the workers are done, then
-  // they go to the run's console in one piece (also when the run ends).
-  CapturingConsole writerConsole;
+  // The writing thread prints to the run's console, installed on this
+  // thread: this thread only runs tasks until the loop ends, and the
+  // workers print to consoles of their own, so only the writer prints to it.
+  Console& runConsole = installedConsole();
   std::exception_ptr ended;
   try {
     // Task 0 writes (it mostly waits, so it comes on top of the workers).
@@ -289,7 +298,7 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
         }
         return;
       }
-      const ConsoleScope scope(writerConsole);
+      const ConsoleScope scope(runConsole);
       try {
         writeInOrder(plan, family.clone(), path, board, pool);
       } catch (...) {
@@ -300,8 +309,6 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
   } catch (...) {
     ended = std::current_exception();
   }
-  const std::string text = writerConsole.take();
-  if (!text.empty()) Print("%s", text.c_str());
   if (ended) std::rethrow_exception(ended);
   return true;
 }

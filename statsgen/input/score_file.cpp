@@ -61,12 +61,14 @@ const std::array<std::array<std::int32_t, kMaxEvents>, vor::kGameModes> evntSc =
 namespace {
 
 void printScores(const MetaLogData& gInfo, std::int32_t count) {
+  // Eight scores a line; a new line is begun only for a score that follows,
+  // so a listing of a multiple of 8 ends with its line end too.
   Print(".CfgScore: ");
   for (std::int32_t j = 0; j < count; ++j) {
+    if (j > 0 && j % 8 == 0) Print("\n.CfgScore: ");
     Print("%2ld[%3ld] ", static_cast<long>(j), static_cast<long>(gInfo.eventScore[static_cast<size_t>(j)]));
-    if ((j + 1) % 8 == 0) Print("\n.CfgScore: ");
   }
-  if (count % 8 != 0) Print("\n");
+  Print("\n");
 }
 
 }  // namespace

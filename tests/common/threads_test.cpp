@@ -2,6 +2,7 @@
 #include "common/threads.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -21,6 +22,38 @@ TEST(ThreadCount, ReadsPositiveWholeNumbersAndFallsBackToTheCores) {
   };
   for (const Case& c : cases) EXPECT_EQ(vor::threadCountFor(c.value, 8), c.expected) << (c.value ? c.value : "unset");
   EXPECT_EQ(vor::threadCountFor(nullptr, 0), 1u);  // a machine that reports no count
+}
+
+TEST(ThreadCount, CpuQuotaRoundsUpToWholeCores) {
+  struct Case {
+    const char* cpuMax;
+    unsigned cores;  // 0: no limit
+  };
+  const Case cases[] = {
+      {"max 100000\n", 0}, {"200000 100000\n", 2}, {"150000 100000\n", 2}, {"50000 100000\n", 1},
+      {"100000 100000", 1}, {"", 0},                 {"0 100000\n", 0},     {"100000 0\n", 0},
+      {"junk", 0},          {"400000\n", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vor::quotaCores(c.cpuMax), c.cores) << c.cpuMax;
+}
+
+// A process started under `taskset -c 4,5` may run on two CPUs whatever
+// the machine has; the core count follows the affinity mask of the thread.
+TEST(ThreadCount, CoresFollowTheAffinityMask) {
+  cpu_set_t before;
+  CPU_ZERO(&before);
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  int first = 0;
+  while (first < CPU_SETSIZE && !CPU_ISSET(first, &before)) ++first;
+  ASSERT_LT(first, CPU_SETSIZE);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const unsigned cores = vor::usableCores();
+  ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(cores, 1u);
+  EXPECT_LE(vor::usableCores(), static_cast<unsigned>(CPU_COUNT(&before)));
 }
 
 TEST(ParallelFor, RunsEveryTaskOnceWhateverTheThreadCount) {

@@ -82,6 +82,63 @@ TEST(LogBlocks, LinesAndWholeLineViewsAcrossBlockBoundaries) {
   }
 }
 
+// The lines of `text` as a reader with a line buffer of `maxLine` bytes
+// takes them: a longer line in parts of maxLine bytes from its start.
+std::vector<std::string> PartsOf(std::string_view text, std::size_t maxLine) {
+  std::vector<std::string> parts;
+  for (const std::string& line : LinesOf(text))
+    for (std::size_t at = 0; at < line.size(); at += maxLine) parts.push_back(line.substr(at, maxLine));
+  return parts;
+}
+
+TEST(LogBlocks, LinesLongerThanTheCapArriveInParts) {
+  // The 140,000-character line of ManyLines is longer than a block; caps
+  // below a block, of a block and just above it; parts of lines in both
+  // forms, split at the same places.
+  const std::string text = ManyLines();
+  vortest::TempDir dir;
+  vortest::WriteFile(dir / "a.log", text);
+  wordstest::WordsFamily family;
+  for (const std::size_t maxLine : {std::size_t{7}, std::size_t{61}, std::size_t{300}, std::size_t{4096},
+                                    vorprep::kReadPiece, vorprep::kReadPiece + 1, std::size_t{140001}}) {
+    const std::vector<std::string> expected = PartsOf(text, maxLine);
+    {
+      OpenFile log((dir / "a.log").string());
+      vorprep::LogText clean(true);
+      vorprep::LogBlocks blocks(log.file, family, clean, vorprep::LogBlocks::kToFileEnd, true);
+      std::string block, pending, line;
+      std::vector<std::string> lines;
+      EXPECT_TRUE(vorprep::forEachBlockLine(
+          blocks, block, pending, line,
+          [&](std::string& l) { lines.push_back(l); },
+          maxLine));
+      EXPECT_TRUE(lines == expected) << "lines, cap " << maxLine;
+    }
+    {
+      OpenFile log((dir / "a.log").string());
+      vorprep::LogText clean(true);
+      vorprep::LogBlocks blocks(log.file, family, clean, vorprep::LogBlocks::kToFileEnd, true);
+      std::string block, pending;
+      std::vector<std::string> lines;
+      EXPECT_TRUE(vorprep::forEachBlockText(
+          blocks, block, pending,
+          [&](std::string_view view) {
+            for (const std::string& l : LinesOf(view)) {
+              // A view holds whole lines, or one part of a line alone.
+              if (l.size() == maxLine && l.back() != '\n') {
+                EXPECT_EQ(view.size(), maxLine);
+              }
+              lines.push_back(l);
+            }
+          },
+          maxLine));
+      EXPECT_TRUE(lines == expected) << "views, cap " << maxLine;
+    }
+  }
+  // The default cap leaves every line of a normal log whole.
+  EXPECT_EQ(PartsOf(text, vorprep::kMaxLineBytes), LinesOf(text));
+}
+
 TEST(LogBlocks, ARangeReadsItsOwnLinesAndAShortFileFails) {
   const std::string text = ManyLines();
   vortest::TempDir dir;

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "61.00\tsuicide\t5\tNone\tFrozen\tNone",
                    {},
                    "Unreal-Enviro-Err: Unrecognised suicide <Frozen>!\n"
-                   " Email Tobrin!<61.00\tsuicide\t5\tNone\tFrozen\tNone>\n"},
+                   " Please report this line on the Vorstats issue tracker: <61.00\tsuicide\t5\tNone\tFrozen\tNone>\n"},
         RecordCase{"a weapon None drops the kill silently",
                    "12.50\tkill\t3\tFlak Cannon\t5\tNone",
                    {},
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"unknown weapon: message, no meta line",
                    "12.50\tkill\t3\tBFG\t5\tEnforcer",
                    {},
-                   "UT-Weap-Err: Unrecognised Weapon <BFG>! Email Tobrin!\n"},
+                   "UT-Weap-Err: Unrecognised Weapon <BFG>! Please report the weapon on the Vorstats issue tracker.\n"},
         RecordCase{"both weapons unknown: two messages",
                    "12.50\tkill\t3\tBFG\t5\tRailgun",
                    {},
-                   "UT-Weap-Err: Unrecognised Weapon <BFG>! Email Tobrin!\n"
-                   "UT-Weap-Err: Unrecognised Weapon <Railgun>! Email Tobrin!\n"},
+                   "UT-Weap-Err: Unrecognised Weapon <BFG>! Please report the weapon on the Vorstats issue tracker.\n"
+                   "UT-Weap-Err: Unrecognised Weapon <Railgun>! Please report the weapon on the Vorstats issue tracker.\n"},
         RecordCase{"a record of another kind gives nothing", "12.50\tplayer\tPing\t3\t50", {}, ""},
         RecordCase{"stat records are no kills", "99.00\tstat_player\tkills\t3\t4", {}, ""}),
     [](const testing::TestParamInfo<RecordCase>& info) {
@@ -237,7 +237,7 @@ TEST(NgStatsRecords, LogVersionWarning) {
         harness.feedCapturing({std::string("0.00\tinfo\tLog_Version\t") + v.version});
     const std::string warning = std::string("UT-Version-Err: ngStats Log Version ") + v.version +
                                 " has changed, was 1.2!\n"
-                                "                Might cause problems... email Tobrin!\n";
+                                "                Might cause problems... please report the version on the Vorstats issue tracker.\n";
     EXPECT_EQ(printed, v.warns ? warning : "") << v.version;
   }
 }
@@ -247,9 +247,9 @@ TEST(NgStatsRecords, ConnectOutsideThePlayerRangeIsSkipped) {
   harness.feedCapturing(kPrelude);
   EXPECT_EQ(harness.feedCapturing({"3.00\tplayer\tConnect\tEve\t2048\tFalse",
                                    "3.00\tplayer\tConnect\tMal\t-1\tFalse"}),
-            "UT-Name-Err: Player number in ngStats (2048>2048)! Email Tobrin!\n"
+            "UT-Name-Err: Player number in ngStats (2048>2048)! Please report this line on the Vorstats issue tracker.\n"
             "             <3.00\tplayer\tConnect\tEve\t2048\tFalse>\n"
-            "UT-Name-Err: Player number in ngStats (-1>2048)! Email Tobrin!\n"
+            "UT-Name-Err: Player number in ngStats (-1>2048)! Please report this line on the Vorstats issue tracker.\n"
             "             <3.00\tplayer\tConnect\tMal\t-1\tFalse>\n");
   // Player 2047 is the last one tracked.
   harness.feed("3.00\tplayer\tConnect\tZed\t2047\tFalse");

@@ -83,7 +83,7 @@ TEST(NgStatsRun, RealLogParsesWithoutErrors) {
   // is reported, and with no kill records there is no meta line.
   EXPECT_TRUE(Has(result.out,
                   "UT-Version-Err: ngStats Log Version 0.4.2 has changed, was 1.2!\n"
-                  "                Might cause problems... email Tobrin!\n"))
+                  "                Might cause problems... please report the version on the Vorstats issue tracker.\n"))
       << result.out;
   EXPECT_FALSE(Has(result.out, "UT-Name-Err")) << result.out;
   EXPECT_FALSE(Has(result.out, "UT-Weap-Err")) << result.out;
@@ -172,8 +172,9 @@ TEST(NgStatsRun, NotesModeListsWhatTheLogHeld) {
 }
 
 // A player number outside 0..2047 in a kill, head shot or suicide record
-// means a corrupt log: the run ends with exit status 1, and the meta lines
-// written before stay in the meta log.
+// means a corrupt log: the run ends with exit status 1, and like every run
+// that fails it leaves no meta log of its own (the meta lines written before
+// the record are not published).
 TEST(NgStatsRun, PlayerNumberOutsideTheRangeEndsTheRun) {
   const struct {
     const char* record;
@@ -196,9 +197,9 @@ TEST(NgStatsRun, PlayerNumberOutsideTheRangeEndsTheRun) {
     EXPECT_EQ(result.exitCode, 1) << c.record;
     EXPECT_TRUE(Has(result.out, c.message)) << result.out;
     EXPECT_FALSE(Has(result.out, "Parse: Frag Lines")) << result.out;
-    std::vector<std::string> expected = SplitLines(kHeader);
-    expected.push_back(KillsMeta("1", kIndexes)[0]);
-    EXPECT_EQ(SplitLines(ReadFile(dir / "bad.mlg")), expected) << c.record;
+    EXPECT_FALSE(std::filesystem::exists(dir / "bad.mlg")) << c.record;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1)
+        << "only the log";
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "console_capture.h"
 #include "words_family.h"
+#include "preparser/log_frame.h"
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -142,6 +143,35 @@ TEST(ParseFrame, LinesArriveWholeWithTheirLineEnds) {
   EXPECT_EQ(kWords.preparedLines[0], "a b");
   EXPECT_EQ(path->totalLogLines, 4);
   EXPECT_EQ(path->logLineNo, 4);
+}
+
+TEST(ParseFrame, ALineLongerThanTheCapArrivesInParts) {
+  // 3 MB of one line: three parts of 1 MB (the last one with the line
+  // end), each a log line, as a reader with a line buffer of 1 MB takes
+  // them; the line is never held whole. A line of exactly the cap and its
+  // line end: the line, then its line end alone.
+  ASSERT_EQ(vorprep::kMaxLineBytes, std::size_t{1} << 20);
+  TempDir dir;
+  const std::string log = (dir / "long.log").string();
+  const std::size_t cap = vorprep::kMaxLineBytes;
+  WriteFile(log, "first\n" + std::string(3 * cap - 1, 'x') + "\n" + std::string(cap, 'y') + "\nlast\n");
+  auto path = NewRun(1, 1);
+  ParseFile(kWords, *path, log, 1);
+  ASSERT_EQ(kWords.rawLines.size(), 1u + 3u + 2u + 1u);
+  EXPECT_EQ(kWords.rawLines[1], std::string(cap, 'x'));
+  EXPECT_EQ(kWords.rawLines[2], std::string(cap, 'x'));
+  EXPECT_EQ(kWords.rawLines[3], std::string(cap - 1, 'x') + "\n");
+  EXPECT_EQ(kWords.rawLines[4], std::string(cap, 'y'));
+  EXPECT_EQ(kWords.rawLines[5], "\n");
+  EXPECT_EQ(kWords.rawLines[6], "last\n");
+  EXPECT_EQ(path->totalLogLines, 7);
+
+  // The test knob: parts of 4 bytes.
+  WriteFile(log, "abcdefghij\nkl");
+  path = NewRun(1, 1);
+  path->lineBytes = 4;
+  ParseFile(kWords, *path, log, 1);
+  EXPECT_EQ(kWords.rawLines, (std::vector<std::string>{"abcd", "efgh", "ij\n", "kl"}));
 }
 
 // Narrows UTF-16LE text (with its byte-order mark) by dropping zero bytes.

@@ -35,6 +35,7 @@ struct Split {
   unsigned threads = 1;
   std::uint64_t pieceBytes = 0;
   std::vector<std::uint64_t> cuts;
+  std::size_t lineBytes = 0;  // 0: the standard cap of a line
 };
 
 // Everything a run leaves behind.
@@ -61,6 +62,7 @@ Outputs RunSplit(const TempDir& dir, std::vector<std::string> args, const Split&
   path->threads = split.threads;
   path->pieceBytes = split.pieceBytes;
   path->cutOffsets = split.cuts;
+  path->lineBytes = split.lineBytes;
   vorprep::CapturingConsole console;
   Outputs out;
   out.exitCode = vorprep::run(static_cast<int>(argv.size()), argv.data(), *path, console);
@@ -513,6 +515,10 @@ TEST(ParallelCutRule, CutsMoveToTheNextLineEnd) {
       {"a\0\n\0b\0", 6, true, 5, 6},
       {"\n\0a\0", 4, true, 1, 2},
       {"a\n\0b\0\n", 6, true, 1, 6},  // "\n\0" at an odd place is no line end
+      // 16-bit text of an odd length without a place after the offset: the
+      // file's end (the single byte at the end is read once)
+      {"a\0b\0c", 5, true, 1, 5},
+      {"a\0\n", 3, true, 2, 3},
   };
   TempDir dir;
   for (const Case& c : table) {
@@ -521,6 +527,120 @@ TEST(ParallelCutRule, CutsMoveToTheNextLineEnd) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(vorprep::legalCut(file.get(), c.size, c.offset, c.wide), c.cut)
         << "offset " << c.offset << (c.wide ? " (16-bit)" : "");
+  }
+}
+
+// Planning reads the files once, whatever the distance between their line
+// feeds: a stretch without one is not read again for every wanted cut.
+TEST(ParallelCutRule, PlanningReadsEveryByteAtMostOnce) {
+  struct Case {
+    const char* label;
+    std::string text;
+    std::size_t pieces;
+  };
+  const std::size_t size = std::size_t{1} << 20;
+  std::string crLines;
+  while (crLines.size() < size) crLines += std::string(99, 'c') + "\r";
+  std::string lfLines;
+  while (lfLines.size() < size) lfLines += std::string(99, 'l') + "\n";
+  const Case table[] = {
+      {"no line feed", std::string(size, 'A'), 1},
+      {"one line feed at the end", std::string(size - 1, 'A') + "\n", 1},
+      {"lone CR line ends", crLines, 1},  // no place to cut
+      {"a line feed every 100 bytes", lfLines, size / 1024},
+  };
+  TempDir dir;
+  for (const Case& c : table) {
+    WriteFile(dir / "t.log", c.text);
+    vorprep::RunPlan plan;
+    plan.files = {(dir / "t.log").string()};
+    ASSERT_TRUE(vorprep::planPieces(plan, 1024, {}, false)) << c.label;
+    EXPECT_EQ(plan.pieces.size(), c.pieces) << c.label;
+    // A search reads 4 KB first and up to 64 KB while it goes on: a long
+    // stretch costs about size / 64 KB reads, short ones one read a cut.
+    EXPECT_LE(plan.planReads, c.text.size() / 65536 + 8 + plan.pieces.size()) << c.label;
+  }
+  // 16-bit text: the same.
+  WriteFile(dir / "w.log", std::string(size + 1, 'A'));
+  vorprep::RunPlan wide;
+  wide.files = {(dir / "w.log").string()};
+  ASSERT_TRUE(vorprep::planPieces(wide, 1024, {999, 5000, 77777}, true));
+  EXPECT_EQ(wide.pieces.size(), 1u);
+  EXPECT_LE(wide.planReads, size / 65536 + 8);
+}
+
+// An ngStats log (8-bit text, read by the 16-bit decoder) with one line far
+// longer than a piece and an odd size: the run ends, with the one-thread
+// outputs, also when the line is longer than the cap of a line.
+TEST(ParallelPiecewiseRun, NgStatsLineLongerThanAPiece) {
+  const std::string start =
+      "0.00\tinfo\tLog_Standard\tngLog\n0.00\tinfo\tAbsolute_Time\t2001.10.01.20.30.00.000.2.0\n"
+      "0.00\tmap\tTitle\tDeck16\n0.00\tgame_start\n1.00\tplayer\tConnect\tAl\t0\tFalse\n"
+      "1.00\tplayer\tConnect\tBo\t1\tFalse\n";
+  const std::string kill = "10.50\tkill\t0\tEnforcer\t1\tShock Rifle\n";
+  TempDir dir;
+  WriteFile(dir / "ng.log", start + kill + std::string(5301, 'A') + "\n" + kill + kill);
+  ASSERT_EQ(fs::file_size(dir / "ng.log") % 2, 1u);
+  const std::vector<std::string> args = {"-ut", "ng.log"};
+  for (const std::size_t lineBytes : {std::size_t{0}, std::size_t{1000}}) {
+    Split one;
+    one.lineBytes = lineBytes;
+    const Outputs oneThread = RunSplit(dir, args, one);
+    ASSERT_NE(oneThread.console.find("Frag Lines:       3"), std::string::npos) << oneThread.console;
+    for (const Split& split : {Split{2, 512, {}, lineBytes}, Split{3, 64, {}, lineBytes},
+                               Split{3, 0, {start.size() + 1, start.size() + 4000}, lineBytes}})
+      ExpectSame(oneThread, RunSplit(dir, args, split),
+                 "pieces of " + std::to_string(split.pieceBytes) + ", cap " + std::to_string(lineBytes));
+  }
+}
+
+// Lines longer than the cap are read in parts on one thread and in pieces
+// alike: the parts of a line begin at its start, wherever the pieces are
+// cut, in every family that parses in pieces (warm-up, digest and carry).
+TEST(ParallelPiecewiseRun, OverLongLinesArriveInTheSamePartsInPieces) {
+  struct LongCase {
+    LogCase log;
+    std::string marker;  // a long line is put before each line holding it
+  };
+  TempDir logs;
+  WriteFile(logs / "tfa.log", TeamFortressLog());
+  const std::vector<LongCase> table = {
+      {{"-tfa", {(logs / "tfa.log").string()}}, "Loading map"},
+      {{"-q3a", {Source("tests/fixtures/quake3/clock_forms.log")}}, "InitGame"},
+      {{"-q3a", {Source("tests/fixtures/quake3/osp_servertime.log")}}, "Kill:"},
+      {{"-u", {Source("samples/u/server.log")}}, "\n"},
+      {{"-qw", {Source("samples/qw/frags.log")}}, "\n"},
+  };
+  for (const LongCase& c : table) {
+    const std::string original = ReadFile(c.log.files.front());
+    // Before every fifth line holding the marker: a line of 5 to 12 parts,
+    // its text the line after it, over and over, so that parts of it
+    // look like log lines.
+    std::string text;
+    int seen = 0;
+    for (std::size_t start = 0; start < original.size();) {
+      const std::size_t end = std::min(original.find('\n', start), original.size() - 1) + 1;
+      const std::string line = original.substr(start, end - start);
+      if (line.find(c.marker) != std::string::npos && seen++ % 5 == 0) {
+        std::string body = line.substr(0, line.size() - 1);
+        std::string longLine;
+        while (longLine.size() < 5 * 97 + static_cast<std::size_t>(seen % 8) * 97) longLine += body + " ";
+        text += longLine + "\n";
+      }
+      text += line;
+      start = end;
+    }
+    TempDir dir;
+    const std::string name = fs::path(c.log.files.front()).filename().string();
+    WriteFile(dir / name, text);
+    const std::vector<std::string> args = {c.log.mode, name};
+    Split one;
+    one.lineBytes = 97;
+    const Outputs oneThread = RunSplit(dir, args, one);
+    ASSERT_EQ(oneThread.exitCode, 0) << c.log.mode << oneThread.console;
+    for (const Split& split : {Split{3, 211, {}, 97}, Split{4, 1, {}, 97}, Split{2, 4096, {}, 97}})
+      ExpectSame(oneThread, RunSplit(dir, args, split),
+                 std::string(c.log.mode) + " " + name + ", pieces of " + std::to_string(split.pieceBytes));
   }
 }
 

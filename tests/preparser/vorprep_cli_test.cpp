@@ -2,7 +2,10 @@
 // failures, run in a temporary directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "support/test_support.h"
@@ -211,6 +214,72 @@ TEST(VorprepProgram, NotesModeRefusesAMetaLogNameWithoutMlgEnding) {
   ASSERT_GE(result.out.size(), end.size());
   EXPECT_EQ(result.out.substr(result.out.size() - end.size()), end);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.mlg.old"));
+}
+
+// The files in `dir`, by name.
+std::vector<std::string> FilesIn(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A run that fails keeps the meta log and the notes lists of the run before
+// it as they were and leaves no file of its own; a run that succeeds
+// replaces them whole.
+TEST(VorprepProgram, AFailedRunLeavesThePreviousOutputs) {
+  const std::string kill = "L 10/21/2001 - 18:08:01: \"Bob<12><WON:345><>\" killed \"Al<13><WON:346><>\" with \"crowbar\"\n";
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+  };
+  const Case table[] = {
+      {"second log missing", {"-hl", "a.log", "gone.log"}},
+      {"second log missing, notes", {"-notes", "-hl", "a.log", "gone.log"}},
+      {"second log a directory", {"-hl", "a.log", "sub"}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    vortest::WriteFile(dir / "a.log", kill);
+    std::filesystem::create_directory(dir / "sub");
+    const std::vector<std::string> previous = {"hl.mlg", "hl.mpl", "hl.mwp", "hl.mmp", "hl.mit", "hl.mdt"};
+    for (const std::string& name : previous) vortest::WriteFile(dir / name, "previous " + name + "\n");
+    const std::vector<std::string> before = FilesIn(dir);
+    const auto result = RunProgram(VORPREP_BIN, c.args, dir.path(), "Vorprep");
+    EXPECT_EQ(result.exitCode, 1) << result.out;
+    EXPECT_EQ(FilesIn(dir), before);
+    for (const std::string& name : previous) EXPECT_EQ(vortest::ReadFile(dir / name), "previous " + name + "\n");
+  }
+  // The same run with both logs there writes the meta log and the lists.
+  TempDir dir;
+  vortest::WriteFile(dir / "a.log", kill);
+  vortest::WriteFile(dir / "b.log", kill);
+  vortest::WriteFile(dir / "hl.mlg", "previous\n");
+  const auto result = RunProgram(VORPREP_BIN, {"-notes", "-hl", "a.log", "b.log"}, dir.path(), "Vorprep");
+  EXPECT_EQ(result.exitCode, 0) << result.out;
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.log", "b.log", "hl.mdt", "hl.mit", "hl.mlg", "hl.mmp",
+                                                    "hl.mpl", "hl.mwp"}));
+  const std::string meta = vortest::ReadFile(dir / "hl.mlg");
+  EXPECT_EQ(meta.rfind("Half-Life\n", 0), 0u) << meta;
+  EXPECT_EQ(std::count(meta.begin(), meta.end(), '\n'), 2 + 2);  // header and two frags
+  EXPECT_EQ(vortest::ReadFile(dir / "hl.mpl"), "Al\nBob\n");
+}
+
+// A meta log that is a link to a file elsewhere stays a link: the file it
+// points to is replaced.
+TEST(VorprepProgram, AMetaLogLinkKeepsPointingToItsFile) {
+  TempDir dir;
+  vortest::WriteFile(dir / "a.log", "L 10/21/2001 - 18:08:01: \"Bob<12><WON:345><>\" killed \"Al<13><WON:346><>\" with \"crowbar\"\n");
+  std::filesystem::create_directory(dir / "store");
+  vortest::WriteFile(dir / "store" / "kept.mlg", "previous\n");
+  std::filesystem::create_symlink("store/kept.mlg", dir / "a.mlg");
+  const auto result = RunProgram(VORPREP_BIN, {"-hl", "a.log"}, dir.path(), "Vorprep");
+  EXPECT_EQ(result.exitCode, 0) << result.out;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "a.mlg"));
+  EXPECT_EQ(vortest::ReadFile(dir / "store" / "kept.mlg").rfind("Half-Life\n", 0), 0u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "store"), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/display_tables.h"
+#include "common/game_catalogue.h"
 #include "statsgen/run_abort.h"
 #include "support/test_support.h"
 #include "console_capture.h"
@@ -82,6 +84,22 @@ TEST(ScoreFile, ListingHasEightScoresPerLine) {
   EXPECT_EQ(lines[0], ".CfgScore:  0[100]  1[101]  2[102]  3[103]  4[104]  5[105]  6[106]  7[107] ");
   EXPECT_EQ(lines[4], ".CfgScore: 32[132] 33[133] 34[134] ");
   EXPECT_EQ(r.out.back(), '\n');
+}
+
+TEST(ScoreFile, ListingOfAMultipleOfEightEndsWithItsLineEnd) {
+  // Counter-Strike (Event Enhanced) lists 56 scores: seven full lines, each
+  // ended, and nothing after the last one that the next message could join.
+  constexpr int kCounterStrikeEnhanced = vor::kModeCounterStrikeEnhanced;
+  ASSERT_EQ(vor::evntNo()[kCounterStrikeEnhanced] % 8, 0);
+  const ScoreRun r = run(nullptr, kCounterStrikeEnhanced);
+  const std::string listing = r.out.substr(r.out.find("\n.CfgScore: ") + 1);
+  const auto lines = vortest::SplitLines(listing);
+  ASSERT_EQ(lines.size(), static_cast<size_t>(vor::evntNo()[kCounterStrikeEnhanced] / 8));
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.rfind(".CfgScore: ", 0), 0u) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '['), 8) << line;
+  }
+  EXPECT_EQ(listing.back(), '\n');
 }
 
 TEST(ScoreFile, BlockWithEveryValue) {

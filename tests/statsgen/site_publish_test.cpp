@@ -27,6 +27,7 @@
 #include "statsgen/input/score_file.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/site/site_batch.h"
+#include "statsgen/site/site_files.h"
 #include "statsgen/site/site_json.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/site/temporaries.h"
@@ -148,6 +149,27 @@ TEST(SitePublish, FullDiskLeavesTheWholeSiteAsItWas) {
   EXPECT_NE(run.out.find("Error during HTML write...\n  <./stats/"), std::string::npos) << run.out;
   EXPECT_EQ(Snapshot(site.stats()), before);
   EXPECT_TRUE(Temporaries(site.path()).empty());
+}
+
+// The default site on a disk too small for it: every file there is whole,
+// and the failed one is named with the reason.
+TEST(SitePublish, InitSiteOnAFullDiskLeavesNoHalfFile) {
+  TempDir base;
+  const Tmpfs disk(base / "site", 64 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs (needs root)";
+  const RunResult init = RunProgram(VORTALLY_BIN, {"--init-site"}, base / "site");
+  EXPECT_EQ(init.exitCode, 1);
+  EXPECT_NE(init.out.find("  Reason: No space left on device\n"), std::string::npos) << init.out;
+  std::size_t whole = 0;
+  for (const SiteFile& file : DefaultSiteFiles()) {
+    const fs::path path = base / "site" / "stats" / std::string(file.name);
+    if (!fs::exists(path)) continue;
+    EXPECT_EQ(ReadFile(path), file.text) << path;
+    ++whole;
+  }
+  EXPECT_GT(whole, 0u);
+  EXPECT_LT(whole, DefaultSiteFiles().size());
+  EXPECT_TRUE(Temporaries(base / "site").empty());
 }
 
 TEST(SitePublish, ReadOnlySiteNamesTheFileAndTheReason) {

@@ -26,7 +26,7 @@ TIMEOUT=${FUZZ_TIMEOUT:-5}
 MAX_LEN=65536
 
 FAMILIES="unreal halflife quake2 quake3 ngstats quakeworld tribes heretic2"
-ALL_TARGETS="player_lists meta_log config score_file template"
+ALL_TARGETS="player_lists meta_log config score_file template site"
 for f in $FAMILIES; do ALL_TARGETS="family_$f $ALL_TARGETS"; done
 TARGETS=${*:-$ALL_TARGETS}
 
@@ -88,6 +88,8 @@ make_seeds() {
     family_quakeworld) seed_logs "$dir" "$ROOT"/samples/qw/*.log ;;
     family_heretic2) seed_logs "$dir" "$ROOT"/samples/hr2/*.log ;;
     meta_log) cp "$ROOT"/fuzz/seeds/meta_log/* "$dir"/ ;;
+    site) cp "$ROOT"/fuzz/seeds/meta_log/* "$ROOT"/tests/fixtures/*/old_meta/*.mlg \
+            "$ROOT"/tests/e2e/fixtures/names.meta "$dir"/ ;;
     config) cp "$ROOT"/site/*.cfg "$dir"/ ;;
     score_file) cp "$ROOT"/fuzz/seeds/score_file/* "$dir"/ ;;
     player_lists) cp "$ROOT"/fuzz/seeds/player_lists/* "$dir"/ ;;

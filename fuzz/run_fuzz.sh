@@ -26,7 +26,7 @@ TIMEOUT=${FUZZ_TIMEOUT:-5}
 MAX_LEN=65536
 
 FAMILIES="unreal halflife quake2 quake3 ngstats quakeworld tribes heretic2"
-ALL_TARGETS="pieces player_lists meta_log config score_file template"
+ALL_TARGETS="pieces player_lists meta_log config score_file template site"
 for f in $FAMILIES; do ALL_TARGETS="family_$f $ALL_TARGETS"; done
 TARGETS=${*:-$ALL_TARGETS}
 
@@ -116,6 +116,8 @@ make_seeds() {
             seed_pieces "$dir" 0 "$ROOT"/samples/u/*.log
             seed_pieces "$dir" 5 "$ROOT"/samples/hr2/*.log ;;
     meta_log) cp "$ROOT"/fuzz/seeds/meta_log/* "$dir"/ ;;
+    site) cp "$ROOT"/fuzz/seeds/meta_log/* "$ROOT"/tests/fixtures/*/old_meta/*.mlg \
+            "$ROOT"/tests/e2e/fixtures/names.meta "$dir"/ ;;
     config) cp "$ROOT"/site/*.cfg "$dir"/ ;;
     score_file) cp "$ROOT"/fuzz/seeds/score_file/* "$dir"/ ;;
     player_lists) cp "$ROOT"/fuzz/seeds/player_lists/* "$dir"/ ;;

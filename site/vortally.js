@@ -1,7 +1,8 @@
 /* Vortally site script: enhances the statistics pages, which work fully
    without it. It
    - sorts every statistics table by a click on a column heading,
-   - links every player name that has a page,
+   - links every player name cell (marked data-player) whose player has a
+     page,
    - opens the player search box of the navigation bar,
    - explains the jargon of the headings with tooltips,
    - keeps a wide table's key columns (place, name, main figure) in view.
@@ -153,18 +154,21 @@
     });
   }
 
-  // Turns each text node of a table cell that holds exactly a player's name
-  // (blanks around it aside) into a link to the player's page.
+  // Turns the text of each name cell (a cell marked data-player by
+  // Vortally) that holds exactly a player's name (blanks around it aside)
+  // into a link to the player's page. Other cells are never linked, so a
+  // player named "12" leaves the counts of 12 alone.
   function linkNames(root) {
     if (pages.size === 0) return;
-    var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
     var hits = [];
-    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
-      var parent = node.parentNode;
-      if (!parent.closest('td') || parent.closest('a')) continue;
-      var name = node.nodeValue.replace(SPACE, '');
-      if (name !== '' && pages.has(name)) hits.push([node, name]);
-    }
+    root.querySelectorAll('td[data-player]').forEach(function (cell) {
+      if (cell.querySelector('a, td')) return;
+      var walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+      for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+        var name = node.nodeValue.replace(SPACE, '');
+        if (name !== '' && pages.has(name)) hits.push([node, name]);
+      }
+    });
     hits.forEach(function (hit) {
       var node = hit[0];
       var name = hit[1];

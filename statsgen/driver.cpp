@@ -20,6 +20,7 @@
 #include "statsgen/input/score_file.h"
 #include "statsgen/site/score_sample.h"
 #include "statsgen/site/site_files.h"
+#include "statsgen/site/site_lock.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
 #include "statsgen/site/table_vocabulary.h"
@@ -104,6 +105,8 @@ int run(const CommandLine& options) {
     return status != 0 ? status : WriteScoreSample(paths.scoreFile);
   }
   setHTMLpaths(paths, *gInfo);
+  // Held until the run ends: a second run on this site stops here.
+  const SiteLock lock(paths.Path);
   stampRunDates(*gInfo);
   gInfo->rankShown = gInfo->matrix;
   gInfo->showUnusedWeapons = options.showUnused ? 1 : 0;

@@ -75,6 +75,17 @@ std::string_view cutName(std::string_view text, std::vector<ReaderNote>& notes, 
 
 }  // namespace
 
+std::string EchoText(std::string_view text) {
+  std::size_t body = text.size();
+  if (body > 0 && text[body - 1] == '\n') --body;
+  if (body > 0 && text[body - 1] == '\r') --body;
+  if (body <= kEchoLimit) return std::string(text);
+  std::string echo(text.substr(0, vor::Utf8CutLength(text.substr(0, body), kEchoShown)));
+  echo += "... [" + std::to_string(body) + " bytes]";
+  echo += text.substr(body);
+  return echo;
+}
+
 void printNote(const ReaderNote& note, std::int32_t firstLine) {
   const int size = static_cast<int>(note.text.size());
   const char* text = note.text.c_str();
@@ -162,7 +173,7 @@ void ripFields(const vor::MetaFields& fields, const MetaFlags& metadata, FragLin
         } else {
           const std::int32_t value = leadingLong(field);
           frag.set(column, value);
-          if (value == -1) notes.push_back(ReaderNote{ReaderNote::kUnrecognised, index, 0, std::string(field)});
+          if (value == -1) notes.push_back(ReaderNote{ReaderNote::kUnrecognised, index, 0, EchoText(field)});
         }
         break;
       case vor::kColVictimWeaponAlt: case vor::kColFragWeaponAlt:
@@ -191,11 +202,11 @@ void countPiece(std::string_view piece, CountedPiece& out) {
         const bool thirteenTabs = splitFields(line, fields);
         const std::string_view text = withoutLineEnd(line);
         if (isFlagLine(text)) {
-          out.notes.push_back(ReaderNote{ReaderNote::kFlagLineCounted, -1, 0, std::string(text)});
+          out.notes.push_back(ReaderNote{ReaderNote::kFlagLineCounted, -1, 0, EchoText(text)});
         } else if (thirteenTabs) {
           ++out.dataLines;
         } else {
-          out.notes.push_back(ReaderNote{ReaderNote::kLineSkipped, -1, 0, std::string(text)});
+          out.notes.push_back(ReaderNote{ReaderNote::kLineSkipped, -1, 0, EchoText(text)});
         }
         cleaned.clear();
       },
@@ -215,9 +226,9 @@ void ripPiece(std::string_view piece, const MetaFlags& metadata, RippedPiece& ou
       piece, out.cleanedLines,
       [&](std::string_view line) {
         if (!splitFields(line, fields)) {
-          out.notes.push_back(ReaderNote{ReaderNote::kTabWarning, -1, 0, std::string(line)});
+          out.notes.push_back(ReaderNote{ReaderNote::kTabWarning, -1, 0, EchoText(line)});
         } else if (isFlagLine(line)) {
-          out.notes.push_back(ReaderNote{ReaderNote::kFlagLine, -1, 0, std::string(line)});
+          out.notes.push_back(ReaderNote{ReaderNote::kFlagLine, -1, 0, EchoText(line)});
         } else {
           const auto index = static_cast<std::int32_t>(out.lines.size());
           ripFields(fields, metadata, out.lines.emplace_back(), out.names, out.notes, index);

@@ -31,6 +31,14 @@ struct ReaderNote {
   std::string text;            // the line, the cut text or the column
 };
 
+// A line or column of the meta log as the console shows it: whole up to
+// kEchoLimit bytes; a longer one cut to its first kEchoShown bytes (at a
+// whole UTF-8 character) followed by "... [<length> bytes]". A line end at
+// its end is kept after the cut and not counted.
+inline constexpr std::size_t kEchoLimit = 300;
+inline constexpr std::size_t kEchoShown = 256;
+std::string EchoText(std::string_view text);
+
 // Prints a note; the data lines of its piece start at data line `firstLine`.
 void printNote(const ReaderNote& note, std::int32_t firstLine);
 

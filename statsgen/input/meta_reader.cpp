@@ -60,7 +60,7 @@ std::int32_t readMetaData(const HtmlPaths& paths, MetaLogData& gInfo) {
     }
     if (mode < 0) {
       Print("Err-readMetaData: No known game type recognised!\n");
-      Print("                  %s\n", line.c_str());
+      Print("                  %s\n", EchoText(line).c_str());
       AbortRun(1);
     }
     if (readLine(file, line)) {

@@ -95,6 +95,10 @@ void EvenColumnCell(std::FILE* out, std::int64_t column, std::string_view cell);
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A player or map name made safe for the page.
 std::string Escaped(std::string_view name);
+// The mark of a table cell that holds a player's name and no link of its
+// own: the site script links such cells (and only those) to the player's
+// page. An attribute of the cell's tag: "<td class=bg %s>" with kNameCell.
+inline constexpr const char* kNameCell = "data-player";
 
 // The player whose page is being written, or nullptr when `curPlayer` does
 // not index the player array.

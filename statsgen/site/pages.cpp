@@ -18,6 +18,7 @@ std::unique_ptr<PageFile> WriteSitePage(const HtmlPaths& paths, const StatsInfo&
   auto file = std::make_unique<PageFile>(names.pageFile);
   if (file->out() == nullptr) {
     Print("Can't >>open<< write your HTML file...\n  <%s>\n", names.pageFile.c_str());
+    Print("  Reason: %s\n", file->reason());
     AbortRun(1);
   }
   Print("        Writing... <%s>\n", names.pageFile.c_str());
@@ -40,6 +41,7 @@ std::unique_ptr<PageFile> WritePlayerPage(const HtmlPaths& paths, const StatsInf
   auto file = std::make_unique<PageFile>(paths.playerFile + std::to_string(player.rankPos) + ".html");
   if (file->out() == nullptr) {
     Print("Can't >>open<< write your subHTML file...\n  <%s>\n", file->name().c_str());
+    Print("  Reason: %s\n", file->reason());
     AbortRun(1);
   }
   if (j == 0) {

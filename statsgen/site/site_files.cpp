@@ -3,6 +3,10 @@
 #include "statsgen/site/site_files.h"
 
 #include "statsgen/console.h"
+#include "statsgen/site/page_file.h"
+#include "statsgen/site/temporaries.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,6 +29,11 @@ bool MakeDirectory(const std::string& dir) {
   return true;
 }
 
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 }  // namespace
 
 int InitSite(const std::string& outputPath) {
@@ -36,19 +45,37 @@ int InitSite(const std::string& outputPath) {
   }
   for (const SiteFile& file : DefaultSiteFiles()) {
     const std::string path = base + std::string(file.name);
-    // "x": create the file only when it does not exist, in one step.
-    std::FILE* out = std::fopen(path.c_str(), "wbx");
+    if (Exists(path)) {
+      Print("        Keeping... <%s>\n", path.c_str());
+      continue;
+    }
+    // Written whole under a temporary name, then linked to its own name
+    // only when that does not exist yet: a file is never half written, and
+    // one that appeared meanwhile is kept.
+    const std::string temp = TemporaryName(path);
+    std::FILE* out = OpenTemporary(temp);
     if (out == nullptr) {
-      if (errno == EEXIST) {
-        Print("        Keeping... <%s>\n", path.c_str());
-        continue;
-      }
+      const int error = errno;
       Print("Can't >>open<< write your site file...\n  <%s>\n", path.c_str());
+      PrintReason(error);
       return 1;
     }
-    const bool written = std::fwrite(file.text.data(), 1, file.text.size(), out) == file.text.size();
-    if (std::fclose(out) != 0 || !written) {
+    int error = 0;
+    if (std::fwrite(file.text.data(), 1, file.text.size(), out) != file.text.size() || std::fflush(out) != 0) {
+      error = errno != 0 ? errno : EIO;
+    }
+    if (std::fclose(out) != 0 && error == 0) error = errno;
+    const bool linked = error == 0 && ::link(temp.c_str(), path.c_str()) == 0;
+    const int linkError = errno;
+    std::remove(temp.c_str());
+    ForgetTemporary(temp);
+    if (error == 0 && !linked && linkError == EEXIST) {
+      Print("        Keeping... <%s>\n", path.c_str());
+      continue;
+    }
+    if (!linked) {
       Print("Error during site file write...\n  <%s>\n", path.c_str());
+      PrintReason(error != 0 ? error : linkError);
       return 1;
     }
     Print("        Writing... <%s>\n", path.c_str());

@@ -5,12 +5,14 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "statsgen/console.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/json_text.h"
+#include "statsgen/site/page_file.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/site/tables_leaders.h"
 #include "statsgen/site/table_vocabulary.h"
@@ -150,23 +152,19 @@ void AppendWeapons(std::string& out, const StatsInfo& gInfo) {
   out += ']';
 }
 
-// Writes `text` to `file` through "<file>.tmp" and a rename, so a reader
-// never sees a half-written file and a failed run leaves the old one.
-void WriteWhole(const std::string& file, const std::string& text) {
-  const std::string temp = file + ".tmp";
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
-  if (out == nullptr) {
-    Print("Can't >>open<< write your HTML file...\n  <%s>\n", file.c_str());
+// Writes `text` into the temporary file of `file` and hands it to `batch`,
+// which puts it in place with the pages.
+void WriteWhole(const std::string& file, const std::string& text, SiteBatch& batch) {
+  auto staged = std::make_unique<PageFile>(file, "data file");
+  if (staged->out() == nullptr) {
+    Print("Can't >>open<< write your data file...\n  <%s>\n", file.c_str());
+    Print("  Reason: %s\n", staged->reason());
     AbortRun(1);
   }
   Print("        Writing... <%s>\n", file.c_str());
-  const bool writeFailed = std::fwrite(text.data(), 1, text.size(), out) != text.size();
-  const bool closeFailed = std::fclose(out) != 0;
-  if (writeFailed || closeFailed || std::rename(temp.c_str(), file.c_str()) != 0) {
-    std::remove(temp.c_str());
-    Print("Error during HTML write...\n  <%s>\n", file.c_str());
-    AbortRun(1);
-  }
+  std::fwrite(text.data(), 1, text.size(), staged->out());
+  staged->Close();  // a failed write ends the run here, with its reason
+  batch.Add(std::move(staged));
 }
 
 }  // namespace
@@ -188,11 +186,17 @@ std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players
   return out;
 }
 
-void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch) {
   const std::string json = SiteDataJson(paths, gInfo, players);
   const std::string stem = paths.Path + paths.Core;
-  WriteWhole(stem + ".json", json + "\n");
-  WriteWhole(stem + "-data.js", "window.vortallyData = " + json + ";\n");
+  WriteWhole(stem + ".json", json + "\n", batch);
+  WriteWhole(stem + "-data.js", "window.vortallyData = " + json + ";\n", batch);
+}
+
+void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+  SiteBatch batch;
+  WriteSiteData(paths, gInfo, players, batch);
+  batch.Commit();
 }
 
 }  // namespace vortally

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "statsgen/stats_info.h"
+#include "statsgen/site/site_batch.h"
 #include "statsgen/site/tables.h"
 
 namespace vortally {
@@ -16,9 +17,11 @@ namespace vortally {
 // every weapon with at least one frag.
 std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
 
-// Writes Path + Core + ".json" and Path + Core + "-data.js", each to a
-// temporary file renamed into place when complete. Ends the run
-// (RunAbort 1) when a file cannot be written.
+// Writes Path + Core + ".json" and Path + Core + "-data.js", each into its
+// temporary file, and hands them to `batch`. Ends the run (RunAbort 1) when a
+// file cannot be written.
+void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch);
+// The same with a batch of its own, put in place at once.
 void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
 
 }  // namespace vortally

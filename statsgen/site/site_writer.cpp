@@ -1,31 +1,38 @@
 // The page stage: the site pages in page list order and then the player
 // pages, all from the player array as the ranking left it, written side by
-// side on the run's threads and put in place in that order; then the removal
-// of the player pages of places no longer ranked, and last the run's data
-// files.
+// side on the run's threads into temporary files; then the stale player
+// pages and the run's data files. Only when every file is written are they
+// put in place together and the stale pages removed.
 #include "statsgen/site/site_writer.h"
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "common/threads.h"
+#include "statsgen/console.h"
 #include "statsgen/ordered_tasks.h"
 #include "statsgen/site/pages.h"
 #include "statsgen/site/site_json.h"
 #include "statsgen/site/stale_player_pages.h"
+#include "statsgen/site/temporaries.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
 
-void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads) {
+void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads, SiteBatch& batch) {
   const Players players(gInfo.players);
   if (threads <= 1) {
     // One page after the other on the calling thread.
     PageContext context;
     for (std::int32_t page = 0; page < kPageCount; ++page) {
-      if (page != kPlayerPage) DoPage(paths, gInfo, context, players, page);
+      if (page != kPlayerPage) batch.Add(WriteSitePage(paths, gInfo, context, players, page));
     }
-    PlayerStatsPages(paths, gInfo, context, players);
+    for (std::int32_t j = 0; j < gInfo.rankedCount; ++j) {
+      batch.Add(WritePlayerPage(paths, gInfo, context, players, j));
+    }
+    PlayerPagesDone(gInfo, context);
     return;
   }
   std::vector<std::int32_t> sitePages;
@@ -33,8 +40,8 @@ void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads
     if (page != kPlayerPage) sitePages.push_back(page);
   }
   const std::size_t playerPages = gInfo.rankedCount > 0 ? static_cast<std::size_t>(gInfo.rankedCount) : 0;
-  // One task per page, each with a page context of its own; a page is put in
-  // place, in page order, only once every page before it is.
+  // One task per page, each with a page context of its own; a page joins the
+  // batch in page order, so the batch is that of one thread.
   std::vector<std::unique_ptr<PageFile>> written(sitePages.size() + playerPages);
   RunTasksInOrder(
       written.size(), threads,
@@ -46,19 +53,67 @@ void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads
                 : WritePlayerPage(paths, gInfo, context, players,
                                   static_cast<std::int32_t>(task - sitePages.size()));
       },
-      [&](std::size_t task) {
-        written[task]->Publish();
-        written[task].reset();
-      });
+      [&](std::size_t task) { batch.Add(std::move(written[task])); });
   PageContext context;
   PlayerPagesDone(gInfo, context);
 }
 
+void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads) {
+  SiteBatch batch;
+  WritePages(paths, gInfo, threads, batch);
+  batch.Commit();
+}
+
+namespace {
+
+std::string DirectoryOf(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}
+
+std::string BaseName(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+}  // namespace
+
+void RemoveLeftovers(const HtmlPaths& paths) {
+  // The files a run writes, by directory and name.
+  std::set<std::string> outputs;
+  std::vector<std::string> dirs;
+  auto add = [&](const std::string& file) {
+    dirs.push_back(DirectoryOf(file));
+    outputs.insert(file);
+  };
+  for (std::int32_t page = 0; page < kPageCount; ++page) {
+    if (page != kPlayerPage) add(paths.pages[static_cast<std::size_t>(page)].pageFile);
+  }
+  add(paths.Path + paths.Core + ".json");
+  add(paths.Path + paths.Core + "-data.js");
+  const std::string playerDir = DirectoryOf(paths.playerFile);
+  const std::string playerPrefix = BaseName(paths.playerFile);
+  dirs.push_back(playerDir);
+  const std::size_t removed = RemoveLeftoverTemporaries(dirs, [&](const std::string& dir, std::string_view name) {
+    if (outputs.contains(dir + std::string(name))) return true;
+    // A player page: prefix, digits, ".html".
+    if (dir != playerDir || !name.starts_with(playerPrefix) || !name.ends_with(".html")) return false;
+    const std::string_view number = name.substr(playerPrefix.size(), name.size() - playerPrefix.size() - 5);
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+  });
+  if (removed > 0) {
+    Print("        Removed %ld temporary files left by an earlier run\n", static_cast<long>(removed));
+  }
+}
+
 int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo) {
   const Players players(gInfo.players);
-  WritePages(paths, gInfo, vor::threadCount());
-  RemoveStalePlayerPages(paths, gInfo, players);
-  WriteSiteData(paths, gInfo, players);
+  RemoveLeftovers(paths);
+  SiteBatch batch;
+  WritePages(paths, gInfo, vor::threadCount(), batch);
+  RemoveStalePlayerPages(paths, gInfo, players, batch);
+  WriteSiteData(paths, gInfo, players, batch);
+  batch.Commit();
   return 0;
 }
 

@@ -1,5 +1,8 @@
-// Entry point of the page stage: the site pages, then the player pages.
+// Entry point of the page stage: the site pages, then the player pages, then
+// the data files, put in place together.
 #pragma once
+
+#include "statsgen/site/site_batch.h"
 
 namespace vortally {
 struct StatsInfo;
@@ -7,13 +10,23 @@ struct HtmlPaths;
 
 // Writes every site page but the player page template's own (page 3), then
 // one page per ranked player, on at most `threads` threads (one: in that
-// order on the calling thread). Pages and console text are the same for
-// every thread count. A page that cannot be written ends the run (RunAbort 1).
+// order on the calling thread), each into its temporary file, and hands them
+// to `batch` in that order. Pages and console text are the same for every
+// thread count. A page that cannot be written ends the run (RunAbort 1).
+void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads, SiteBatch& batch);
+// The same with a batch of its own, put in place when every page is written.
 void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads);
 
-// Writes the pages (WritePages on vor::threadCount() threads), then removes
-// the player pages of earlier runs that this run did not write, then writes
-// <Core>.json and <Core>-data.js. Returns 0; a file that cannot be written
-// ends the program with status 1.
+// Removes the temporary files that an earlier run, ended by a kill, left in
+// the directories of the pages, the player pages and the data files, and
+// says how many there were.
+void RemoveLeftovers(const HtmlPaths& paths);
+
+// Removes the leftovers of earlier runs, writes the pages (WritePages on
+// vor::threadCount() threads), finds the player pages of earlier runs that
+// this run does not write, writes <Core>.json and <Core>-data.js, and only
+// then puts every file in place and removes the stale pages. Returns 0; a
+// file that cannot be written ends the program with status 1 and leaves the
+// site as it was.
 int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo);
 }  // namespace vortally

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "statsgen/console.h"
-#include "statsgen/run_abort.h"
 
 namespace vortally {
 
@@ -32,6 +31,12 @@ std::string PageNumber(const std::string& name, const std::string& prefix) {
 }  // namespace
 
 void RemoveStalePlayerPages(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+  SiteBatch batch;
+  RemoveStalePlayerPages(paths, gInfo, players, batch);
+  batch.Commit();
+}
+
+void RemoveStalePlayerPages(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch) {
   // playerFile is directory + name prefix; an empty directory part is the
   // working directory.
   const std::string& playerFile = paths.playerFile;
@@ -62,10 +67,7 @@ void RemoveStalePlayerPages(const HtmlPaths& paths, const StatsInfo& gInfo, Play
   });
   for (const fs::path& page : stale) {
     const std::string name = (slash == std::string::npos ? "" : dir) + page.filename().string();
-    if (!fs::remove(page, error) && error) {
-      Print("Can't >>remove<< your old player page...\n  <%s>\n", name.c_str());
-      AbortRun(1);
-    }
+    batch.RemoveAfter(name);
     Print("        Removing... <%s>\n", name.c_str());
   }
 }

@@ -5,15 +5,19 @@
 #pragma once
 
 #include "statsgen/stats_info.h"
+#include "statsgen/site/site_batch.h"
 #include "statsgen/site/tables.h"
 
 namespace vortally {
 
-// Removes every file in the player page directory that is named like a
+// Finds every file in the player page directory that is named like a
 // player page (`playerFile` + number + ".html") but is not the page of one of
-// the first `rankedCount` players. Other files are never touched. Prints one
-// "Removing..." line per page; a page that cannot be removed ends the run
-// (RunAbort 1).
+// the first `rankedCount` players, prints one "Removing..." line per page and
+// hands it to `batch`, which removes it once the run's files are in place.
+// Other files are never touched.
+void RemoveStalePlayerPages(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch);
+// The same with a batch of its own, committed at once: the pages are removed
+// before it returns; a page that cannot be removed ends the run (RunAbort 1).
 void RemoveStalePlayerPages(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
 
 }  // namespace vortally

@@ -220,9 +220,12 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
         const bool known = position >= 0 && static_cast<std::size_t>(position) < players.size();
         std::fprintf(out, "<td align=right class=%s><span class=small>&nbsp;%d&nbsp;</span></td>",
                      SpectrumClass(k), k + 1);
-        std::fprintf(
-            out, "<td nowrap class=small>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>",
-            known ? Escaped(players[static_cast<std::size_t>(position)]->name).c_str() : "");
+        if (known) {
+          std::fprintf(out, "<td nowrap class=small %s>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>", kNameCell,
+                       Escaped(players[static_cast<std::size_t>(position)]->name).c_str());
+        } else {
+          std::fputs("<td nowrap class=small>&nbsp;&nbsp;&nbsp;&nbsp;</td>", out);
+        }
       } else {
         std::fputs("<td colspan=2 class=small>&nbsp;</td>", out);
       }

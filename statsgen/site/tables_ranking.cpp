@@ -95,7 +95,7 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
 
   for (std::int32_t s = 0; s < n; ++s) {
     std::fputs("    <tr>\n", out);
-    std::fputs("    <td align=right nowrap class=sbg>&nbsp;", out);
+    std::fprintf(out, "    <td align=right nowrap class=sbg %s>&nbsp;", kNameCell);
     WriteHtmlEscaped(out, players[s]->name);
     std::fputs("&nbsp;</td>", out);
     std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>\n",
@@ -211,7 +211,7 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
                      "<td align=right width=15 class=%s><span class=small><b>&nbsp;%d&nbsp;</b>"
                      "</span></td>",
                      cls, num);
-        std::fputs("<td nowrap class=small>&nbsp;&nbsp;", out);
+        std::fprintf(out, "<td nowrap class=small %s>&nbsp;&nbsp;", kNameCell);
         WriteHtmlEscaped(out, names[static_cast<std::size_t>(who)].name);
         std::fputs("&nbsp;&nbsp;</td>", out);
       } else {

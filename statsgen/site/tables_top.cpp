@@ -175,8 +175,11 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
       std::fputs("    <tr>\n", out);
       std::fprintf(out, "    <td align=right class=%s><span class=text>%d</span></td>",
                    IntensityClass(PlaceGrade(p, shown)), p + 1);
-      const std::string name = variant == 2 ? MapName(gInfo, row[0]) : PlayerName(players, row[0]);
-      std::fprintf(out, "<td class=bg>&nbsp;%s&nbsp;</td>\n", name.c_str());
+      if (variant == 2) {
+        std::fprintf(out, "<td class=bg>&nbsp;%s&nbsp;</td>\n", MapName(gInfo, row[0]).c_str());
+      } else {
+        std::fprintf(out, "<td class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell, PlayerName(players, row[0]).c_str());
+      }
       if (variant == 1 && c == 2) {
         std::fprintf(
             out, "    <td align=right class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>",
@@ -240,7 +243,7 @@ void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players player
       std::fprintf(out, "    <td align=right class=%s><span class=text>%d</span></td>\n",
                    IntensityClass(PlaceGrade(static_cast<std::int64_t>(q), listLength)),
                    static_cast<std::int32_t>(q) + 1);
-      std::fprintf(out, "    <td nowrap class=bg>&nbsp;%s&nbsp;</td>\n",
+      std::fprintf(out, "    <td nowrap class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell,
                    PlayerName(players, row[0]).c_str());
       std::fprintf(out, "    <td align=right class=bg><span class=blue>%5.2f&nbsp;</span></td>",
                    row[1] / 100.0);
@@ -287,7 +290,7 @@ void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players player
       std::fputs("    <tr>\n", out);
       std::fprintf(out, "    <td align=right width=10 class=%s><span class=text>%d</span></td>",
                    IntensityClass(PlaceGrade(p, shown)), p + 1);
-      std::fprintf(out, "<td nowrap class=bg>&nbsp;%s&nbsp;</td>\n",
+      std::fprintf(out, "<td nowrap class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell,
                    PlayerName(players, row[0]).c_str());
       std::fprintf(out, "    <td align=center class=bg><span class=blue>%d</span></td></tr>",
                    row[1]);

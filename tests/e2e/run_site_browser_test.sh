@@ -38,13 +38,13 @@ fi
 
 # The names site: a crafted Counter-Strike meta log whose players are named
 # in UTF-8 ("Jürgen Größe", "Игрок", "Blåhaj™"), in Latin-1 ("Zoë Ménard")
-# and with markup and quotes; "Lurker" has one incident and stays unranked
-# (RankedPlayers=8).
+# and with markup and quotes, and one named "12"; "Lurker" has one incident
+# and stays unranked (RankedPlayers=9).
 NAMES="$BUILD/e2e-names"
 rm -rf "$NAMES"
 mkdir -p "$NAMES"
 cp "$ROOT/site/vortally-sample.cfg" "$NAMES/names.cfg"
-printf 'RankedPlayers=8\nPath=%s/site/\n' "$NAMES" >> "$NAMES/names.cfg"
+printf 'RankedPlayers=9\nPath=%s/site/\n' "$NAMES" >> "$NAMES/names.cfg"
 (cd "$NAMES" && "$BUILD/bin/Vortally" -c names.cfg --init-site > vortally-init.txt &&
   "$BUILD/bin/Vortally" -c names.cfg "$HERE/fixtures/names.meta" > vortally.txt) || {
   echo "Vortally failed on the names meta log, see $NAMES"; exit 1; }

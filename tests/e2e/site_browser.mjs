@@ -9,7 +9,8 @@
 //   columns in view, and the charts keep their labels on one line;
 // - the names site (built from fixtures/names.meta): UTF-8, Latin-1 and
 //   hostile player names show as written in tables, in the search results
-//   and on their pages, and never as markup.
+//   and on their pages, and never as markup; a player named "12" is linked
+//   in his name cells only, never in the cells that count 12.
 // Saves screenshots of the front page, the ranking page and a player page
 // at 1280 and 400 px in both colour schemes.
 //
@@ -436,6 +437,33 @@ if (namesDir) {
     const title = (await page.locator('h1').textContent()).trim();
     check(title === name, `names site: the page of ${JSON.stringify(name)} is titled ${JSON.stringify(title)}`);
   }
+  // A player named "12": his name cells link his page, the many counts of
+  // 12 on the pages (the Matrix page's frags of 12 against Plain Pete, his
+  // frag total) stay plain numbers; no cell outside a name cell is linked.
+  const twelve = namesData.data.players.find((p) => p.name === '12');
+  check(twelve && twelve.page, 'names site: the player "12" has no page');
+  let countsOf12 = 0;
+  for (const where of ['/VortallyMatrix.html', rankingPage, playersPage, topListsPage, '/VortallyBuddies.html']) {
+    await open(page, names.origin, where);
+    const shown = await page.evaluate(() => {
+      const text = (cell) => cell.textContent.replace(/^[\s\u00a0]+|[\s\u00a0]+$/g, '');
+      const cells = [...document.querySelectorAll('main td')].filter((cell) => !cell.querySelector('td'));
+      return {
+        stray: cells.filter((cell) => !cell.hasAttribute('data-player') && cell.querySelector('a.player-link'))
+          .map(text),
+        counts: cells.filter((cell) => !cell.hasAttribute('data-player') && text(cell) === '12').length,
+        named: cells.filter((cell) => cell.hasAttribute('data-player') && text(cell) === '12')
+          .map((cell) => (cell.querySelector('a.player-link') || {}).href || null),
+      };
+    });
+    check(shown.stray.length === 0, `names site ${where}: cells that are no name cells became links: ${shown.stray.join(', ')}`);
+    for (const href of shown.named) {
+      check(href && href.endsWith('/' + twelve.page), `names site ${where}: the name cell of "12" links ${href}`);
+    }
+    countsOf12 += shown.counts;
+  }
+  check(countsOf12 > 0, 'names site: no count of 12 to check (the fixture lost its 12 frags)');
+
   if (!namesData.standIn) {
     const lurker = namesData.data.players.find((p) => p.name === 'Lurker');
     check(lurker && lurker.place === null && lurker.page === null, 'names site: the unranked Lurker has a place or page');

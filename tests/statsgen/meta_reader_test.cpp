@@ -306,3 +306,54 @@ TEST(RipLogline, CarriageReturnAfterTheLastTab) {
 
 }  // namespace
 }  // namespace vortally
+
+namespace vortally {
+namespace {
+
+// Every line or column the reader echoes is cut to its first 256 bytes and
+// its length once it is longer than 300 bytes, so that a hostile meta log
+// cannot flood the console.
+TEST(MetaLogEcho, LongLinesAndColumnsAreCutWithTheirLength) {
+  EXPECT_EQ(EchoText(std::string(300, 'a')), std::string(300, 'a'));
+  EXPECT_EQ(EchoText(std::string(300, 'a') + "\r\n"), std::string(300, 'a') + "\r\n");
+  EXPECT_EQ(EchoText(std::string(301, 'a')), std::string(256, 'a') + "... [301 bytes]");
+  EXPECT_EQ(EchoText(std::string(400, 'a') + "\n"), std::string(256, 'a') + "... [400 bytes]\n");
+  // UTF-8 text is cut before a character, never inside it: "é" is 2 bytes.
+  EXPECT_EQ(EchoText(std::string(255, 'a') + std::string(100, 'x').replace(0, 0, "\xC3\xA9")),
+            std::string(255, 'a') + "... [357 bytes]");
+
+  const std::size_t huge = 10u << 20;  // a 10 MB line
+  const std::string big(huge, 'Z');
+  struct Case {
+    const char* name;
+    std::string log;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"line of 12 tabs, both passes",
+       std::string(kHalfLifeHeader) + big + "\t\t\t\t\t\t\t\t\t\t\t\t\n" +
+           metaLine({"20011021180801", "1@A", "x", "y", "", "", "1"}),
+       "Tab-Warning: " + std::string(256, 'Z') + "... [" + std::to_string(huge + 12) + " bytes] (line skipped)\n"},
+      {"flag line",
+       std::string(kHalfLifeHeader) + "1\t" + big + "\t\t\t\t\t\t\t\t\t\t\t\t\n" +
+           metaLine({"20011021180801", "1@A", "x", "y", "", "", "1"}),
+       "Tab-Warning: This is a flag line - ignoring it!\n   1\t" + std::string(254, 'Z') + "... [" +
+           std::to_string(huge + 14) + " bytes]\n"},
+      {"unrecognised column",
+       std::string(kHalfLifeHeader) + metaLine({"20011021180801", "1@A", "x", "y", "", "", "-1" + big}),
+       "Rip-Weap/DT/Item-Err: Line: 0 Unrecognised <-1" + std::string(254, 'Z') + "... [" +
+           std::to_string(huge + 2) + " bytes]>\n"},
+      {"game name line", big + "\n" + kHalfLifeHeader,
+       "Err-readMetaData: No known game type recognised!\n                  " + std::string(256, 'Z') + "... [" +
+           std::to_string(huge) + " bytes]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Read r = read(c.log);
+    EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out.substr(0, 2000);
+    EXPECT_LT(r.out.size(), 4000u);
+  }
+}
+
+}  // namespace
+}  // namespace vortally

@@ -144,13 +144,15 @@ TEST_F(PagesTest, PageThatCannotBeCreatedEndsTheRun) {
   WriteFile(page.pageHead, "x\n");
   int status = 0;
   EXPECT_EQ(Console([&] { DoPage(paths, gInfo, context, players, 1); }, &status),
-            "Can't >>open<< write your HTML file...\n  <" + page.pageFile + ">\n");
+            "Can't >>open<< write your HTML file...\n  <" + page.pageFile + ">\n"
+            "  Reason: No such file or directory\n");
   EXPECT_EQ(status, 1);
 
   Rank(2);
   paths.playerFile = (dir / "no-such-dir" / "VortallyPlayer").string();
   EXPECT_EQ(Console([&] { PlayerStatsPages(paths, gInfo, context, players); }, &status),
-            "Can't >>open<< write your subHTML file...\n  <" + PlayerPage(0) + ">\n");
+            "Can't >>open<< write your subHTML file...\n  <" + PlayerPage(0) + ">\n"
+            "  Reason: No such file or directory\n");
   EXPECT_EQ(status, 1);
 }
 

@@ -190,7 +190,7 @@ TEST(TablePlayerList, SevenBuddiesInThreeColumnsRunDownTheColumns) {
   for (int k = 0; k < 7; ++k) g.buddies[k] = order[k];
   auto cell = [&](int k) {
     return std::string("<td align=right class=") + cspectrum[k] + "><span class=small>&nbsp;" +
-           std::to_string(k + 1) + "&nbsp;</span></td><td nowrap class=small>&nbsp;&nbsp;" +
+           std::to_string(k + 1) + "&nbsp;</span></td><td nowrap class=small data-player>&nbsp;&nbsp;" +
            (k == 3 ? std::string("D&lt;b&gt;") : std::string(names[order[k]])) +
            "&nbsp;&nbsp;</td>";
   };

@@ -64,7 +64,7 @@ std::string Cell(const std::string& cls, const std::string& v) {
 const std::string kBlankDiagonal = "<td align=right class=text>&nbsp;</td>";
 
 std::string RowHead(const std::string& name, int number) {
-  return "    <tr>\n    <td align=right nowrap class=sbg>&nbsp;" + name + "&nbsp;</td>" +
+  return "    <tr>\n    <td align=right nowrap class=sbg data-player>&nbsp;" + name + "&nbsp;</td>" +
          Cell("sbg", std::to_string(number)) + "\n";
 }
 
@@ -157,7 +157,7 @@ TEST(TableRankingMatrix, ShowsAtMostRankShownPlayers) {
 
 std::string ListCell(int number, const std::string& cls, const std::string& name) {
   return "<td align=right width=15 class=" + cls + "><span class=small><b>&nbsp;" +
-         std::to_string(number) + "&nbsp;</b></span></td><td nowrap class=small>&nbsp;&nbsp;" +
+         std::to_string(number) + "&nbsp;</b></span></td><td nowrap class=small data-player>&nbsp;&nbsp;" +
          name + "&nbsp;&nbsp;</td>";
 }
 const std::string kEmptyListCell = "<td class=small>&nbsp;</td><td nowrap class=small>&nbsp;</td>";

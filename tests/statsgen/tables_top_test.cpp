@@ -37,11 +37,18 @@ std::string ListHead(const std::string& title, const char* item, const std::stri
          heading + "&nbsp;</span></td></tr>\n";
 }
 
-std::string Place(int grade, int place, const std::string& name, const std::string& value) {
+// A place of a player list: the name cell is marked as one.
+std::string Place(int grade, int place, const std::string& name, const std::string& value,
+                  const char* nameCell = "<td class=bg data-player>") {
   return std::string("    <tr>\n    <td align=right class=") + cINVintensity[grade] +
-         "><span class=text>" + std::to_string(place) + "</span></td><td class=bg>&nbsp;" + name +
+         "><span class=text>" + std::to_string(place) + "</span></td>" + nameCell + "&nbsp;" + name +
          "&nbsp;</td>\n    <td align=right class=bg><span class=blue>&nbsp;" + value +
          "&nbsp;</span></td></tr>";
+}
+
+// A place of a map list: a map name is no player's.
+std::string MapPlace(int grade, int place, const std::string& name, const std::string& value) {
+  return Place(grade, place, name, value, "<td class=bg>");
 }
 
 const std::string kListTail = "  </table>\n  </td></tr>\n</table>\n\n";
@@ -161,12 +168,12 @@ TEST(TableTopFragsDeathsSuicides, MapListsInOneRowOfThree) {
   g.players[1]->mapSuicides = {0, 1};
   // Run 0: 3 frags, 0 suicides; run 1: 4 frags, 1 suicide. Two places:
   // grades 0 and floor(1 / 0.2) = 5.
-  EXPECT_EQ(Top(g, kTopMaps), kOpen + ListHead("Frags", "Map", "Frags") + Place(0, 1, "crossfire", "4") +
-                           Place(5, 2, "dm&lt;1&gt;", "3") + kListTail + kNext +
-                           ListHead("Suicides", "Map", "Suicides") + Place(0, 1, "crossfire", "1") +
-                           Place(5, 2, "dm&lt;1&gt;", "0") + kListTail + kNext +
+  EXPECT_EQ(Top(g, kTopMaps), kOpen + ListHead("Frags", "Map", "Frags") + MapPlace(0, 1, "crossfire", "4") +
+                           MapPlace(5, 2, "dm&lt;1&gt;", "3") + kListTail + kNext +
+                           ListHead("Suicides", "Map", "Suicides") + MapPlace(0, 1, "crossfire", "1") +
+                           MapPlace(5, 2, "dm&lt;1&gt;", "0") + kListTail + kNext +
                            ListHead("Incidents", "Map", "Incidents") +
-                           Place(0, 1, "crossfire", "5") + Place(5, 2, "dm&lt;1&gt;", "3") +
+                           MapPlace(0, 1, "crossfire", "5") + MapPlace(5, 2, "dm&lt;1&gt;", "3") +
                            kListTail + kClose);
 }
 
@@ -197,7 +204,7 @@ TEST(TableTopWeaponLamerz, BestNettoSharesAboveTheMinimumUse) {
                 int fShare, int deaths, int dShare, int incidents) {
     return std::string("    <tr>\n    <td align=right class=") + cINVintensity[grade] +
            "><span class=text>" + std::to_string(place) +
-           "</span></td>\n    <td nowrap class=bg>&nbsp;" + name +
+           "</span></td>\n    <td nowrap class=bg data-player>&nbsp;" + name +
            "&nbsp;</td>\n    <td align=right class=bg><span class=blue>" + share +
            "&nbsp;</span></td>    <td align=center class=bg>" + std::to_string(netto) +
            "</td>\n    <td align=center class=bg>" + std::to_string(frags) +
@@ -242,7 +249,7 @@ TEST(TableTopWeaponLamerz, TwentyPlacesShareTheTenGradesInPairs) {
   const int grades[4] = {0, 0, 1, 1};
   for (int q = 0; q < 4; ++q) {
     EXPECT_NE(html.find(std::string("class=") + cINVintensity[grades[q]] + "><span class=text>" +
-                        std::to_string(q + 1) + "</span></td>\n    <td nowrap class=bg>&nbsp;" +
+                        std::to_string(q + 1) + "</span></td>\n    <td nowrap class=bg data-player>&nbsp;" +
                         "CDAB"[q] + "&nbsp;"),
               std::string::npos)
         << q;
@@ -283,7 +290,7 @@ TEST(TableTopCreativeFODs, ListsStandInPairs) {
   auto place = [](int grade, int number, const char* name, int count) {
     return std::string("    <tr>\n    <td align=right width=10 class=") + cINVintensity[grade] +
            "><span class=text>" + std::to_string(number) +
-           "</span></td><td nowrap class=bg>&nbsp;" + name +
+           "</span></td><td nowrap class=bg data-player>&nbsp;" + name +
            "&nbsp;</td>\n    <td align=center class=bg><span class=blue>" + std::to_string(count) +
            "</span></td></tr>";
   };

@@ -234,36 +234,38 @@ TEST(HostileSite, UnreadableTemplateEndsTheRunAndLeavesOldPagesWhole) {
     const std::string oldMaps = ReadFile(site.page("Maps"));
 
     // A second run over more frags, whose third page (Weapons) cannot be
-    // made: Main and Ranking come before it and are new, Weapons and
-    // everything after it stay as the first run left them.
+    // made: no page of it is put in place, not even Main and Ranking,
+    // which come before Weapons and were written.
     c.damage(site.head("Weapons"));
     WriteFile(site / "two.mlg",
               Header(1) + kFrags + "20011021190000\t2@Bounce\tZed\tGordon\t\t\t1\t\t\t\t\t\t\t\n");
     const RunResult run = site.run("two.mlg");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
-    const std::string newMain = ReadFile(site.page("Main"));
-    EXPECT_NE(newMain, oldMain);
-    EXPECT_NE(newMain.find("</html>"), std::string::npos);
+    EXPECT_NE(run.out.find("        Writing... <./stats/VortallyRanking.html>\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(site.page("Main")), oldMain);
     EXPECT_EQ(ReadFile(site.page("Weapons")), oldWeapons);
     EXPECT_EQ(ReadFile(site.page("Maps")), oldMaps);
     EXPECT_TRUE(site.leftovers().empty());
   }
 }
 
-TEST(HostileSite, FullDiskLeavesTheOldPage) {
+// A full disk itself: site_publish_test.cpp (SitePublish.FullDisk...).
+// The temporary file of a page as earlier versions named it ("<page>.tmp")
+// is a leftover of a killed run: removed, even when it leads to a device
+// that is always full, and never written through.
+TEST(HostileSite, OldTemporaryNameLeadingToAFullDeviceIsRemovedNotWritten) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   Site site;
   WriteFile(site / "x.mlg", Header(1) + kFrags);
   ASSERT_EQ(site.run("x.mlg").exitCode, 0);
   const std::string oldWeapons = ReadFile(site.page("Weapons"));
-  // The page's temporary file leads to a device that is always full.
   fs::create_symlink("/dev/full", site.page("Weapons").string() + ".tmp");
   WriteFile(site / "x.mlg", Header(1) + kFrags + "20011021190000\t2@Bounce\tZed\tGordon\t\t\t1\t\t\t\t\t\t\t\n");
   const RunResult run = site.run("x.mlg");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("Error during HTML write...\n  <./stats/VortallyWeapons.html>\n"), std::string::npos);
-  EXPECT_EQ(ReadFile(site.page("Weapons")), oldWeapons);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("        Removed 1 temporary files left by an earlier run\n"), std::string::npos) << run.out;
+  EXPECT_NE(ReadFile(site.page("Weapons")), oldWeapons);
   EXPECT_FALSE(fs::exists(fs::symlink_status(site.page("Weapons").string() + ".tmp")));
 }
 

@@ -12,6 +12,12 @@ TSAN_TESTS ?= Parallel
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 E2E        := tests/e2e
+# apt-get waits up to ten minutes for another apt or dpkg run to let go of
+# its lock instead of failing at once.
+APT_GET    := DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600
+
+# cmake --build runs make below this one: no "Entering directory" lines.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-tsan test-fuzz bench fuzz install clean
 
@@ -25,23 +31,32 @@ build-deps:
 	[ -f /usr/include/gtest/gtest.h ] || missing="$$missing libgtest-dev"; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing build dependencies:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  $(APT_GET) update -qq && $(APT_GET) install -y -qq $$missing; \
 	fi
 
 # Everything the tests need: the build tools, Chromium, Node.js and npm for
-# the browser test, and playwright-core (pinned by tests/e2e/package-lock.json).
+# the browser test, and playwright-core (pinned by tests/e2e/package-lock.json
+# to a version that runs on Debian 12's Node.js 18); the Debian packaging
+# tools for the package test.
 deps: build-deps
 	@missing=""; \
 	[ -x /usr/bin/chromium ] || missing="$$missing chromium"; \
 	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
 	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
+	command -v dpkg-deb >/dev/null 2>&1 || missing="$$missing dpkg"; \
+	command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$$missing dpkg-dev"; \
+	command -v fakeroot >/dev/null 2>&1 || missing="$$missing fakeroot"; \
+	command -v lintian >/dev/null 2>&1 || missing="$$missing lintian"; \
+	command -v systemd-analyze >/dev/null 2>&1 || missing="$$missing systemd"; \
+	command -v file >/dev/null 2>&1 || missing="$$missing file"; \
 	if [ -n "$$missing" ]; then \
-	  echo "Installing browser test dependencies:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  echo "Installing test dependencies:$$missing"; \
+	  $(APT_GET) update -qq && $(APT_GET) install -y -qq $$missing; \
 	fi
+	@sh $(E2E)/check_node.sh
 	@if [ ! -f $(E2E)/node_modules/playwright-core/package.json ]; then \
 	  echo "Installing playwright-core for the browser test..."; \
-	  cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error; \
+	  cd $(E2E) && npm ci --no-audit --no-fund --engine-strict --loglevel=error; \
 	fi
 
 configure: build-deps
@@ -92,10 +107,10 @@ bench: deps
 FUZZ_SECONDS ?= 60
 
 fuzz:
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./fuzz/run_fuzz.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run_fuzz.sh
 
 test-fuzz:
-	@FUZZ_SECONDS=5 ./fuzz/run_fuzz.sh
+	@FUZZ_SECONDS=5 JOBS=$(JOBS) ./fuzz/run_fuzz.sh
 
 install: programs
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)

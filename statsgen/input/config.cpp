@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "statsgen/console.h"
 #include "statsgen/input/helpers.h"
@@ -206,6 +207,16 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
 
 void setHTMLpaths(HtmlPaths& paths, const Settings& settings) {
   Print(".Cfg: Path[%s] Core[%s] Head[%s]\n", paths.Path.c_str(), paths.Core.c_str(), paths.Head.c_str());
+  // Core and Head begin file names inside Path: a slash or ".." would put
+  // pages (or read templates) outside the site.
+  for (const auto& [keyword, stem] : {std::pair{"Core", &paths.Core}, std::pair{"Head", &paths.Head}}) {
+    if (stem->find('/') != std::string::npos || stem->find("..") != std::string::npos) {
+      Print("Vortally: %s=%s may not hold \"/\" or \"..\": it begins the file names inside Path=; no pages "
+            "written.\n",
+            keyword, stem->c_str());
+      AbortRun(1);
+    }
+  }
   Print(".Cfg: SubDir[%s] PlDir[%s] NoOfDaysRanked[%ld]\n", paths.SubDir.c_str(), paths.PlDir.c_str(),
         static_cast<long>(settings.noOfDaysRanked));
   for (int p = 0; p < kPageCount; ++p) {

@@ -4,6 +4,7 @@
 #                 the browser test of the demo site included
 #   make install  install the programs, the update command and the default
 #                 site (PREFIX=/usr/local; DESTDIR= stages a package)
+#   make deb      build the Debian package (vorstats_<version>_<arch>.deb)
 # JOBS= sets the parallel build jobs (default: all processors).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -19,7 +20,7 @@ APT_GET    := DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600
 # cmake --build runs make below this one: no "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-tsan test-fuzz bench fuzz install clean
+.PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-tsan test-fuzz test-package bench fuzz install deb clean
 
 all: build
 
@@ -84,7 +85,7 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan test-tsan test-fuzz
+test: test-plain test-asan test-tsan test-fuzz test-package
 
 # The tests of the parallel paths (names matching TSAN_TESTS) under
 # ThreadSanitizer; only the test programs that hold such tests are built.
@@ -115,5 +116,27 @@ test-fuzz:
 install: programs
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package, built in $(DEB_BUILD) with PREFIX /usr; its path is the
+# last line printed.
+DEB_BUILD ?= build-deb
+deb: build-deps
+	@missing=""; \
+	command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$$missing dpkg-dev"; \
+	command -v file >/dev/null 2>&1 || missing="$$missing file"; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing package build dependencies:$$missing"; \
+	  $(APT_GET) update -qq && $(APT_GET) install -y -qq $$missing; \
+	fi
+	@cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_TESTS=OFF -DVOR_DEB=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(DEB_BUILD) -j $(JOBS)
+	@cd $(DEB_BUILD) && rm -f vorstats_*.deb && cpack -G DEB > cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@ls $(CURDIR)/$(DEB_BUILD)/vorstats_*.deb
+
+# The package built, inspected (contents, lintian, systemd-analyze verify),
+# unpacked into a scratch root and its service command run once there.
+test-package: deps deb
+	@DEB_BUILD=$(DEB_BUILD) JOBS=$(JOBS) sh tests/operator/package_test.sh
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(DEB_BUILD) build-fuzz

@@ -4,6 +4,7 @@
 #                 the browser test of the demo site included
 #   make install  install the programs, the update command and the default
 #                 site (PREFIX=/usr/local; DESTDIR= stages a package)
+#   make deb      build the Debian package (vorstats_<version>_<arch>.deb)
 # JOBS= sets the parallel build jobs (default: all processors).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -12,8 +13,14 @@ TSAN_TESTS ?= Parallel
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 E2E        := tests/e2e
+# apt-get waits up to ten minutes for another apt or dpkg run to let go of
+# its lock instead of failing at once.
+APT_GET    := DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600
 
-.PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-tsan test-fuzz bench fuzz install clean
+# cmake --build runs make below this one: no "Entering directory" lines.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all build-deps deps configure build programs demo test test-plain test-asan test-tsan test-fuzz test-package bench fuzz install deb clean
 
 all: build
 
@@ -25,25 +32,33 @@ build-deps:
 	[ -f /usr/include/gtest/gtest.h ] || missing="$$missing libgtest-dev"; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing build dependencies:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  $(APT_GET) update -qq && $(APT_GET) install -y -qq $$missing; \
 	fi
 
 # Everything the tests need: the build tools, Chromium, Node.js and npm for
-# the browser test, playwright-core (pinned by tests/e2e/package-lock.json),
-# and valgrind for the memcheck test.
+# the browser test, and playwright-core (pinned by tests/e2e/package-lock.json
+# to a version that runs on Debian 12's Node.js 18); valgrind for the memcheck
+# test; the Debian packaging tools for the package test.
 deps: build-deps
 	@missing=""; \
 	[ -x /usr/bin/chromium ] || missing="$$missing chromium"; \
 	command -v valgrind >/dev/null 2>&1 || missing="$$missing valgrind"; \
 	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
 	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
+	command -v dpkg-deb >/dev/null 2>&1 || missing="$$missing dpkg"; \
+	command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$$missing dpkg-dev"; \
+	command -v fakeroot >/dev/null 2>&1 || missing="$$missing fakeroot"; \
+	command -v lintian >/dev/null 2>&1 || missing="$$missing lintian"; \
+	command -v systemd-analyze >/dev/null 2>&1 || missing="$$missing systemd"; \
+	command -v file >/dev/null 2>&1 || missing="$$missing file"; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing test dependencies:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 $$missing; \
+	  $(APT_GET) update -qq && $(APT_GET) install -y -qq $$missing; \
 	fi
+	@sh $(E2E)/check_node.sh
 	@if [ ! -f $(E2E)/node_modules/playwright-core/package.json ]; then \
 	  echo "Installing playwright-core for the browser test..."; \
-	  cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error; \
+	  cd $(E2E) && npm ci --no-audit --no-fund --engine-strict --loglevel=error; \
 	fi
 
 configure: build-deps
@@ -71,7 +86,7 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan test-tsan test-fuzz
+test: test-plain test-asan test-tsan test-fuzz test-package
 
 # The tests of the parallel paths (names matching TSAN_TESTS) under
 # ThreadSanitizer; only the test programs (one per area, <area>_tests) that
@@ -95,13 +110,35 @@ bench: deps
 FUZZ_SECONDS ?= 60
 
 fuzz:
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./fuzz/run_fuzz.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run_fuzz.sh
 
 test-fuzz:
-	@FUZZ_SECONDS=5 ./fuzz/run_fuzz.sh
+	@FUZZ_SECONDS=5 JOBS=$(JOBS) ./fuzz/run_fuzz.sh
 
 install: programs
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package, built in $(DEB_BUILD) with PREFIX /usr; its path is the
+# last line printed.
+DEB_BUILD ?= build-deb
+deb: build-deps
+	@missing=""; \
+	command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$$missing dpkg-dev"; \
+	command -v file >/dev/null 2>&1 || missing="$$missing file"; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing package build dependencies:$$missing"; \
+	  $(APT_GET) update -qq && $(APT_GET) install -y -qq $$missing; \
+	fi
+	@cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_TESTS=OFF -DVOR_DEB=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(DEB_BUILD) -j $(JOBS)
+	@cd $(DEB_BUILD) && rm -f vorstats_*.deb && cpack -G DEB > cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@ls $(CURDIR)/$(DEB_BUILD)/vorstats_*.deb
+
+# The package built, inspected (contents, lintian, systemd-analyze verify),
+# unpacked into a scratch root and its service command run once there.
+test-package: deps deb
+	@DEB_BUILD=$(DEB_BUILD) JOBS=$(JOBS) sh tests/operator/package_test.sh
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(DEB_BUILD) build-fuzz

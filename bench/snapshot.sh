@@ -18,7 +18,8 @@ REAL=/work/shared/reallogs
 export TZ=UTC
 
 if ! command -v faketime >/dev/null 2>&1; then
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq faketime >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq faketime >/dev/null
 fi
 FROZEN=(faketime -f "2014-01-02 03:04:05")
 

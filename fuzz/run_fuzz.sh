@@ -8,6 +8,7 @@
 #   FUZZ_SECONDS   seconds per target (default 60)
 #   FUZZ_PARALLEL  targets run at the same time (default 4)
 #   FUZZ_BUILD     build directory (default build-fuzz below the source tree)
+#   JOBS           parallel compile jobs of the build (default FUZZ_PARALLEL)
 #   FUZZ_TIMEOUT   seconds after which one input counts as a hang (default 5;
 #                  the sanitizers make the code several times slower)
 #
@@ -37,8 +38,9 @@ have_fuzzer() {
 }
 if ! have_fuzzer && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "Installing clang and libFuzzer (clang, libclang-rt-14-dev)..."
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang libclang-rt-14-dev >/dev/null ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang >/dev/null || true
+  apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+  apt_get update -qq && apt_get install -y -qq clang libclang-rt-14-dev >/dev/null ||
+    apt_get install -y -qq clang >/dev/null || true
 fi
 if ! have_fuzzer; then
   echo "fuzz: clang++ with libFuzzer is not available; fuzzing skipped"
@@ -47,7 +49,7 @@ fi
 
 mkdir -p "$BUILD"
 cmake -S "$ROOT/fuzz" -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-cmake --build "$BUILD" -j "$PARALLEL" >"$BUILD/build.log" 2>&1 || { cat "$BUILD/build.log"; exit 1; }
+cmake --build "$BUILD" -j "${JOBS:-$PARALLEL}" >"$BUILD/build.log" 2>&1 || { cat "$BUILD/build.log"; exit 1; }
 
 # --- seeds --------------------------------------------------------------------
 # seed_logs <dir> <files...>: the first 64 KB of each log (and its next 64 KB

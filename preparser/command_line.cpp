@@ -186,8 +186,15 @@ int run(int argc, char** argv, ParseRun& path, Console& console, FamilyMaker mak
 namespace {
 
 int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--version" || std::string_view(argv[1]) == "-V")) {
+    Print("Vorprep %s\n", kVersion);
+    return 0;
+  }
   Print("\n");
-  if (argc <= 2) {
+  // --help in the place of the switch: the usage text, as without
+  // arguments (-h with log files stays an invalid switch).
+  const bool help = argc >= 2 && std::string_view(argv[1]) == "--help";
+  if (argc <= 2 || help) {
     printUsage(argc > 0 ? argv[0] : "Vorprep");
     return 0;
   }

@@ -1,5 +1,7 @@
-// Vorprep's version text, shown in its usage text.
+// Vorprep's version text, shown in its usage text and by --version.
+#include "common/version.h"
+
 namespace vorprep {
 extern const char* const kVersion;
-const char* const kVersion = "v5.21  21.10.01 18:08";
+const char* const kVersion = VORSTATS_VERSION_TEXT;
 }  // namespace vorprep

@@ -4,6 +4,7 @@
 #include "statsgen/driver.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -92,6 +93,50 @@ CommandLineResult ParseCommandLine(int argc, char** argv, CommandLine& options) 
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Without -c and without Vortally.cfg, a configuration whose name differs
+// only in letter case (vortally.cfg) is surely the one meant: the run stops
+// before the analysis and names the option. True when the run may go on.
+bool ImplicitConfigFound(const CommandLine& options) {
+  if (options.cfgGiven) return true;
+  std::error_code ec;
+  if (fs::exists(options.cfgFile, ec)) return true;
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+  };
+  for (const auto& entry : fs::directory_iterator(".", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (lower(name) == lower(options.cfgFile)) {
+      Print("Vortally: there is no %s here, but %s: name it with -c %s\n", options.cfgFile.c_str(), name.c_str(),
+            name.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// The site directory (Path=) and its Main template must be there before the
+// analysis runs; --init-site writes both.
+bool SiteReady(const CommandLine& options, const HtmlPaths& paths) {
+  std::error_code ec;
+  const std::string dir = paths.Path.empty() ? std::string(".") : paths.Path;
+  const std::string init = std::string("Vortally") + (options.cfgGiven ? " -c " + options.cfgFile : "") + " --init-site";
+  if (!fs::is_directory(dir, ec)) {
+    Print("Vortally: the site directory <%s> (Path=) does not exist; create it with its templates:\n  %s\n",
+          dir.c_str(), init.c_str());
+    return false;
+  }
+  const std::string& mainHead = paths.pages[kPageMain].pageHead;
+  if (!fs::exists(mainHead, ec)) {
+    Print("Vortally: the site <%s> has no templates (no <%s>); write the default ones:\n  %s\n", dir.c_str(),
+          mainHead.c_str(), init.c_str());
+    return false;
+  }
+  return true;
+}
+
 int run(const CommandLine& options) {
   auto gInfo = std::make_unique<StatsInfo>();
   HtmlPaths paths;
@@ -99,6 +144,7 @@ int run(const CommandLine& options) {
   paths.metaLogFile = options.metaLog;
 
   if (options.cfgGiven && !NamedConfigReadable(options.cfgFile)) return 1;
+  if (!ImplicitConfigFound(options)) return 1;
   readCFGfile(paths, *gInfo);
   if (options.initSite) {
     const int status = InitSite(paths.Path);
@@ -114,6 +160,7 @@ int run(const CommandLine& options) {
 
   gInfo->gameMode = readMetaData(paths, *gInfo);
   readScorefile(paths, *gInfo);
+  if (!SiteReady(options, paths)) return 1;
   readLOGparse(paths, *gInfo);
   UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 

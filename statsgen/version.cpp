@@ -1,6 +1,8 @@
-// Vortally's version text.
+// Vortally's version line, shown by --version.
 #include "statsgen/version.h"
 
+#include "common/version.h"
+
 namespace vortally {
-const char* const kVersion = "Vortally 1.0";
+const char* const kVersion = "Vortally " VORSTATS_VERSION_TEXT;
 }  // namespace vortally

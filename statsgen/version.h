@@ -1,4 +1,5 @@
-// Vortally's version text, shown by --version and on the pages.
+// Vortally's version line, shown by --version (the pages show the
+// version text of common/version.h).
 #pragma once
 
 namespace vortally {

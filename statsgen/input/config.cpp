@@ -2,9 +2,13 @@
 // the page, template and player page names from them.
 #include "statsgen/input/config.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "statsgen/console.h"
 #include "statsgen/input/helpers.h"
@@ -142,6 +146,110 @@ constexpr std::array<std::string_view, kCfgKeyWords> NamesOf(const std::array<Cf
   return names;
 }
 
+// The number keywords with the least value that makes sense; a smaller one
+// is raised to it, with a warning. kNoLeast: any number will do.
+constexpr std::int32_t kNoLeast = std::numeric_limits<std::int32_t>::min();
+struct NumberRule {
+  std::string_view name;
+  std::int32_t Settings::*field;
+  std::int32_t least;
+};
+constexpr NumberRule kNumberRules[] = {
+    {"NoOfDaysRanked=", &G::noOfDaysRanked, 0},  {"RankedPlayers=", &G::ranked, 1},
+    {"Matrix=", &G::matrix, 1},                  {"Width=", &G::width, 1},
+    {"MapsShown=", &G::mapsShown, 0},            {"Height=", &G::height, 1},
+    {"Columns=", &G::columns, 1},                {"PlRankedCols=", &G::plRankedCols, 1},
+    {"TopWeaponMinUse=", &G::topWeaponMinUse, 1}, {"TopWeaponCount=", &G::topWeaponCount, 1},
+    {"TopIncidentCount=", &G::topIncidentCount, 1}, {"TopFODCount=", &G::topFODCount, 1},
+    {"TopConnectCount=", &G::topConnectCount, 1}, {"TopMapCount=", &G::topMapCount, 1},
+    {"TopPerHourCount=", &G::topPerHourCount, 1}, {"ShowRank=", &G::showRank, kNoLeast},
+    {"IncidentBarrier=", &G::incidentBarrier, kNoLeast}, {"ExtraSettingA=", &G::extraSettingA, kNoLeast},
+    {"ExtraSettingB=", &G::extraSettingB, kNoLeast}, {"LadderFactor=", &G::ladderFactor, kNoLeast},
+    {"MinMapTime=", &G::minMapTime, 0},          {"BuddyMode=", &G::buddyMode, 0},
+};
+
+// A whole number as written by hand: an optional sign and digits only.
+bool WholeNumber(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Letters to change to turn `a` into `b`, in any letter case.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The keyword closest to a misspelt one (the reserved ones are never meant).
+std::string_view NearestKeyword(std::string_view name) {
+  std::string_view best;
+  std::size_t bestDistance = std::numeric_limits<std::size_t>::max();
+  for (const CfgKeyWord& keyword : kRows) {
+    if (keyword.name.starts_with("Reserved")) continue;
+    const std::size_t distance = EditDistance(name, keyword.name);
+    if (distance < bestDistance) {
+      best = keyword.name;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// Warns about a line that sets nothing (no "=", an unknown keyword) and
+// about a number that is no whole number or lies below its least sensible
+// value; the latter is raised to that value. The line was applied already.
+void checkCfgLine(const std::string& lineAsRead, long lineNo, const std::string& cfgFile, Settings& g) {
+  if (lineAsRead.empty() || lineAsRead[0] == '\n' || lineAsRead.starts_with("//")) return;
+  std::string line = lineAsRead;
+  remove_CRLF(line);
+  const std::string_view shown = stripspaces(std::string_view(line));
+  if (shown.empty()) return;
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) {
+    Print("Warning: <%s> line %ld: no Keyword=value, the line is ignored: %.*s\n", cfgFile.c_str(), lineNo,
+          static_cast<int>(shown.size()), shown.data());
+    return;
+  }
+  const std::string_view name = std::string_view(line).substr(0, equals + 1);
+  bool known = false;
+  for (const CfgKeyWord& keyword : kRows) known = known || name.ends_with(keyword.name);
+  if (!known) {
+    const std::string_view typed = stripspaces(name);
+    const std::string_view nearest = NearestKeyword(typed);
+    Print("Warning: <%s> line %ld: unknown keyword %.*s, the line is ignored (nearest known keyword: %.*s)\n",
+          cfgFile.c_str(), lineNo, static_cast<int>(typed.size()), typed.data(), static_cast<int>(nearest.size()),
+          nearest.data());
+    return;
+  }
+  for (const NumberRule& rule : kNumberRules) {
+    if (!name.ends_with(rule.name) || lineAsRead.size() <= rule.name.size()) continue;
+    const std::string_view value = stripspaces(std::string_view(line).substr(rule.name.size()));
+    const std::int32_t number = leadingLong(value);
+    const std::int32_t used = std::max(number, rule.least);
+    if (!WholeNumber(value)) {
+      Print("Warning: <%s> line %ld: %.*s%.*s is not a whole number; %ld is used\n", cfgFile.c_str(), lineNo,
+            static_cast<int>(rule.name.size()), rule.name.data(), static_cast<int>(value.size()), value.data(),
+            static_cast<long>(used));
+    } else if (number < rule.least) {
+      Print("Warning: <%s> line %ld: %.*s%.*s is below %ld; %ld is used instead\n", cfgFile.c_str(), lineNo,
+            static_cast<int>(rule.name.size()), rule.name.data(), static_cast<int>(value.size()), value.data(),
+            static_cast<long>(rule.least), static_cast<long>(used));
+    }
+    g.*rule.field = used;
+  }
+}
+
 void clampSettings(Settings& g) {
   if (g.matrix > g.ranked) g.matrix = g.ranked;
   for (std::int32_t* count : {&g.topWeaponMinUse, &g.topWeaponCount, &g.topIncidentCount, &g.topFODCount,
@@ -184,9 +292,12 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
     paths.Path = "./stats/";
   } else {
     std::string line;
+    long lineNo = 0;
     while (std::getline(file, line)) {
+      ++lineNo;
       if (!file.eof()) line += '\n';  // the line as read keeps its line end
       applyCfgLine(line, paths, gInfo);
+      checkCfgLine(line, lineNo, paths.cfgFile, gInfo);
     }
     if (file.bad()) {
       Print("Error during .cfg <%s> read...", paths.cfgFile.c_str());
@@ -206,6 +317,16 @@ void readCFGfile(HtmlPaths& paths, Settings& gInfo) {
 
 void setHTMLpaths(HtmlPaths& paths, const Settings& settings) {
   Print(".Cfg: Path[%s] Core[%s] Head[%s]\n", paths.Path.c_str(), paths.Core.c_str(), paths.Head.c_str());
+  // Core and Head begin file names inside Path: a slash or ".." would put
+  // pages (or read templates) outside the site.
+  for (const auto& [keyword, stem] : {std::pair{"Core", &paths.Core}, std::pair{"Head", &paths.Head}}) {
+    if (stem->find('/') != std::string::npos || stem->find("..") != std::string::npos) {
+      Print("Vortally: %s=%s may not hold \"/\" or \"..\": it begins the file names inside Path=; no pages "
+            "written.\n",
+            keyword, stem->c_str());
+      AbortRun(1);
+    }
+  }
   Print(".Cfg: SubDir[%s] PlDir[%s] NoOfDaysRanked[%ld]\n", paths.SubDir.c_str(), paths.PlDir.c_str(),
         static_cast<long>(settings.noOfDaysRanked));
   for (int p = 0; p < kPageCount; ++p) {

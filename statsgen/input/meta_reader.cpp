@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "common/game_catalogue.h"
 #include "common/meta_line.h"
@@ -37,8 +39,11 @@ bool readLine(std::istream& in, std::string& line) {
 // `kind` names the file in the message: ".mlg" for the header, "log" for the data.
 std::ifstream openMetaLog(const HtmlPaths& paths, const char* kind) {
   std::ifstream file(paths.metaLogFile, std::ios::binary);
-  if (!file.is_open()) {
+  std::error_code ec;
+  const bool directory = std::filesystem::is_directory(paths.metaLogFile, ec);
+  if (!file.is_open() || directory) {
     Print("Can't >>open<< your %s file...\n  <%s>\n", kind, paths.metaLogFile.c_str());
+    if (directory) Print("  This is a directory: name the meta log (.mlg) that Vorprep wrote in it.\n");
     AbortRun(1);
   }
   return file;

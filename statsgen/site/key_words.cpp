@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/game_catalogue.h"
+#include "common/version.h"
 #include "statsgen/console.h"
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/html_escape.h"
@@ -16,7 +17,7 @@ namespace vortally {
 
 const char* const keyline = "<!--#";
 
-const char* const kTemplateVersionText = "v5.21  21.10.01 18:08";
+const char* const kTemplateVersionText = VORSTATS_VERSION_TEXT;
 
 namespace {
 

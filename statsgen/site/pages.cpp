@@ -47,7 +47,9 @@ std::unique_ptr<PageFile> WritePlayerPage(const HtmlPaths& paths, const StatsInf
   if (j == 0) {
     Print("        Writing... <%s>\n", file->name().c_str());
   } else {
-    // Places of the pages after the first, ten to a line.
+    // Places of the pages after the first, ten to a line, under a line that
+    // says what the numbers are.
+    if (j == 1) Print("        ...and the player pages of the places\n");
     const std::int32_t column = (j - 1) % 10;
     if (column == 0) Print("        ");
     Print("%5ld", static_cast<long>(player.rankPos));

@@ -170,7 +170,8 @@ void TableBuddyShowMatrix(std::FILE* out, const StatsInfo& gInfo, const BuddyMat
   const std::int32_t R = dims.rows;
   const std::int32_t X = std::clamp<std::int32_t>(dims.extra, 0, std::max(R, 0));
   if (C <= 0 || R <= 0) {
-    Print("Error: TableBuddyShowMatrix matrix size is size %dx%d!\n", C, R);
+    // Without buddies (the default) the tables stay empty without a word.
+    if (gInfo.buddyCount > 0) Print("Error: TableBuddyShowMatrix matrix size is size %dx%d!\n", C, R);
     return;
   }
   auto cell = [&](std::int32_t c, std::int32_t r) -> std::int32_t {

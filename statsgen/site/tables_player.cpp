@@ -189,7 +189,9 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
   if (variant != 0) return;
   std::int32_t n = gInfo.buddyCount;
   if (n <= 0) {
-    Print("Error: TablePlayerList - number of players is %d <= 0\n", n);
+    // No buddies configured (BuddyMode=0 and no BuddyN=) is the default,
+    // not an error: the table stays empty without a word.
+    if (n < 0) Print("Error: TablePlayerList - number of players is %d <= 0\n", n);
     return;
   }
   if (n > kMaxBuddies) n = kMaxBuddies;

@@ -313,10 +313,9 @@ void VirtualFrags(Statistics& stats, std::span<PlInfo* const> players) {
             static_cast<long>(c), static_cast<long>(d));
       c = d;
     }
-    if (d == 0) {
-      Print("        Error:  Non-Suis All == 0\n");
-      d = 1;
-    }
+    // A player with suicides alone (d = 0) is no fault of the run: the
+    // division below only needs a divisor, so nothing is printed.
+    if (d == 0) d = 1;
     if (c == 0) c = 1;
     fights[i] = static_cast<std::int32_t>(c);
     p.reducedSuicides = static_cast<std::int32_t>(static_cast<std::int64_t>(p.suicideTotal) * c / d);

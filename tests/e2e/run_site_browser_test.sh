@@ -20,6 +20,7 @@ for tool in node npm; do
     exit 1
   fi
 done
+sh "$HERE/check_node.sh" || exit 1
 if [ ! -x "$CHROMIUM" ]; then
   echo "site browser test: no Chromium at $CHROMIUM; run 'make deps' first"
   exit 1
@@ -29,7 +30,7 @@ if [ ! -f "$HERE/node_modules/playwright-core/package.json" ]; then
   (
     flock 9
     if [ ! -f "$HERE/node_modules/playwright-core/package.json" ]; then
-      cd "$HERE" && npm ci --no-audit --no-fund
+      cd "$HERE" && npm ci --no-audit --no-fund --engine-strict
     fi
   ) 9>"${TMPDIR:-/tmp}/vorstats-e2e-npm.lock"
 fi

@@ -68,7 +68,8 @@ grep -qx 'vortally.css">' "$SITE/VortallyMain.html" || fail "VortallyMain.html d
 # The -cse site has events.
 if grep -q 'Not available for' "$SITE/VortallyEvents.html"; then fail "the Events page has no events"; fi
 # The update command's summary, as printed and as the README shows it after
-# the walk-through: the one log of 2115 lines (the fixture's line count).
+# the walk-through: the one log of 2115 lines (the fixture's line count). The
+# README's sample is what the command prints, but for the seconds.
 summary=$(grep '^vorstats-update: ' "$SCRATCH/out.txt") || fail "vorstats-update printed no summary"
 shown=$(awk '/^<!-- walkthrough end/ { on = 1 } on && /^vorstats-update: / { print; exit }' "$README")
 for line in "$summary" "$shown"; do
@@ -77,4 +78,18 @@ for line in "$summary" "$shown"; do
     *) fail "unexpected summary: <$line>" ;;
   esac
 done
+[ "${summary%, * s}" = "${shown%, * s}" ] || fail "the README shows <$shown>, the command printed <$summary>"
+
+# The walk-through once more, the next day: the server wrote a second log.
+# Step 3 now writes cse.mlg instead of the single file's meta log, and every
+# step must work as on the first day.
+cp -p "$SCRATCH/server/L0000000_steam_hlds_log_parser.log" "$SCRATCH/server/L0000001.log"
+PATH="$BIN:$PATH" HOME="$SCRATCH/home" sh "$SCRATCH/walkthrough.sh" > "$SCRATCH/out2.txt" 2>&1 || {
+  cat "$SCRATCH/out2.txt"
+  fail "the walk-through failed when run a second time (its script: $SCRATCH/walkthrough.sh)"
+}
+set -- "$WORK"/logs/*.mlg
+[ $# -eq 1 ] && [ "$1" = "$WORK/logs/cse.mlg" ] || fail "step 3 left other meta logs than logs/cse.mlg: $*"
+grep -q '^vorstats-update: 2 logs (1 new, 0 grown, 0 restarted), 4230 lines, ' "$SCRATCH/out2.txt" ||
+  fail "the second update printed: $(grep '^vorstats-update' "$SCRATCH/out2.txt")"
 echo "README walk-through ran: $summary"

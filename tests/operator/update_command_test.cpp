@@ -145,6 +145,11 @@ TEST(UpdateCommand, ThreeNightsCountEveryFragOnceAndAFailedNightChangesNothing) 
   EXPECT_EQ(r.err, "vorstats-update: Vortally failed, see <" + in.work.string() +
                        "/vortally.out>; the site is left as it was\n");
   EXPECT_NE(ReadFile(in.work / "vortally.out").find("        Writing... <"), std::string::npos);
+  // Vortally's output names the site, not the copy it wrote into, which is
+  // gone.
+  EXPECT_EQ(ReadFile(in.work / "vortally.out").find(".stats.new-"), std::string::npos);
+  EXPECT_NE(ReadFile(in.work / "vortally.out").find("<" + in.site.string() + "/VortallyMain.html>"),
+            std::string::npos);
   EXPECT_TRUE(Snapshot(in.www) == before) << "the failed run changed the site";
   // The archive took the logs in all the same.
   EXPECT_EQ(ReadFile(in.work / "archive/L1001000.log"), old);
@@ -279,6 +284,146 @@ TEST(UpdateCommand, QuakeThreeLogsKeepTheirFileTimeAlsoWhenTheServerStartsAfresh
   const std::vector<std::string> lines = SplitLines(ReadFile(in.work / "vorstats.mlg"));
   for (std::size_t i = 2; i < lines.size(); ++i) dates.push_back(lines[i].substr(0, 14));
   EXPECT_EQ(Sorted(dates), Sorted({"20200319120010", "20200319120105", "20200320120112"}));
+}
+
+// --help and --version of all three commands; one version everywhere.
+TEST(UpdateCommand, HelpAndVersionOfEveryCommand) {
+  TempDir dir;
+  const std::string bin = fs::path(VORPREP_BIN).parent_path().string();
+  struct Case {
+    std::string program;
+    std::vector<std::string> args;
+    std::string usageStart;
+  };
+  const std::vector<Case> helps = {
+      {"/bin/sh", {kUpdate, "--help"}, "Usage: vorstats-update [SETTINGS]\n"},
+      {"/bin/sh", {kUpdate, "-h"}, "Usage: vorstats-update [SETTINGS]\n"},
+      {VORPREP_BIN, {"--help"}, "\n\n->>"},
+      {VORPREP_BIN, {"--help", "a.log"}, "\n\n->>"},
+      {VORTALLY_BIN, {"--help"}, "Usage: Vortally "},
+  };
+  for (const Case& c : helps) {
+    const RunResult r = vortest::RunProgram(c.program, c.args, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << c.args.back();
+    EXPECT_EQ(r.out.rfind(c.usageStart, 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find("forgot"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+  const std::vector<Case> versions = {
+      // The copy in bin/ asks Vortally beside it.
+      {"/bin/sh", {bin + "/vorstats-update", "--version"}, "vorstats-update v5.21  21.10.01 18:08\n"},
+      {"/bin/sh", {bin + "/vorstats-update", "-V"}, "vorstats-update v5.21  21.10.01 18:08\n"},
+      {VORPREP_BIN, {"--version"}, "Vorprep v5.21  21.10.01 18:08\n"},
+      {VORPREP_BIN, {"-V"}, "Vorprep v5.21  21.10.01 18:08\n"},
+      {VORTALLY_BIN, {"--version"}, "Vortally v5.21  21.10.01 18:08\n"},
+  };
+  for (const Case& c : versions) {
+    const RunResult r = vortest::RunProgram(c.program, c.args, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << c.args.back();
+    EXPECT_EQ(r.out, c.usageStart);
+  }
+  const RunResult wrong = vortest::RunProgram("/bin/sh", {kUpdate, "--nosuch"}, dir.path());
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_EQ(wrong.err.rfind("vorstats-update: unknown option --nosuch\nUsage: vorstats-update", 0), 0u) << wrong.err;
+}
+
+// A night without any log matching PATTERN is warned about; the third in a
+// row is an error. A log directory that cannot be listed is an error at once.
+TEST(UpdateCommand, NoLogsToReadSpeaksUp) {
+  Installation in("-hl");
+  WriteFile(in.server / "L1001000.log", HlStart("crossfire") + HlKill("01:00", "Ann", "Bob"));
+  ASSERT_EQ(in.Update().exitCode, 0);
+  const std::string settings = ReadFile(in.work / "vorstats-update.conf");
+  WriteFile(in.work / "vorstats-update.conf", settings + "PATTERN=*.txt\n");
+  const std::string logs = in.server.string();
+  for (int night = 1; night <= 2; ++night) {
+    const RunResult r = in.Update();
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "vorstats-update: warning: no file in <" + logs + "> matches PATTERN=*.txt (run " +
+                         std::to_string(night) + " in a row)\n");
+  }
+  const auto before = Snapshot(in.www);
+  RunResult r = in.Update();
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "vorstats-update: no file in <" + logs + "> matched PATTERN=*.txt for 3 runs in a row; check "
+                   "LOGS= and PATTERN= in <" + (in.work / "vorstats-update.conf").string() +
+                   ">; the site is left as it was\n");
+  EXPECT_TRUE(Snapshot(in.www) == before);
+  // The logs found again: quiet, and the count starts afresh.
+  WriteFile(in.work / "vorstats-update.conf", settings);
+  r = in.Update();
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(fs::exists(in.work / "vorstats-update.idle"));
+
+  // A directory the user may not list. root may list anything, so as root
+  // the command runs as the user nobody, who owns the installation.
+  fs::permissions(in.server, fs::perms::none);
+  std::string program = "/bin/sh";
+  std::vector<std::string> args = {kUpdate, "vorstats-update.conf"};
+  if (geteuid() == 0) {
+    ASSERT_EQ(std::system(("chown -R 65534:65534 '" + in.root.path().string() + "'").c_str()), 0);
+    program = "/usr/bin/setpriv";
+    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", "/bin/sh"});
+  }
+  r = vortest::RunProgram(program, args, in.work);
+  fs::permissions(in.server, fs::perms::owner_all);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "vorstats-update: cannot list the server's log directory <" + logs + ">: cannot open directory '" +
+                       logs + "': Permission denied; the site is left as it was\n");
+}
+
+// A run killed between its two renames left no site, only the kept copy
+// beside it: the next run puts that copy back, with the operator's edited
+// templates, and says so.
+TEST(UpdateCommand, TheKeptCopyComesBackWhenTheSiteIsMissing) {
+  Installation in("-hl");
+  WriteFile(in.server / "L1001000.log", HlStart("crossfire") + HlKill("01:00", "Ann", "Bob"));
+  ASSERT_EQ(in.Update().exitCode, 0);
+  const fs::path mainHead = in.site / "headers/VortallyMainHead.html";
+  WriteFile(mainHead, ReadFile(mainHead) + "<!-- edited by the operator -->\n");
+  const fs::path kept = in.www / ".stats.old-4242";
+  fs::rename(in.site, kept);
+  fs::create_directories(in.www / ".stats.new-4242/headers");
+
+  RunResult r = in.Update();
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "vorstats-update: warning: the site <" + in.site.string() + "> was missing; put back the copy <" +
+                       kept.string() + "> that a killed run left\n");
+  EXPECT_NE(ReadFile(mainHead).find("edited by the operator"), std::string::npos);
+  EXPECT_NE(ReadFile(in.site / "VortallyMain.html").find("edited by the operator"), std::string::npos);
+  std::vector<std::string> wwwEntries;
+  for (const auto& e : fs::directory_iterator(in.www)) wwwEntries.push_back(e.path().filename().string());
+  EXPECT_EQ(wwwEntries, std::vector<std::string>{"stats"});
+
+  // No copy at all: the defaults, but not in silence.
+  fs::remove_all(in.site);
+  r = in.Update();
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "vorstats-update: warning: the site <" + in.site.string() +
+                       "> was gone; it was made anew with the default templates\n");
+  EXPECT_EQ(ReadFile(mainHead).find("edited by the operator"), std::string::npos);
+}
+
+// A good run on a real Counter-Strike log (players with suicides alone, no
+// buddies configured) prints nothing that reads as an error, and the places
+// of the player pages come under a line that says what they are.
+TEST(GoodRun, RealCounterStrikeLogPrintsNoAlarm) {
+  TempDir dir;
+  fs::copy(fs::path(VOR_FIXTURES) / "reallogs/cstrike/L0000000_steam_hlds_log_parser.log", dir / "L.log");
+  RunResult r = vortest::RunProgram(VORPREP_BIN, {"-cse", "L.log"}, dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  ASSERT_EQ(vortest::RunProgram(VORTALLY_BIN, {"--init-site"}, dir.path()).exitCode, 0);
+  r = vortest::RunProgram(VORTALLY_BIN, {"L.mlg"}, dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  for (const char* alarm : {"Error", "error", "Err-"}) {
+    EXPECT_EQ(r.out.find(alarm), std::string::npos) << alarm << "\n" << r.out;
+  }
+  const std::size_t first = r.out.find("/players/VortallyPlayer");
+  ASSERT_NE(first, std::string::npos);
+  const std::string after = r.out.substr(r.out.find('\n', first) + 1);
+  EXPECT_EQ(after.rfind("        ...and the player pages of the places\n            ", 0), 0u) << after;
 }
 
 }  // namespace

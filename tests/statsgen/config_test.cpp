@@ -172,11 +172,56 @@ TEST(Config, Clamps) {
       {"ShowRank=7\n", &StatsInfo::showRank, 1},
       {"ShowRank=-1\n", &StatsInfo::showRank, 0},
       {"ShowRank=0\n", &StatsInfo::showRank, 0},
-      {"Width=abc\n", &StatsInfo::width, 0},
+      {"Width=abc\n", &StatsInfo::width, 1},  // read as 0, below the least width
+      {"Width=-3\n", &StatsInfo::width, 1},
+      {"Matrix=-5\n", &StatsInfo::matrix, 1},
+      {"Matrix=abc\n", &StatsInfo::matrix, 1},
+      {"MinMapTime=-60\n", &StatsInfo::minMapTime, 0},
       {"Width=  42px \n", &StatsInfo::width, 42},
   };
   for (const auto& c : cases) EXPECT_EQ(load(c.text).info.*c.field, c.value) << c.text;
   EXPECT_NE(load("RankedPlayers=10\n").out.find("Matrix[10]"), std::string::npos);
+}
+
+// Typos speak up: each line that sets nothing, each number that is no whole
+// number and each number below its least sensible value gives a warning with
+// the line number; the reading itself is unchanged.
+TEST(Config, WarningsForTyposAndImpossibleValues) {
+  const struct {
+    const char* text;
+    const char* warnings;  // after "Warning: <file> "
+  } cases[] = {
+      {"RankedPlayrs=10\n",
+       "line 1: unknown keyword RankedPlayrs=, the line is ignored (nearest known keyword: RankedPlayers=)\n"},
+      {"// c\n\nservername=x\n",
+       "line 3: unknown keyword servername=, the line is ignored (nearest known keyword: ServerName=)\n"},
+      {"Path=x/\nWidht=3\n", "line 2: unknown keyword Widht=, the line is ignored (nearest known keyword: Width=)\n"},
+      {"Width 99\n", "line 1: no Keyword=value, the line is ignored: Width 99\n"},
+      {"Matrix=abc\n", "line 1: Matrix=abc is not a whole number; 1 is used\n"},
+      {"Height= 42px \n", "line 1: Height=42px is not a whole number; 42 is used\n"},
+      {"Matrix=-5\n", "line 1: Matrix=-5 is below 1; 1 is used instead\n"},
+      {"Width=-3\r\n", "line 1: Width=-3 is below 1; 1 is used instead\n"},
+      {"TopMapCount=0\n", "line 1: TopMapCount=0 is below 1; 1 is used instead\n"},
+      {"BuddyMode=-1\n", "line 1: BuddyMode=-1 is below 0; 0 is used instead\n"},
+  };
+  for (const auto& c : cases) {
+    const Loaded r = load(c.text);
+    const std::string prefix = "Warning: <" + r.paths.cfgFile + "> ";
+    std::string expected;
+    for (std::string_view rest = c.warnings; !rest.empty();) {
+      const std::size_t end = rest.find('\n') + 1;
+      expected += prefix + std::string(rest.substr(0, end));
+      rest.remove_prefix(end);
+    }
+    EXPECT_EQ(r.out.substr(0, r.out.find(".Cfg:")), expected) << c.text;
+  }
+  // Well-formed files, with comments, blank lines, blanks around values and
+  // negative numbers where they are allowed, read in silence.
+  for (const char* text : {"// RankedPlayrs=1\n\n   \nPath=/x/\r\nWidth= 12 \nIncidentBarrier=-3\nServerName=a b\n",
+                           "Buddy1=\"Bob\"\nBuddyMode=0\nShowRank=-1\n"}) {
+    const Loaded r = load(text);
+    EXPECT_EQ(r.out.find("Warning"), std::string::npos) << text << r.out;
+  }
 }
 
 TEST(Config, LineShapes) {

@@ -76,6 +76,9 @@ class PagesTest : public ::testing::Test {
 TEST_F(PagesTest, ProgressLinesByNumberOfRankedPlayers) {
   const std::string first = "        Writing... <" + (dir / "players/VortallyPlayer0.html").string() + ">\n";
   const std::string tenNumbers = "    1    2    3    4    5    6    7    8    9   10";
+  // The places of the pages after the first come under a line that says
+  // what they are.
+  const std::string label = "        ...and the player pages of the places\n";
   struct Case {
     int ranked;
     std::string console;
@@ -83,8 +86,8 @@ TEST_F(PagesTest, ProgressLinesByNumberOfRankedPlayers) {
   const Case cases[] = {
       {0, "\n"},
       {1, first},
-      {11, first + "        " + tenNumbers + "\n"},
-      {12, first + "        " + tenNumbers + "\n" + "        " + "   11" + "\n"},
+      {11, first + label + "        " + tenNumbers + "\n"},
+      {12, first + label + "        " + tenNumbers + "\n" + "        " + "   11" + "\n"},
   };
   for (const auto& c : cases) {
     records.clear();
@@ -107,7 +110,8 @@ TEST_F(PagesTest, PlayerPagesAreNamedByRankingPlaceAndShowTheirPlayer) {
   players.push_back(records.back().get());
 
   const std::string console = Console([&] { PlayerStatsPages(paths, gInfo, context, players); });
-  EXPECT_EQ(console, "        Writing... <" + PlayerPage(2) + ">\n" + "            0    1\n");
+  EXPECT_EQ(console, "        Writing... <" + PlayerPage(2) + ">\n" + "        ...and the player pages of the places\n" +
+                         "            0    1\n");
   EXPECT_EQ(ReadFile(PlayerPage(2)), "<p>\nP0\n</p>\n");
   EXPECT_EQ(ReadFile(PlayerPage(0)), "<p>\nP1\n</p>\n");
   EXPECT_EQ(ReadFile(PlayerPage(1)), "<p>\nP2\n</p>\n");

@@ -317,8 +317,8 @@ TEST(StatsRanking, VirtualFragsOfAPlayerWithoutFightsAmongTheRanked) {
   info.players[0]->fragTotal = 4;
   info.players[1]->suicideTotal = 3;
   const std::string out = Captured([&] { VirtualFrags(info, info.players); });
+  // Suicides alone are no error: nothing but the totals is printed.
   EXPECT_EQ(out,
-            "        Error:  Non-Suis All == 0\n"
             "        -> Total suicides 3, 'reduced' suis: 3\n"
             "        -> Actually distributed virtual frags: 0\n");
   EXPECT_EQ(info.players[0]->virtualFrags, 0);

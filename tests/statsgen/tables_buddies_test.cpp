@@ -120,11 +120,16 @@ TEST(TableBuddyShowMatrix, FourUsedRowsUpToTenGiveFourBandsAndKeepRowNumberGaps)
 
 TEST(TableBuddyShowMatrix, EmptyMatrixOrNothingToShow) {
   const StatsInfo g = MakeRun(1);
-  // No columns: a console message and nothing on the page.
+  // No columns: nothing on the page; without buddies configured (the
+  // default) that is no error and nothing is printed, with buddies it is.
   vortest::ConsoleCapture capture;
-  const std::string page = Show(g, {0, 4, 0}, {"a", "b", "c", "d"}, {});
-  EXPECT_EQ(capture.take(),
-            "Error: TableBuddyShowMatrix matrix size is size 0x4!\n");
+  std::string page = Show(g, {0, 4, 0}, {"a", "b", "c", "d"}, {});
+  EXPECT_EQ(capture.take(), "");
+  EXPECT_EQ(page, "");
+  StatsInfo withBuddies = MakeRun(1);
+  withBuddies.buddyCount = 2;
+  page = Show(withBuddies, {0, 4, 0}, {"a", "b", "c", "d"}, {});
+  EXPECT_EQ(capture.take(), "Error: TableBuddyShowMatrix matrix size is size 0x4!\n");
   EXPECT_EQ(page, "");
 
   // All cells 0: the head and a bottom row of zero sums, no data rows.
@@ -256,9 +261,8 @@ TEST(TableBuddyCalcMatrix, NoBuddiesLeaveThePageEmpty) {
   g.buddyCount = 0;
   vortest::ConsoleCapture capture;
   EXPECT_EQ(Calc(g, kBuddyFrags), "");
-  EXPECT_EQ(capture.take(),
-            "Error: TableBuddyShowMatrix matrix size is size 0x" +
-                std::to_string(vortally::WeaponCount(1)) + "!\n");
+  // No buddies is the default: no error message on the console.
+  EXPECT_EQ(capture.take(), "");
 }
 
 }  // namespace

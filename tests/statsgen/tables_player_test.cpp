@@ -226,8 +226,7 @@ TEST(TablePlayerList, ColoursCycleByPlaceAndEmptyList) {
   g.buddyCount = 0;
   vortest::ConsoleCapture capture;
   const std::string page = BuddyList(g);
-  EXPECT_EQ(capture.take(),
-            "Error: TablePlayerList - number of players is 0 <= 0\n");
+  EXPECT_EQ(capture.take(), "");  // no buddies is the default, no error
   EXPECT_EQ(page, "");
 }
 

@@ -91,7 +91,7 @@ TEST(VortallyProgram, UsageAndVersion) {
   for (const char* version : {"-V", "--version"}) {
     const auto r = vortest::RunProgram(VORTALLY_BIN, {version}, dir.path());
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "Vortally 1.0\n");
+    EXPECT_EQ(r.out, "Vortally v5.21  21.10.01 18:08\n");
   }
   const std::vector<std::vector<std::string>> wrong = {{}, {"-q", "x.mlg"}, {"a.mlg", "b.mlg"}};
   for (const auto& args : wrong) {
@@ -113,6 +113,7 @@ TEST(VortallyProgram, MissingMetaLogAndEmptyMetaLog) {
   EXPECT_NE(r.out.find("Can't >>open<< your .mlg file...\n  <missing.mlg>\n"), std::string::npos);
 
   vortest::WriteFile(dir / "empty.mlg", "");
+  ASSERT_EQ(vortest::RunProgram(VORTALLY_BIN, {"--init-site"}, dir.path()).exitCode, 0);
   r = vortest::RunProgram(VORTALLY_BIN, {"empty.mlg"}, dir.path());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.out.find(".mlg: Game Mode [-1]\n"), std::string::npos);
@@ -143,6 +144,65 @@ TEST(VortallyProgram, WholeRunWritesTheSite) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(std::filesystem::exists(dir / "stats" / "VortallyMain.html"));
   EXPECT_TRUE(std::filesystem::exists(dir / "stats" / "players" / "VortallyPlayer0.html"));
+}
+
+// Operator mistakes stop the run before the analysis and name the fix.
+TEST(VortallyProgram, MistakesNameWhatIsWrongAndTheFix) {
+  struct Case {
+    const char* what;
+    std::string cfg;                // written as site.cfg, or as vortally.cfg when `args` has no -c
+    std::vector<std::string> args;  // run in a directory holding run.mlg and logs/
+    bool initSite;                  // --init-site before the run
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a directory as the meta log", "Path=out/\n", {"-c", "site.cfg", "logs"}, true,
+       "Can't >>open<< your .mlg file...\n  <logs>\n"
+       "  This is a directory: name the meta log (.mlg) that Vorprep wrote in it.\n"},
+      {"no site directory", "Path=out/\n", {"-c", "site.cfg", "run.mlg"}, false,
+       "Vortally: the site directory <out/> (Path=) does not exist; create it with its templates:\n"
+       "  Vortally -c site.cfg --init-site\n"},
+      {"the configuration in other letter case", "Path=out/\n", {"run.mlg"}, false,
+       "Vortally: there is no Vortally.cfg here, but vortally.cfg: name it with -c vortally.cfg\n"},
+      {"a page stem that climbs", "Path=out/\nCore=../../x\n", {"-c", "site.cfg", "run.mlg"}, true,
+       "Vortally: Core=../../x may not hold \"/\" or \"..\": it begins the file names inside Path=; no pages "
+       "written.\n"},
+      {"a page stem with a slash", "Path=out/\nCore=sub/x\n", {"-c", "site.cfg", "run.mlg"}, true,
+       "Vortally: Core=sub/x may not hold \"/\" or \"..\": it begins the file names inside Path=; no pages "
+       "written.\n"},
+      {"a template stem that climbs", "Path=out/\nHead=..\n", {"-c", "site.cfg", "run.mlg"}, true,
+       "Vortally: Head=.. may not hold \"/\" or \"..\": it begins the file names inside Path=; no pages "
+       "written.\n"},
+  };
+  for (const Case& c : cases) {
+    vortest::TempDir dir;
+    std::filesystem::create_directories(dir / "logs");
+    vortest::WriteFile(dir / "run.mlg", kMetaLog);
+    const bool named = c.args.front() == "-c";
+    vortest::WriteFile(dir / (named ? "site.cfg" : "vortally.cfg"), c.cfg);
+    if (c.initSite) {
+      ASSERT_EQ(vortest::RunProgram(VORTALLY_BIN, {"-c", "site.cfg", "--init-site"}, dir.path()).exitCode, 0);
+    }
+    const auto r = vortest::RunProgram(VORTALLY_BIN, c.args, dir.path());
+    EXPECT_EQ(r.exitCode, 1) << c.what;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << "\n" << r.out;
+    EXPECT_EQ(r.out.find("Error during"), std::string::npos) << c.what << "\n" << r.out;
+    // Stopped before the analysis: no statistics, no page.
+    EXPECT_EQ(r.out.find("Number of unique Player Names"), std::string::npos) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "VortallyMain.html")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.html")) << c.what;
+  }
+  // A site without its templates.
+  vortest::TempDir dir;
+  vortest::WriteFile(dir / "run.mlg", kMetaLog);
+  vortest::WriteFile(dir / "site.cfg", "Path=out\n");
+  std::filesystem::create_directories(dir / "out");
+  const auto r = vortest::RunProgram(VORTALLY_BIN, {"-c", "site.cfg", "run.mlg"}, dir.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("Vortally: the site <out/> has no templates (no <out/headers/VortallyMainHead.html>); write "
+                       "the default ones:\n  Vortally -c site.cfg --init-site\n"),
+            std::string::npos)
+      << r.out;
 }
 
 }  // namespace

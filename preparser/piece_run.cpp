@@ -256,6 +256,10 @@ bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::str
   for (const std::uint64_t size : plan.sizes) total += size;
   const bool testPieces = path.pieceBytes > 0 || !path.cutOffsets.empty();
   if (total < kPiecewiseMinBytes && !testPieces) return false;
+  // A run of one piece (one file without a place to cut, such as a log of
+  // lone-CR line ends) gains nothing from a worker and would only keep its
+  // output to write it again.
+  if (plan.pieces.size() < 2 && !testPieces) return false;
   {
     FileProgress dated;
     for (const std::string& name : plan.files) {

@@ -31,8 +31,8 @@ inline constexpr std::size_t kMaxPiecesInFlight = 32;
 // its head, frame and summary as the per-file loop gives them. False, with
 // nothing done, when the run stays on one thread: one thread allowed, a
 // family without clone() or with its own decoding, a file that cannot be
-// opened, or too little input (unless the test options of RunOptions ask
-// for pieces).
+// opened, too little input or a single piece (unless the test options of
+// RunOptions ask for pieces).
 bool parseInPieces(LogFamily& family, ParseRun& path, const std::vector<std::string>& files);
 
 }  // namespace vorprep

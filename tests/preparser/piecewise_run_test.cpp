@@ -21,6 +21,7 @@
 #include "preparser/log_frame.h"
 #include "preparser/parse_run.h"
 #include "preparser/piece_plan.h"
+#include "preparser/piece_run.h"
 #include "support/test_support.h"
 
 namespace {
@@ -490,6 +491,16 @@ TEST(ParallelPiecewiseRun, SmallInputsAndOneThreadStayOnTheOneThreadPath) {
     const Outputs run = RunSplit(dir, args, split);
     EXPECT_EQ(run.accepted + run.reparsed, 0);
   }
+  // A big log with lone-CR line ends has no place to cut: one piece, so the
+  // run stays on one thread instead of keeping the whole output to copy it.
+  std::string kills;
+  while (kills.size() < vorprep::kPiecewiseMinBytes + 4096)
+    kills += "L 10/21/2001 - 18:08:01: \"Bob<12><WON:345><>\" killed \"Al<13><WON:346><>\" with \"crowbar\"\r";
+  WriteFile(dir / "cr.log", kills);
+  const Outputs oneThread = RunSplit(dir, {"-hl", "cr.log"}, Split{});
+  const Outputs many = RunSplit(dir, {"-hl", "cr.log"}, Split{8, 0, {}});
+  EXPECT_EQ(many.accepted + many.reparsed, 0);
+  ExpectSame(oneThread, many, "lone-CR log");
 }
 
 TEST(ParallelCutRule, CutsMoveToTheNextLineEnd) {

@@ -187,7 +187,10 @@ TEST(HostileLog, FiftyMegabyteLineAndALastLineWithoutLineEnd) {
   WriteFile(dir / "big.log", "L 10/21/2001 - 18:00:00: " + std::string(50'000'000, 'a') + "\n" + kKill);
   const RunResult run = RunProgram(VORPREP_BIN, {"-hl", "big.log"}, dir.path());
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.out.find("    Parse: Frag Lines:       1 (  0 Lines were banned)  Log Lines:       2\n"),
+  // The long line (25 + 50,000,000 + 1 bytes) is read in 48 parts of at
+  // most 1 MB (47 full ones and 716,954 bytes), each a log line; then the
+  // kill.
+  EXPECT_NE(run.out.find("    Parse: Frag Lines:       1 (  0 Lines were banned)  Log Lines:      49\n"),
             std::string::npos);
   EXPECT_EQ(ReadFile(dir / "big.mlg"), Header(1) + kKillMeta);
 }
@@ -281,29 +284,40 @@ TEST(HostileLog, NgStatsStartYearAtTheLimitOfALong) {
   EXPECT_EQ(lines[2].substr(0, 31), "21474836471021203012\t1@Unknown\t");
 }
 
-TEST(HostileLog, FailedRunKeepsTheMetaLinesWrittenBeforeTheFailure) {
+// A run that fails publishes nothing: the meta log of the run before stays
+// as it was, and no temporary file of the run remains.
+void ExpectPreviousMetaLogOnly(const TempDir& dir, const std::string& meta, std::size_t files) {
+  EXPECT_EQ(ReadFile(dir / meta), "previous\n");
+  EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                                   std::filesystem::directory_iterator())),
+            files);
+}
+
+TEST(HostileLog, FailedRunKeepsThePreviousMetaLog) {
   {
     SCOPED_TRACE("log file missing");
     TempDir dir;
     WriteFile(dir / "a.log", std::string(kKill) + "\n");
+    WriteFile(dir / "hl.mlg", "previous\n");
     const RunResult run = RunProgram(VORPREP_BIN, {"-hl", "a.log", "missing.log"}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("Can't open >>read<< your log file...\n  <missing.log>\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(dir / "hl.mlg"), Header(1) + kKillMeta);
+    ExpectPreviousMetaLogOnly(dir, "hl.mlg", 2);
   }
   {
     SCOPED_TRACE("second log file is a directory");
     TempDir dir;
     WriteFile(dir / "a.log", std::string(kKill) + "\n");
     std::filesystem::create_directory(dir / "d.log");
+    WriteFile(dir / "hl.mlg", "previous\n");
     const RunResult run = RunProgram(VORPREP_BIN, {"-hl", "a.log", "d.log"}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("Error during log read...\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(dir / "hl.mlg"), Header(1) + kKillMeta);
+    ExpectPreviousMetaLogOnly(dir, "hl.mlg", 3);
   }
   {
     // A player number of 33 bits is no player number (it must not wrap to
-    // player 3): the run ends there, the frag before it stays.
+    // player 3): the run ends there with the record's error.
     SCOPED_TRACE("ngStats player number beyond 32 bits");
     TempDir dir;
     WriteFile(dir / "ut.log",
@@ -311,15 +325,11 @@ TEST(HostileLog, FailedRunKeepsTheMetaLinesWrittenBeforeTheFailure) {
                           "2.40\tplayer\tConnect\tRen\t5\tFalse", "12.50\tkill\t3\tFlak Cannon\t5\tEnforcer",
                           "12.60\tkill\t4294967299\tFlak Cannon\t5\tEnforcer",
                           "12.70\tkill\t5\tFlak Cannon\t3\tEnforcer"}));
+    WriteFile(dir / "ut.mlg", "previous\n");
     const RunResult run = RunProgram(VORPREP_BIN, {"-ut", "ut.log"}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("UT-Name-Err(2): Player number frag "), std::string::npos);
-    const std::string meta = ReadFile(dir / "ut.mlg");
-    ExpectWholeMetaLines(meta, 14);
-    const std::vector<std::string> lines = vortest::SplitLines(meta);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2].substr(0, 25), "20011021203012\t1@Unknown\t");
-    EXPECT_NE(lines[2].find("\tRen\tBob\t"), std::string::npos);
+    ExpectPreviousMetaLogOnly(dir, "ut.mlg", 2);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/game_catalogue.h"
 #include "preparser/console.h"
+#include "preparser/dialect_hint.h"
 #include "preparser/log_blocks.h"
 #include "preparser/log_frame.h"
 #include "preparser/log_text.h"
@@ -130,6 +131,7 @@ void closeLogFrame(LogFamily& family, ParseRun& path, MetaFile& metaFile, const 
   Print("    Parse: Frag Lines: %7ld (%3ld Lines were banned)  Log Lines: %7ld\n",
         static_cast<long>(tally.fragLines), static_cast<long>(path.filters.bannedLines),
         static_cast<long>(tally.logLines));
+  printDialectHint(path.logFileName, path.gameMode, tally.fragLines, tally.logLines);
   family.finishFile(path);
 }
 

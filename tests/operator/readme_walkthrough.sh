@@ -17,6 +17,16 @@ fail() {
   exit 1
 }
 
+# Step 0 runs as root on the real machine, so it is read, not run: on a
+# machine without a web server /var/www/html does not exist, so the step
+# installs one before it links the site below it.
+awk '/^\*\*0\. / { on = 1 } on && /^```sh$/ { block = 1; next } block && /^```$/ { exit } block' "$README" \
+  > "$SCRATCH/step0.sh"
+link=$(grep -n '/var/www/html' "$SCRATCH/step0.sh" | grep 'ln -s' | cut -d: -f1 | head -n 1)
+server=$(grep -n -E '^apt-get install( -y)? (nginx|apache2)' "$SCRATCH/step0.sh" | cut -d: -f1 | head -n 1)
+[ -n "$link" ] || fail "step 0 does not link the site below /var/www/html"
+[ -n "$server" ] && [ "$server" -lt "$link" ] || fail "step 0 links into /var/www/html without installing a web server first"
+
 # The sh blocks of the walk-through, each line as written; a "# block N"
 # line in front of each.
 awk '

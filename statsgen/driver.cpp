@@ -22,7 +22,6 @@
 #include "statsgen/site/site_files.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
-#include "statsgen/site/table_vocabulary.h"
 #include "statsgen/version.h"
 
 namespace vortally {
@@ -112,7 +111,6 @@ int run(const CommandLine& options) {
   gInfo->gameMode = readMetaData(paths, *gInfo);
   readScorefile(paths, *gInfo);
   readLOGparse(paths, *gInfo);
-  UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 
   if (const int status = RunStatistics(*gInfo, *gInfo, *gInfo, vor::threadCount()); status != 0) return status;
   return WriteSite(paths, *gInfo);

@@ -7,8 +7,8 @@
 #include "preparser/parse_run.h"
 
 int main(int argc, char** argv) {
-  static char outputBuffer[1 << 16];
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  // Standard output in 64 KB blocks; the C library owns the buffer.
+  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
   vorprep::StdoutConsole console;
   auto path = std::make_unique<vorprep::ParseRun>();
   vorprep::InitializePathVars(*path);

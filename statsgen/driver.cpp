@@ -24,7 +24,6 @@
 #include "statsgen/site/site_lock.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/stats_info.h"
-#include "statsgen/site/table_vocabulary.h"
 #include "statsgen/version.h"
 
 namespace vortally {
@@ -162,7 +161,6 @@ int run(const CommandLine& options) {
   readScorefile(paths, *gInfo);
   if (!SiteReady(options, paths)) return 1;
   readLOGparse(paths, *gInfo);
-  UseNamesOfMetaLog(gInfo->gameMode, gInfo->frags);
 
   if (const int status = RunStatistics(*gInfo, *gInfo, *gInfo, vor::threadCount()); status != 0) return status;
   return WriteSite(paths, *gInfo);

@@ -21,6 +21,14 @@ inline constexpr int kNameLimit = 31;      // longest player name or map text ke
 // The availability flags of a meta log, one per column (vor::MetaColumn).
 using MetaFlags = std::array<std::int32_t, vor::kMetaColumns>;
 
+// The number of weapon, suicide-type and event names a meta log is shown
+// with (input/names_in_effect.h).
+struct NamesInEffect {
+  std::int32_t weapons = 0;
+  std::int32_t suicides = 0;
+  std::int32_t events = 0;
+};
+
 struct MetaLogData {
   std::string currentDate;       // date of the run (filedate style 0)
   std::string currentDateTime;   // date and time of the run (filedate style 2)
@@ -39,6 +47,8 @@ struct MetaLogData {
 
   // The availability flags of this meta log (flag k: column k carries data).
   MetaFlags metadata{};
+  // The vocabulary sizes this meta log is shown with, set with the frag lines.
+  NamesInEffect namesInEffect{};
 
   // Whether column `column` of this meta log carries data.
   bool carries(vor::MetaColumn column) const { return metadata[column] != 0; }

@@ -21,6 +21,7 @@
 #include "statsgen/input/huge_pages.h"
 #include "statsgen/input/line_windows.h"
 #include "statsgen/input/meta_pieces.h"
+#include "statsgen/input/names_in_effect.h"
 #include "statsgen/run_abort.h"
 
 namespace vortally {
@@ -231,6 +232,7 @@ void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOpti
     gInfo.linesProcessed = count = stored;
     gInfo.frags.resize(static_cast<size_t>(count));
   }
+  gInfo.namesInEffect = NamesInEffectOf(gInfo.gameMode, gInfo.frags);
 
   FindUniquePlayerMapNames(gInfo, tmpPl, options.threads);
   Print("        Copying Player and Map names into global struct\n");

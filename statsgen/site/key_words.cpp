@@ -31,17 +31,17 @@ void NoFunction(const char* keyWord) {
   Print("Err-KeyLineWord:  %s  has no funtion attached!\n", keyWord);
 }
 
-// The weapon names of a game mode, in index order: the names the weapon top
-// lists put in their anchors.
-std::vector<std::string> WeaponNamesOf(std::int32_t gameMode) {
+// The weapon names the meta log is shown with, in index order: the names
+// the weapon top lists put in their anchors.
+std::vector<std::string> WeaponNamesOf(const MetaLogData& data) {
   std::vector<std::string> names;
-  const std::int32_t count = WeaponCount(gameMode);
-  for (std::int32_t i = 0; i < count; ++i) names.emplace_back(WeaponName(gameMode, i));
+  const std::int32_t count = WeaponCount(data);
+  for (std::int32_t i = 0; i < count; ++i) names.emplace_back(WeaponName(data.gameMode, i));
   return names;
 }
 
-void WriteGameWeaponSentence(std::FILE* out, std::int32_t gameMode, bool links) {
-  const std::vector<std::string> names = WeaponNamesOf(gameMode);
+void WriteGameWeaponSentence(std::FILE* out, const MetaLogData& data, bool links) {
+  const std::vector<std::string> names = WeaponNamesOf(data);
   const std::vector<std::string_view> views(names.begin(), names.end());
   WriteWeaponSentence(out, views, links);
 }
@@ -154,7 +154,7 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"TableTopIncidents",
      [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopIncidents); }},     // 51
     {"TopWeaponCount", [](C c) { Number(c, c.gInfo.topWeaponCount, ""); }},                  // 52
-    {"WeaponSentence", [](C c) { WriteGameWeaponSentence(c.out, c.gInfo.gameMode, false); }},  // 53
+    {"WeaponSentence", [](C c) { WriteGameWeaponSentence(c.out, c.gInfo, false); }},  // 53
     {"WeaponLinkSentence", [](C c) { WriteTopListLinkSentence(c.out, c.gInfo, c.players); }},  // 54
     {"TableTopDeathTypes", [](C c) { TableTopCreativeFODs(c.out, c.gInfo, c.players); }},     // 55
     {"TableTopConnects",

@@ -136,7 +136,7 @@ void AppendWeapons(std::string& out, const StatsInfo& gInfo) {
   out += "\"weapons\":[";
   const std::int32_t m = gInfo.gameMode;
   bool first = true;
-  for (std::int32_t w = 0; w < WeaponCount(m); ++w) {
+  for (std::int32_t w = 0; w < WeaponCount(gInfo); ++w) {
     const std::int32_t frags = CountAt(gInfo.weaponFrags, w);
     if (frags <= 0) continue;
     if (!first) out += ',';

@@ -2,8 +2,6 @@
 // display tables.
 #include "statsgen/site/table_vocabulary.h"
 
-#include <algorithm>
-
 #include "common/display_tables.h"
 #include "common/game_catalogue.h"
 
@@ -25,43 +23,15 @@ const char* NameOf(const vor::NameTable<Slots>& names, std::int32_t m, std::int3
   return names[static_cast<std::size_t>(m) * Slots + static_cast<std::size_t>(i)].data();
 }
 
-// The counts UseNamesOfMetaLog settled on for one game mode.
-struct CountsInEffect {
-  std::int32_t mode = -1;
-  std::int32_t weapons = 0;
-  std::int32_t suicides = 0;
-  std::int32_t events = 0;
-};
-CountsInEffect inEffect;
-
 }  // namespace
 
-void UseNamesOfMetaLog(std::int32_t m, std::span<const FragLine> frags) {
-  if (!ValidMode(m)) return;
-  std::int32_t weapon = -1, suicide = -1, event = -1;  // highest index used
-  for (const FragLine& line : frags) {
-    weapon = std::max({weapon, line[kVictimWeapon], line[kFragWeapon]});
-    suicide = std::max(suicide, line[kSuicideType]);
-    event = std::max({event, line[kEventOne], line[kEventTwo]});
-  }
-  auto count = [m](const vor::CountTable& base, const vor::CountTable& all, std::int32_t used) {
-    const auto i = static_cast<std::size_t>(m);
-    return used >= base[i] ? all[i] : base[i];
-  };
-  inEffect = {m, count(vor::weapNoBase(), vor::weapNo(), weapon),
-              count(vor::suisNoBase(), vor::suisNo(), suicide),
-              count(vor::evntNoBase(), vor::evntNo(), event)};
-}
+std::int32_t WeaponCount(const MetaLogData& data) { return data.namesInEffect.weapons; }
+std::int32_t SuicideTypeCount(const MetaLogData& data) { return data.namesInEffect.suicides; }
+std::int32_t EventCount(const MetaLogData& data) { return data.namesInEffect.events; }
 
-std::int32_t WeaponCount(std::int32_t m) {
-  return m == inEffect.mode ? inEffect.weapons : CountOf(vor::weapNo(), m);
-}
-std::int32_t SuicideTypeCount(std::int32_t m) {
-  return m == inEffect.mode ? inEffect.suicides : CountOf(vor::suisNo(), m);
-}
-std::int32_t EventCount(std::int32_t m) {
-  return m == inEffect.mode ? inEffect.events : CountOf(vor::evntNo(), m);
-}
+std::int32_t WeaponCount(std::int32_t m) { return CountOf(vor::weapNo(), m); }
+std::int32_t SuicideTypeCount(std::int32_t m) { return CountOf(vor::suisNo(), m); }
+std::int32_t EventCount(std::int32_t m) { return CountOf(vor::evntNo(), m); }
 std::int32_t RoleCount(std::int32_t m) { return CountOf(vor::roleNo(), m); }
 std::int32_t EnvironmentCount(std::int32_t m) { return CountOf(vor::enviNo(), m); }
 

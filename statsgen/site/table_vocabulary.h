@@ -3,27 +3,24 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "statsgen/stats_info.h"
 
 namespace vortally {
 
+// Number of weapons, suicide types and events the run's meta log is shown
+// with (MetaLogData::namesInEffect, set by the input stage).
+std::int32_t WeaponCount(const MetaLogData& data);
+std::int32_t SuicideTypeCount(const MetaLogData& data);
+std::int32_t EventCount(const MetaLogData& data);
+
 // Number of weapons, suicide types, events, roles and environment damage
-// types of game mode m (0 outside 0..47). For the game mode of the meta log
-// given to UseNamesOfMetaLog, weapons, suicide types and events are those
-// that meta log can show.
+// types of game mode m, every name of its vocabulary (0 outside 0..47).
 std::int32_t WeaponCount(std::int32_t m);
 std::int32_t SuicideTypeCount(std::int32_t m);
 std::int32_t EventCount(std::int32_t m);
 std::int32_t RoleCount(std::int32_t m);
 std::int32_t EnvironmentCount(std::int32_t m);
-
-// Names appended to a vocabulary for a newer game version count for the
-// meta log of game mode m only when one of its lines uses one of them; a
-// meta log written before they existed is shown as it was then. Call once,
-// after the meta log is read.
-void UseNamesOfMetaLog(std::int32_t m, std::span<const FragLine> frags);
 
 // Name of entry i of game mode m; "" for an index outside the table.
 const char* WeaponName(std::int32_t m, std::int32_t i);

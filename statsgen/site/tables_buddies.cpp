@@ -29,11 +29,10 @@ std::int32_t Sum(const Counts& values, std::int32_t n) {
 
 // The seven overview figures of one buddy.
 void FillOverview(const StatsInfo& gInfo, const PlInfo& p, std::vector<std::int32_t>& column) {
-  const std::int32_t m = gInfo.gameMode;
-  const std::int32_t frags = Sum(p.weaponFrags, WeaponCount(m));
-  const std::int32_t deaths = Sum(p.weaponDeaths, WeaponCount(m));
-  const std::int32_t suicides = Sum(p.suicidesPerType, SuicideTypeCount(m));
-  const std::int32_t events = OverviewShowsEvents(gInfo) ? Sum(p.eventsPerType, EventCount(m)) : 0;
+  const std::int32_t frags = Sum(p.weaponFrags, WeaponCount(gInfo));
+  const std::int32_t deaths = Sum(p.weaponDeaths, WeaponCount(gInfo));
+  const std::int32_t suicides = Sum(p.suicidesPerType, SuicideTypeCount(gInfo));
+  const std::int32_t events = OverviewShowsEvents(gInfo) ? Sum(p.eventsPerType, EventCount(gInfo)) : 0;
   const std::int32_t incidents = frags + deaths + suicides;
   const std::int32_t netto = frags - deaths - suicides;
   column = {
@@ -111,18 +110,18 @@ void TableBuddyCalcMatrix(std::FILE* out, const StatsInfo& gInfo, Players player
       break;
     case 1:
     case 2:
-      for (std::int32_t r = 0; r < WeaponCount(m); ++r) rowNames.emplace_back(WeaponName(m, r));
+      for (std::int32_t r = 0; r < WeaponCount(gInfo); ++r) rowNames.emplace_back(WeaponName(m, r));
       break;
     case 3:
-      for (std::int32_t r = 0; r < SuicideTypeCount(m); ++r) {
+      for (std::int32_t r = 0; r < SuicideTypeCount(gInfo); ++r) {
         rowNames.emplace_back(SuicideName(m, r));
       }
       break;
     case 4:
-      for (std::int32_t r = 0; r < EventCount(m); ++r) rowNames.emplace_back(EventName(m, r));
+      for (std::int32_t r = 0; r < EventCount(gInfo); ++r) rowNames.emplace_back(EventName(m, r));
       break;
     case 5:
-      for (std::int32_t r = 0; r < EventCount(m); ++r) {
+      for (std::int32_t r = 0; r < EventCount(gInfo); ++r) {
         const double score = r < kMaxEvents ? gInfo.eventScore[r] / 10.0 : 0.0;
         rowNames.push_back(Format("%s (%4.1f)", EventName(m, r), score));
       }

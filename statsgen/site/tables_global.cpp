@@ -97,7 +97,6 @@ void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& pa
   if (variant != 0 && variant != 1) return;
   const PlInfo* player = CurrentPlayer(page, players);
   if (variant == 1 && player == nullptr) return;
-  const std::int32_t m = gInfo.gameMode;
   const bool events = gInfo.hasEventData();
 
   std::array<std::int32_t, 4> values{};
@@ -107,14 +106,14 @@ void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& pa
   if (variant == 0) {
     values = {gInfo.totalFrags, gInfo.totalSuicides, gInfo.totalEvents, 0};
   } else {
-    const std::int32_t frags = SUM(player->weaponFrags, WeaponCount(m));
-    const std::int32_t deaths = SUM(player->weaponDeaths, WeaponCount(m));
-    const std::int32_t suicides = SUM(player->suicidesPerType, SuicideTypeCount(m));
+    const std::int32_t frags = SUM(player->weaponFrags, WeaponCount(gInfo));
+    const std::int32_t deaths = SUM(player->weaponDeaths, WeaponCount(gInfo));
+    const std::int32_t suicides = SUM(player->suicidesPerType, SuicideTypeCount(gInfo));
     netto = frags - deaths - suicides;
     incidents = frags + deaths + suicides;
     values = {frags, deaths, suicides, 0};
     if (events) {
-      values[3] = SUM(player->eventsPerType, EventCount(m));
+      values[3] = SUM(player->eventsPerType, EventCount(gInfo));
       rows = 4;
     }
   }

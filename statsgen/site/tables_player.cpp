@@ -37,7 +37,7 @@ PlayerFigures FiguresOf(const PlInfo& p, std::int32_t variant) {
 // 1, otherwise those the player fragged or died by.
 std::vector<std::int32_t> ShownWeapons(const StatsInfo& gInfo, const PlayerFigures& f) {
   std::vector<std::int32_t> shown;
-  const std::int32_t n = WeaponCount(gInfo.gameMode);
+  const std::int32_t n = WeaponCount(gInfo);
   for (std::int32_t w = 0; w < n; ++w) {
     if (gInfo.showUnusedWeapons == 1 || CountAt(*f.frags, w) + CountAt(*f.deaths, w) > 0) {
       shown.push_back(w);
@@ -70,9 +70,9 @@ void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, const PageCo
   const PlayerFigures f = FiguresOf(*player, variant);
   const std::vector<std::int32_t> shown = ShownWeapons(gInfo, f);
 
-  std::int32_t top = MAX(*f.frags, WeaponCount(m), 0);
-  top = MAX(*f.deaths, WeaponCount(m), top);
-  const std::int32_t suicides = SUM(*f.suicides, SuicideTypeCount(m));
+  std::int32_t top = MAX(*f.frags, WeaponCount(gInfo), 0);
+  top = MAX(*f.deaths, WeaponCount(gInfo), top);
+  const std::int32_t suicides = SUM(*f.suicides, SuicideTypeCount(gInfo));
   if (suicides > top) top = suicides;
   if (top == 0) top = 1;
   const auto barHeight = [&](std::int32_t value) {

@@ -205,7 +205,7 @@ void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players player
   const std::int32_t listLength = gInfo.topWeaponCount;
   WorkRows rows(count, 7);
   std::vector<const std::int32_t*> taken;
-  for (std::int32_t w = 0; w < WeaponCount(m); ++w) {
+  for (std::int32_t w = 0; w < WeaponCount(gInfo); ++w) {
     CalcTopWeaponUsage(w, gInfo, players, rows.rows());
     taken.clear();
     for (std::size_t k = 0; k < count && static_cast<std::int32_t>(taken.size()) < listLength;
@@ -269,7 +269,7 @@ void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players player
   if (static_cast<std::size_t>(shown) > count) shown = static_cast<std::int32_t>(count);
   WorkRows rows(count, 2);
   std::int32_t tables = -1;
-  for (std::int32_t s = 0; s < SuicideTypeCount(m); ++s) {
+  for (std::int32_t s = 0; s < SuicideTypeCount(gInfo); ++s) {
     CalcTopCreativeFODs(s, gInfo, players, rows.rows());
     if (rows[0][1] <= 0) continue;
     ++tables;

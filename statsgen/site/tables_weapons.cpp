@@ -106,24 +106,24 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageCont
   WeaponsFDData d;
   switch (variant) {
     case 0:
-      d = {WeaponCount(m), gInfo.weaponFrags, gInfo.victimWeaponFrags, gInfo.carries(vor::kColVictimWeapon), {}};
+      d = {WeaponCount(gInfo), gInfo.weaponFrags, gInfo.victimWeaponFrags, gInfo.carries(vor::kColVictimWeapon), {}};
       break;
     case 1:
-      d = {SuicideTypeCount(m),
+      d = {SuicideTypeCount(gInfo),
            gInfo.suicidesPerType,
            gInfo.incidentsPerType,
            EnvironmentCount(m) > 0,
            {}};
       break;
     case 2:
-      d = {SuicideTypeCount(m),
+      d = {SuicideTypeCount(gInfo),
            player->suicidesPerType,
            player->incidentsPerType,
            EnvironmentCount(m) > 0,
            {}};
       break;
     case 3:
-      d = {EventCount(m), gInfo.eventsPerType, {}, false, {}};
+      d = {EventCount(gInfo), gInfo.eventsPerType, {}, false, {}};
       break;
     case 4:
       d = {RoleCount(m),
@@ -133,7 +133,7 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageCont
            {&gInfo.roleEvents, &gInfo.roleFrags, &gInfo.roleDeaths, &gInfo.roleSuicides}};
       break;
     case 5:
-      d = {EventCount(m), player->eventsPerType, {}, false, {}};
+      d = {EventCount(gInfo), player->eventsPerType, {}, false, {}};
       break;
     case 6:
       d = {RoleCount(m),
@@ -287,7 +287,7 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContex
     if (player == nullptr) return;
     source = &player->roleMatrix;
   }
-  const std::int32_t n = variant == 0 ? WeaponCount(m) : RoleCount(m);
+  const std::int32_t n = variant == 0 ? WeaponCount(gInfo) : RoleCount(m);
   if (n <= 0) {
     Print("Error: TableGlobalCorr matrix size is 0!\n");
     return;

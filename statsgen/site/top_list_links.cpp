@@ -29,7 +29,7 @@ bool WeaponHasTopList(std::int32_t w, const StatsInfo& gInfo, Players players) {
 void WriteTopListLinkSentence(std::FILE* out, const StatsInfo& gInfo, Players players) {
   const std::int32_t m = gInfo.gameMode;
   std::vector<std::string_view> listed;
-  for (std::int32_t w = 0; w < WeaponCount(m); ++w) {
+  for (std::int32_t w = 0; w < WeaponCount(gInfo); ++w) {
     if (WeaponHasTopList(w, gInfo, players)) listed.emplace_back(WeaponName(m, w));
   }
   WriteWeaponSentence(out, listed, true);

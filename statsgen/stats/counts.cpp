@@ -13,16 +13,16 @@
 #include "statsgen/console.h"
 #include "common/threads.h"
 #include "statsgen/stats/player_ranges.h"
-#include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
 
-VocabSizes vocabSizes(std::int32_t gameMode) {
+VocabSizes vocabSizes(const MetaLogData& data) {
   VocabSizes sizes;
+  const std::int32_t gameMode = data.gameMode;
   if (gameMode < 0 || gameMode >= vor::kGameModes) return sizes;
-  sizes.weapons = WeaponCount(gameMode);
-  sizes.suicides = SuicideTypeCount(gameMode);
-  sizes.events = EventCount(gameMode);
+  sizes.weapons = data.namesInEffect.weapons;
+  sizes.suicides = data.namesInEffect.suicides;
+  sizes.events = data.namesInEffect.events;
   sizes.roles = vor::roleNo[gameMode];
   sizes.envi = vor::enviNo[gameMode];
   sizes.frag = vor::fragNo[gameMode];
@@ -69,7 +69,7 @@ void sizeMatrix(CountMatrix& matrix, std::int32_t n) {
 }  // namespace
 
 void CreatePlayerRecords(const MetaLogData& data, Statistics& stats, unsigned threads) {
-  const VocabSizes v = vocabSizes(data.gameMode);
+  const VocabSizes v = vocabSizes(data);
   // Per-weapon arrays keep room for the environment index weapNo.
   const std::int32_t weaponSlots = v.weapons + 1;
   const std::int32_t maps = data.uniqueMaps;
@@ -124,7 +124,7 @@ void CreatePlayerRecords(const MetaLogData& data, Statistics& stats, unsigned th
 }
 
 void FragsDeathsSuisEvents(const MetaLogData& data, Statistics& stats) {
-  const VocabSizes v = vocabSizes(data.gameMode);
+  const VocabSizes v = vocabSizes(data);
   stats.totalFrags = 0;
   stats.totalSuicides = 0;
   stats.totalEvents = 0;
@@ -354,7 +354,7 @@ void countLine(const MetaLogData& data, const VocabSizes& v, std::int32_t i, PlI
 
 void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> players,
                              unsigned threads) {
-  const VocabSizes v = vocabSizes(data.gameMode);
+  const VocabSizes v = vocabSizes(data);
   const auto lines = std::min(static_cast<std::int32_t>(data.frags.size()), data.linesProcessed);
   const auto count = static_cast<std::int32_t>(players.size());
   if (threads <= 1 || count < 2) {
@@ -412,7 +412,7 @@ void plFragsDeathsSuisEvents(const MetaLogData& data, std::span<PlInfo* const> p
 }
 
 void FillweapFDMatrix(const MetaLogData& data, Statistics& stats) {
-  const VocabSizes v = vocabSizes(data.gameMode);
+  const VocabSizes v = vocabSizes(data);
   const bool bothWeapons = data.metadata[vor::kColVictimWeapon] == 1 && data.metadata[vor::kColFragWeapon] == 1;
   const auto lines = static_cast<std::int32_t>(data.frags.size());
   for (std::int32_t i = 0; i < lines && i < data.linesProcessed; ++i) {
@@ -444,7 +444,7 @@ void FillweapFDMatrix(const MetaLogData& data, Statistics& stats) {
 
 void FillplayerFDMatrix(const MetaLogData& data, std::span<PlInfo* const> players) {
   if (!data.hasRoleData()) return;
-  const VocabSizes v = vocabSizes(data.gameMode);
+  const VocabSizes v = vocabSizes(data);
   Print("        Filling Player Role Frags/Deaths Correlation Matrix...\n");
   const auto lines = static_cast<std::int32_t>(data.frags.size());
   for (std::int32_t i = 0; i < lines && i < data.linesProcessed; ++i) {
@@ -467,7 +467,7 @@ void FillplayerFDMatrix(const MetaLogData& data, std::span<PlInfo* const> player
 }
 
 void plNettoPercent(const MetaLogData& data, Statistics& stats, std::span<PlInfo* const> players) {
-  const VocabSizes v = vocabSizes(data.gameMode);
+  const VocabSizes v = vocabSizes(data);
   const bool countEvents =
       !vor::hasItemColumns(data.gameMode) && data.metadata[vor::kColEventOne] == 1 && data.metadata[vor::kColEventTwo] == 1;
   Print("        Netto Percent Calculation\n");

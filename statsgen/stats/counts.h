@@ -10,7 +10,8 @@
 
 namespace vortally {
 
-// Vocabulary sizes of one game mode as the counted arrays use them.
+// Vocabulary sizes of the meta log's game mode as the counted arrays use
+// them (weapons, suicides and events: the names in effect).
 struct VocabSizes {
   std::int32_t weapons = 0;   // weapNo; also the environment weapon index
   std::int32_t suicides = 0;  // suisNo
@@ -22,7 +23,7 @@ struct VocabSizes {
   // damage types as well.
   std::int32_t deathTypes() const { return suicides > envi ? suicides : envi; }
 };
-VocabSizes vocabSizes(std::int32_t gameMode);
+VocabSizes vocabSizes(const MetaLogData& data);
 
 // --- Reading a frag line ------------------------------------------------------
 

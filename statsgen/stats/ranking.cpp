@@ -146,7 +146,7 @@ void FillMatrixWithPlayerData(const MetaLogData& data, Statistics& stats, std::s
                      });
   if (!sized) M.assign(n, Counts(n, 0));
   const std::vector<std::int32_t> position = rankedPositions(data, players, n);
-  const std::int32_t environment = vocabSizes(data.gameMode).weapons;
+  const std::int32_t environment = vocabSizes(data).weapons;
   const std::int32_t lines =
       std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   for (std::int32_t i = 0; i < lines; ++i) {
@@ -400,7 +400,7 @@ void CalcLadderRanks(const Settings& settings, const MetaLogData& data, const St
         static_cast<long>(data.uniquePlayers));
   const std::vector<std::int32_t> position = rankedPositions(data, players, n);
   Print("          Main Ladder calculation Loop...\n");
-  const std::int32_t environment = vocabSizes(data.gameMode).weapons;
+  const std::int32_t environment = vocabSizes(data).weapons;
   const std::int32_t lines =
       std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   for (std::int32_t i = 0; i < lines; ++i) {

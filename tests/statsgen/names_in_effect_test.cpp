@@ -3,9 +3,15 @@
 // pages.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "common/meta_line.h"
+#include "statsgen/input/meta_reader.h"
+#include "statsgen/input/names_in_effect.h"
 #include "statsgen/site/table_vocabulary.h"
+#include "support/test_support.h"
+#include "console_capture.h"
 
 namespace vortally {
 namespace {
@@ -40,15 +46,52 @@ TEST(NamesInEffect, AppendedNamesCountOnlyWhenUsed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    UseNamesOfMetaLog(c.mode, c.frags);
-    EXPECT_EQ(WeaponCount(c.mode), c.weapons);
-    EXPECT_EQ(SuicideTypeCount(c.mode), c.suicides);
-    EXPECT_EQ(EventCount(c.mode), c.events);
+    MetaLogData data;
+    data.gameMode = c.mode;
+    data.namesInEffect = NamesInEffectOf(c.mode, c.frags);
+    EXPECT_EQ(WeaponCount(data), c.weapons);
+    EXPECT_EQ(SuicideTypeCount(data), c.suicides);
+    EXPECT_EQ(EventCount(data), c.events);
   }
-  // Another game mode than the meta log's has its whole vocabulary.
-  UseNamesOfMetaLog(8, std::vector<FragLine>{});
+  // The whole vocabulary of a game mode holds the appended names.
   EXPECT_EQ(WeaponCount(47), 26);
   EXPECT_EQ(EventCount(47), 56);
+  EXPECT_EQ(WholeVocabulary(8).weapons, 29);
+  EXPECT_EQ(WholeVocabulary(8).suicides, 8);
+  // Outside the catalogue nothing is in effect.
+  EXPECT_EQ(NamesInEffectOf(48, std::vector<FragLine>{}).weapons, 0);
+  EXPECT_EQ(NamesInEffectOf(-1, std::vector<FragLine>{}).events, 0);
+}
+
+// The meta log reader settles the sizes with the frag lines: no step after
+// it has to remember to.
+TEST(NamesInEffect, TheMetaLogReaderSetsThem) {
+  // Counter-Strike (8): a frag with weapon 26 (the last old name) keeps the
+  // 27 old weapons; one with 27 (Galil, appended) shows all 29.
+  for (const auto& [weapon, shown] : {std::pair{"26", 27}, std::pair{"27", 29}}) {
+    SCOPED_TRACE(weapon);
+    vor::MetaLine line;
+    line[vor::kColDate] = "20011021180801";
+    line[vor::kColMapRun] = "1@de_dust";
+    line[vor::kColVictim] = "a";
+    line[vor::kColKiller] = "b";
+    line[vor::kColFragWeapon] = weapon;
+    std::string text;
+    vor::appendMetaHeader(8, text);
+    vor::appendMetaLine(line, text);
+    vortest::TempDir dir;
+    HtmlPaths paths;
+    paths.metaLogFile = (dir / "run.mlg").string();
+    vortest::WriteFile(paths.metaLogFile, text);
+    StatsInfo info;
+    vortest::ConsoleCapture capture;
+    info.gameMode = readMetaData(paths, info);
+    readLOGparse(paths, info);
+    ASSERT_EQ(info.gameMode, 8);
+    EXPECT_EQ(info.namesInEffect.weapons, shown);
+    EXPECT_EQ(info.namesInEffect.suicides, 7);
+    EXPECT_EQ(WeaponCount(info), shown);
+  }
 }
 
 }  // namespace

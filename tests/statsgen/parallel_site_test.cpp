@@ -22,7 +22,6 @@
 #include "statsgen/site/site_json.h"
 #include "statsgen/site/site_writer.h"
 #include "statsgen/site/stale_player_pages.h"
-#include "statsgen/site/table_vocabulary.h"
 #include "statsgen/stats/run_statistics.h"
 #include "statsgen/stats_info.h"
 #include "support/test_support.h"
@@ -70,7 +69,6 @@ Site Tally(const fs::path& metaLog, const fs::path& dir, unsigned threads,
     info.gameMode = readMetaData(paths, info);
     readScorefile(paths, info);
     readLOGparse(paths, info);
-    UseNamesOfMetaLog(info.gameMode, info.frags);
     site.status = RunStatistics(info, info, info, threads);
     if (site.status == 0) {
       if (damage != nullptr) damage(paths);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/game_catalogue.h"
+#include "statsgen/input/names_in_effect.h"
 #include "statsgen/stats_info.h"
 
 namespace statstest {
@@ -64,6 +65,7 @@ inline StatsInfo MakeInfo(int gameMode, std::vector<FragLine> lines, int players
   std::copy(std::begin(vor::metadata[gameMode]), std::end(vor::metadata[gameMode]),
             info.metadata.begin());
   info.frags = std::move(lines);
+  info.namesInEffect = vortally::WholeVocabulary(gameMode);
   info.linesProcessed = static_cast<std::int32_t>(info.frags.size());
   info.uniquePlayers = players;
   int maps = 0;

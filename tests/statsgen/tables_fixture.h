@@ -10,6 +10,7 @@
 #include <string>
 
 #include "statsgen/site/page_context.h"
+#include "statsgen/input/names_in_effect.h"
 #include "statsgen/stats_info.h"
 #include "statsgen/site/table_vocabulary.h"
 
@@ -44,6 +45,7 @@ inline constexpr vortally::PageContext kFirstPlayerPage{vortally::kPlayerPage, 0
 inline StatsInfo MakeRun(std::int32_t m) {
   StatsInfo g;
   g.gameMode = m;
+  g.namesInEffect = vortally::WholeVocabulary(m);
   g.tableAttributes = "bgcolor=#000000";
   g.width = 180;
   g.height = 240;

@@ -8,6 +8,7 @@
 #include "common/vocabulary.h"
 #include "preparser/console.h"
 #include "preparser/halflife_modes.h"
+#include "preparser/halflife_names.h"
 #include "preparser/halflife_parser.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
@@ -49,11 +50,10 @@ void writeDate(const std::string& line, vor::MetaLine& meta) {
   meta[vor::kColDate] = date;
 }
 
-// The n-th quoted part of the line (tags included).
-std::string quotedPart(const std::string& line, std::int32_t n) {
-  std::string part = line;
-  vor::ripStringinQuotes(part, n);
-  return part;
+// The n-th quoted part of the line (tags included); a name holding double
+// quotes is read up to its tags.
+std::string quotedPart(const std::string& line, std::int32_t n, std::int32_t tags = 3) {
+  return hl_quotedPart(line, n, tags);
 }
 
 std::string decimal(std::int32_t value) { return std::to_string(value); }
@@ -76,8 +76,8 @@ std::int32_t teamKillEvent(std::int32_t gameMode) {
 bool doFrag(const std::string& line, std::int32_t index, const HalfLifeMode& mode,
             const vor::Vocabulary& vocabulary, FragLine& out, HalfLifeRoles& roles,
             ParseRun& path) {
-  std::string killer = quotedPart(line, 1);
-  std::string victim = quotedPart(line, 2);
+  std::string killer = quotedPart(line, 1, mode.tagsCut);
+  std::string victim = quotedPart(line, 2, mode.tagsCut);
   std::int32_t victimTeam = -1, killerTeam = -1;
   if (mode.tracksRoles) {
     victimTeam = hl_teamNumber(victim, path.gameMode);
@@ -124,7 +124,7 @@ bool doSuicide(const std::string& line, std::int32_t index, const HalfLifeMode& 
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
 
-  std::string player = quotedPart(line, 1);
+  std::string player = quotedPart(line, 1, mode.tagsCut);
   const std::int32_t team = mode.tracksRoles ? hl_teamNumber(player, path.gameMode) : -1;
   // One tag means the name ends at its last '<'.
   postfixCut(player, mode.tagsCut);
@@ -241,7 +241,7 @@ bool hl_doEventMetaLine(const std::string& line, std::int32_t index, FragLine& o
                         HalfLifeRoles& roles, ParseRun& path) {
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   writeDate(line, out.meta);
-  const auto quotes = static_cast<std::int32_t>(std::count(line.begin(), line.end(), '"'));
+  const std::int32_t quotes = hl_quoteCount(line, 3);
   const std::string event = decimal(vocabulary.evcorr[index]);
   if (path.eventSuffix[index].empty())
     return doOnePlayerEvent(line, index, quotes, event, out, roles, path);

@@ -11,6 +11,7 @@
 #include "common/vocabulary.h"
 #include "preparser/console.h"
 #include "preparser/halflife_modes.h"
+#include "preparser/halflife_names.h"
 #include "preparser/obituaries.h"
 #include "preparser/piece_scanner.h"
 #include "preparser/player_lists.h"
@@ -25,8 +26,7 @@ bool contains(const std::string& line, std::string_view text) { return containsT
 
 // The quoted part n of the line, cleaned like a name with three tags.
 std::string threeTagName(const std::string& line, std::int32_t n) {
-  std::string name = line;
-  vor::ripStringinQuotes(name, n);
+  std::string name = hl_quotedPart(line, n, 3);
   cleanThreeTagName(name);
   return name;
 }

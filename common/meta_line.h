@@ -27,7 +27,8 @@ enum MetaColumn : int {
   kColVictimWeapon = 5,      // weapon index of the victim (ngStats, Unreal)
   kColFragWeapon = 6,        // weapon index of the frag
   kColVictimWeaponAlt = 7,   // alternate mark (0/1) of column 5's weapon (Unreal)
-  kColFragWeaponAlt = 8,     // alternate mark (0/1) of column 6's weapon (Unreal, Heretic II)
+  kColFragWeaponAlt = 8,     // alternate mark (0/1) of column 6's weapon (Unreal, Heretic II);
+                             // Half-Life: 1 marks a headshot frag, empty otherwise
   kColVictimRole = 9,        // role code of the column-2 player
   kColKillerRole = 10,       // role code of the column-3 player
   kColEventOne = 11,         // one-player event index; Unreal: first item

@@ -146,6 +146,14 @@ std::int32_t obituaryPatterns(const ParseRun& path) {
 // no meta line, or one made a meta line.
 enum class Match { none, failed, made };
 
+// Cuts a trailing " (headshot)" off the line; true when there was one.
+bool cutHeadshotMark(std::string& line) {
+  static constexpr std::string_view kMark = " (headshot)";
+  if (!line.ends_with(kMark)) return false;
+  line.resize(line.size() - kMark.size());
+  return true;
+}
+
 // Tries the obituary patterns from the highest index down; the first match
 // is handed to hl_doMetaLine.
 Match matchObituary(std::string& line, PieceScanner& obituaryScanner, FragLine& out,
@@ -159,8 +167,14 @@ Match matchObituary(std::string& line, PieceScanner& obituaryScanner, FragLine& 
     if (!obituaryScanner.prefixFound(i)) continue;
     const bool quotedFound = obituaryScanner.quotedSuffixFound(i);
     if (!quotedFound && !obituaryScanner.suffixFound(i)) continue;
+    // Counter-Strike ends the kill line of a headshot in " (headshot)":
+    // the mark leaves the line (the weapon is its last word) and a frag
+    // with a weapon carries it as 1 in column 8.
+    const bool headshot = cutHeadshotMark(line);
     if (quotedFound) removeQuotesFromLastWord(line);
-    return hl_doMetaLine(line, i, out, roles, path) ? Match::made : Match::failed;
+    if (!hl_doMetaLine(line, i, out, roles, path)) return Match::failed;
+    if (headshot && !out.meta[vor::kColFragWeapon].empty()) out.meta[vor::kColFragWeaponAlt].assign(1, '1');
+    return Match::made;
   }
   return Match::none;
 }

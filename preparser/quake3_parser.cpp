@@ -214,6 +214,26 @@ bool suicideLine(const std::string& line, std::int32_t index, const vor::Vocabul
   return true;
 }
 
+// The suicide pattern of a plain suicide (" by MOD_SUICIDE"), or -1.
+std::int32_t plainSuicidePattern(const vor::Vocabulary& vocabulary) {
+  for (std::int32_t i = vocabulary.fragPatterns; i < vocabulary.fragPatterns + vocabulary.suicidePatterns; ++i)
+    if (vocabulary.list[i].ends_with("by MOD_SUICIDE")) return i;
+  return -1;
+}
+
+// A Kill line that frag pattern `index` matched but whose killer is the
+// victim or the world: a suicide of the victim of the type of suicide
+// pattern `plain`.
+bool selfOrWorldKill(const std::string& line, std::int32_t index, std::int32_t plain,
+                     const vor::Vocabulary& vocabulary, FragLine& out, ParseRun& path) {
+  const std::int32_t suicide = vocabulary.suiscorr[plain - vocabulary.fragPatterns];
+  const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
+  std::string name = victimName(line, path.obitSuffix[index]);
+  if (namesInAliasList(name, path.filters) == 0) return false;
+  out.suicideOf(name, suicideText);
+  return true;
+}
+
 }  // namespace
 
 std::int64_t Quake3Family::runClock() const {
@@ -252,6 +272,15 @@ FragLine* Quake3Family::killLine(const std::string& line, std::size_t kill, Pars
     Print("Fragline not recognized: %s\n", text.c_str());
     unknownMeans_.note(text);
     return nullptr;
+  }
+  if (index < vocabulary.fragPatterns) {
+    // A kill by the victim himself, or by the world, is no frag whatever
+    // the weapon: the victim's death, of the mode's plain suicide type.
+    long killer = 0;
+    long victim = 0;
+    const std::int32_t plain = plainSuicidePattern(vocabulary);
+    if (plain >= 0 && killNumbers(read, killer, victim) && (killer == victim || killer == kWorld))
+      return selfOrWorldKill(read, index, plain, vocabulary, out, path) ? &out : nullptr;
   }
   return q3a_doMetaLine(read, index, out, path) ? &out : nullptr;
 }

@@ -23,7 +23,9 @@
 //   for MOD_RAILGUN); "<world>" entries also need "<world> killed " in the
 //   line. A suicide entry is taken only when the killer is the world (id
 //   1022) or the victim, so "X killed Y by MOD_ROCKET_SPLASH" is a frag.
-//   The killer "<non-client>" (Urban Terror) is the world as well.
+//   The killer "<non-client>" (Urban Terror) is the world as well. A frag
+//   entry taken by a line whose killer is the world or the victim gives a
+//   suicide of the mode's MOD_SUICIDE type instead.
 //   Means that no entry names give no line; they are counted per means.
 // - A frag with an empty killer or victim name gives no line.
 // - Column 0 is the log file's date plus the banked time plus the clock; in
@@ -288,6 +290,12 @@ inline std::vector<ExpectedLine> Quake3MetaLines(const std::string& log,
     e.logLine = static_cast<int>(n + 1);
     e.cols[vor::kColDate] = DateTime((dated ? zero : logDate) + banked + lastTime);
     e.cols[vor::kColMapRun] = std::to_string(mapCount) + "@" + mapName;
+    // A frag entry taken by a line whose killer is the world or the victim
+    // is no frag: the victim's death, of the mode's MOD_SUICIDE type.
+    if (!taken->suicide && (world || killerId == victimId)) {
+      for (const DeathMeans& m : means)
+        if (m.suicide && m.name == std::string("MOD_SUICIDE")) taken = &m;
+    }
     if (taken->suicide) {
       if (victim.empty()) continue;
       e.cols[vor::kColVictim] = e.cols[vor::kColKiller] = victim;

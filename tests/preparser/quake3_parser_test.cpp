@@ -145,9 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The world as killer with a suicide phrase of no world pattern.
         KillCase{16, "  0:09 Kill: 1022 3 20: <world> killed Bob by MOD_SUICIDE",
                  Suicide("20011021000009", "0@Unknown", "Bob", "11")},
-        // A telefrag by the world has no suicide pattern: it is a frag.
+        // A kill by the world with a weapon (a telefrag, a map's shooter) is
+        // the victim's death by the world, not a frag of a player "[world]":
+        // the plain suicide type.
         KillCase{16, "  0:08 Kill: 1022 0 18: <world> killed Bob by MOD_TELEFRAG",
-                 Frag("20011021000008", "0@Unknown", "Bob", "[world]", "13")},
+                 Suicide("20011021000008", "0@Unknown", "Bob", "11")},
+        KillCase{16, "  0:08 Kill: 1022 0 6: <world> killed Bob by MOD_ROCKET",
+                 Suicide("20011021000008", "0@Unknown", "Bob", "11")},
+        // A client that kills himself with any weapon commits suicide...
+        KillCase{16, "  0:08 Kill: 1 1 3: Crash killed Crash by MOD_MACHINEGUN",
+                 Suicide("20011021000008", "0@Unknown", "Crash", "11")},
+        KillCase{16, "  0:08 Kill: 1 1 10: Crash killed Crash by MOD_RAILGUN 3",
+                 Suicide("20011021000008", "0@Unknown", "Crash", "11")},
+        // ... while two clients of one name still frag each other.
+        KillCase{16, "  0:08 Kill: 2 3 10: Sarge killed Sarge by MOD_RAILGUN",
+                 Frag("20011021000008", "0@Unknown", "Sarge", "Sarge", "9")},
         // Colour codes go before the names are cut out.
         KillCase{16, "  3:45 Kill: 2 5 10: ^1Bo^7b killed ^2A^3l by MOD_RAILGUN",
                  Frag("20011021000345", "0@Unknown", "Al", "Bob", "9")},
@@ -176,7 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Frag("20011021000153", "0@Unknown", "TommyBlue", "Pizzuto", "8")},
         KillCase{30, "  1:53 Kill: 2 2 23: Agea killed Agea by UT_MOD_BLED",
                  Suicide("20011021000153", "0@Unknown", "Agea", "1")},
-        KillCase{30, "  1:53 Kill: 0 0 10: TommyBlue killed TommyBlue by MOD_CHANGE_TEAM", ""}));
+        KillCase{30, "  1:53 Kill: 0 0 10: TommyBlue killed TommyBlue by MOD_CHANGE_TEAM", ""},
+        // The world's kill with a weapon, and a self-kill with a weapon that
+        // has no suicide pattern: deaths of the plain suicide type.
+        KillCase{30, "  1:53 Kill: 1022 2 1: <world> killed Joe by UT_MOD_BERETTA",
+                 Suicide("20011021000153", "0@Unknown", "Joe", "0")},
+        KillCase{30, "  1:53 Kill: 2 2 1: Joe killed Joe by UT_MOD_SPAS",
+                 Suicide("20011021000153", "0@Unknown", "Joe", "0")}));
 
 TEST(Quake3Clock, ClockBackAtZeroBanksTheTimeReached) {
   const std::string kill = " Kill: 2 5 10: Bob killed Al by MOD_RAILGUN";

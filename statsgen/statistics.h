@@ -12,6 +12,7 @@
 
 #include "statsgen/player_record.h"
 #include "statsgen/settings.h"
+#include "statsgen/stats/headshots.h"
 
 namespace vortally {
 
@@ -48,6 +49,7 @@ struct Statistics {
   std::int32_t rankShown = 0;    // players the ranking matrix shows
   std::array<std::int32_t, kRowLengths> fragRowHist{};
   std::array<std::int32_t, kRowLengths> deathRowHist{};
+  Headshots headshots;           // Half-Life headshot frags (stats/headshots.h)
 
   // The player records, one per player number, and the player array that
   // every statistic and table reads. `players` holds pointers into

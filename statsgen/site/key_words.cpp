@@ -10,6 +10,7 @@
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/html_escape.h"
 #include "statsgen/site/table_vocabulary.h"
+#include "statsgen/site/tables_headshots.h"
 #include "statsgen/site/tables_leaders.h"
 #include "statsgen/site/top_list_links.h"
 
@@ -168,7 +169,7 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
        std::fprintf(c.out, "<a href=\"mailto:%s\">%s</a>", c.gInfo.email.c_str(), c.gInfo.email.c_str());
      }},                                                                                      // 60
     {"BodyAttributes", [](C c) { std::fprintf(c.out, "%s", c.gInfo.bodyAttributes.c_str()); }},  // 61
-    {"Spare62", nullptr},                                                                     // 62
+    {"TableHeadshots", [](C c) { TableHeadshots(c.out, c.gInfo, c.page, c.players); }},      // 62
     {"Spare63", nullptr},                                                                     // 63
     {"Spare64", nullptr},                                                                     // 64
     {"Spare65", nullptr},                                                                     // 65

@@ -3,6 +3,8 @@
 // incidents and the most active players are ranked, then the buddies.
 #include "statsgen/stats/run_statistics.h"
 
+#include "statsgen/stats/headshots.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,6 +13,7 @@
 #include "statsgen/console.h"
 #include "statsgen/stats/buddies.h"
 #include "statsgen/stats/counts.h"
+#include "statsgen/stats/headshots.h"
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/map_runs.h"
 #include "statsgen/stats/player_ranges.h"
@@ -61,6 +64,7 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   plMapUptime(data, stats);
 
   FragsDeathsSuisEvents(data, stats);
+  CountHeadshots(data, static_cast<std::int32_t>(stats.weaponFrags.size()), stats.headshots);
   plFragsDeathsSuisEvents(data, players, threads);
   FillweapFDMatrix(data, stats);
   FillplayerFDMatrix(data, players);

@@ -70,7 +70,7 @@ TEST(DefaultSite, FilesAreAsciiAndTemplatesDeclareLatin1) {
 TEST(DefaultSite, TemplatesUseEveryKeyWithAFunction) {
   // Keys that write nothing to a page: the comment, the five without a
   // function (they only complain on the console) and the spare ones.
-  const std::set<int> silent = {0, 7, 8, 11, 15, 16, 48, 62, 63, 64, 65, 66, 68, 69};
+  const std::set<int> silent = {0, 7, 8, 11, 15, 16, 48, 63, 64, 65, 66, 68, 69};
   std::set<int> used;
   for (int page = 0; page < kPageCount; ++page) {
     for (const std::string& line : SplitLines(Compiled(TemplateName(page)))) {

@@ -6,10 +6,10 @@
 // output may remain. Any difference aborts.
 //
 // Input: byte 0 picks the game mode (0..47, as the catalogue numbers them)
-// and notes mode (high bit); byte 1 the piece size (16 to 4096 bytes) and,
+// and notes mode (high bit); byte 1 the piece size (16 to 4080 bytes) and,
 // with its high bit, a split of the text into two log files; byte 2 the
 // thread count (2 to 4) and the cap on a line (the standard one, or 24 to
-// 472 bytes). The rest is the log text.
+// 520 bytes). The rest is the log text.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

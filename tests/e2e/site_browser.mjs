@@ -425,18 +425,6 @@ if (namesDir) {
       check(shown.linked.includes(name), `names site ${where}: no link shows ${JSON.stringify(name)}`);
     }
   }
-  for (const name of expected) {
-    await open(page, names.origin, frontPage);
-    const results = await search(page, name.slice(0, 6).toLowerCase());
-    check(!(await page.evaluate(() => document.querySelector('.search-results img, .search-results script'))),
-          `names site: the search results for ${JSON.stringify(name)} hold markup`);
-    const hit = results.find((r) => r.text === name);
-    check(hit && hit.href, `names site: the search for ${JSON.stringify(name.slice(0, 6).toLowerCase())} does not list ${JSON.stringify(name)}`);
-    if (!hit || !hit.href) continue;
-    await open(page, names.origin, hit.href);
-    const title = (await page.locator('h1').textContent()).trim();
-    check(title === name, `names site: the page of ${JSON.stringify(name)} is titled ${JSON.stringify(title)}`);
-  }
   // A player named "12": his name cells link his page, the many counts of
   // 12 on the pages (the Matrix page's frags of 12 against Plain Pete, his
   // frag total) stay plain numbers; no cell outside a name cell is linked.
@@ -463,6 +451,19 @@ if (namesDir) {
     countsOf12 += shown.counts;
   }
   check(countsOf12 > 0, 'names site: no count of 12 to check (the fixture lost its 12 frags)');
+
+  for (const name of expected) {
+    await open(page, names.origin, frontPage);
+    const results = await search(page, name.slice(0, 6).toLowerCase());
+    check(!(await page.evaluate(() => document.querySelector('.search-results img, .search-results script'))),
+          `names site: the search results for ${JSON.stringify(name)} hold markup`);
+    const hit = results.find((r) => r.text === name);
+    check(hit && hit.href, `names site: the search for ${JSON.stringify(name.slice(0, 6).toLowerCase())} does not list ${JSON.stringify(name)}`);
+    if (!hit || !hit.href) continue;
+    await open(page, names.origin, hit.href);
+    const title = (await page.locator('h1').textContent()).trim();
+    check(title === name, `names site: the page of ${JSON.stringify(name)} is titled ${JSON.stringify(title)}`);
+  }
 
   if (!namesData.standIn) {
     const lurker = namesData.data.players.find((p) => p.name === 'Lurker');

@@ -1,7 +1,8 @@
-// The game catalogue: 48 game modes indexed 0..47, with parallel tables of
-// switches, display names and meta log availability flags.
+// The game catalogue: 48 game modes indexed 0..47, one row per mode with its
+// switch, display name, meta log availability flags and parser family.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "common/meta_line.h"
@@ -66,10 +67,26 @@ enum GameMode : std::int32_t {
 // Log dialects; each is handled by one parser family in Vorprep.
 enum class ParserFamily { kUnreal, kHalfLife, kQuake2, kQuake3, kNgStats, kQuakeWorld, kTribes, kHeretic2 };
 
-extern const char* const gameopt[kGameModes];                  // "-hl", "-q3a", ...
-extern const char* const game[kGameModes];                     // display names
-extern const std::int32_t metadata[kGameModes][kMetaFlags];    // flag k: column k carries data
-extern const ParserFamily gameFamily[kGameModes];
+// The availability flags of one game mode: flag k set, column k carries data.
+using MetaFlagRow = std::array<std::int32_t, kMetaFlags>;
+
+// What the catalogue knows of one game mode (one row of game_catalogue.cpp).
+struct GameModeInfo {
+  GameMode mode;        // the row's index
+  const char* option;   // command-line switch: "-hl", "-q3a", ...
+  const char* name;     // display name, the first line of its meta logs
+  MetaFlagRow flags;    // availability flags of the meta columns
+  ParserFamily family;  // the parser family that reads its logs
+};
+
+// The row of game mode 0..kGameModes-1.
+const GameModeInfo& gameModeInfo(std::int32_t mode);
+
+// The columns of the rows as tables by game mode.
+extern const std::array<const char*, kGameModes> gameopt;      // "-hl", "-q3a", ...
+extern const std::array<const char*, kGameModes> game;         // display names
+extern const std::array<MetaFlagRow, kGameModes> metadata;     // flag k: column k carries data
+extern const std::array<ParserFamily, kGameModes> gameFamily;
 
 
 // The parser family that reads the logs of `mode`.

@@ -24,7 +24,7 @@ const Vocabulary kEmpty{};
 
 const Vocabulary& vocabulary(int gameMode) {
   static const Registry registry;
-  if (gameMode < 0 || gameMode >= 48 || registry.table[gameMode] == nullptr) return kEmpty;
+  if (gameMode < 0 || gameMode >= kGameModes || registry.table[gameMode] == nullptr) return kEmpty;
   return *registry.table[gameMode];
 }
 

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/game_catalogue.h"
+
 namespace vor {
 
 using Texts = std::span<const std::string_view>;
@@ -73,7 +75,7 @@ const Vocabulary& vocabulary(int gameMode);
 
 namespace detail {
 // Each family's data file fills the slots of its own game modes.
-using VocabularyTable = const Vocabulary* [48];
+using VocabularyTable = const Vocabulary* [kGameModes];
 void addHalfLifeVocabularies(VocabularyTable& table);
 void addQuake2Vocabularies(VocabularyTable& table);
 void addQuake3Vocabularies(VocabularyTable& table);

@@ -42,8 +42,8 @@ using MarkerList = std::vector<Marker>;
 
 // The marker lines of each mode, in the order they are tested.
 const MarkerList& markersOf(std::int32_t gameMode) {
-  static const std::array<MarkerList, 48> kMarkers = [] {
-    std::array<MarkerList, 48> m;
+  static const std::array<MarkerList, vor::kGameModes> kMarkers = [] {
+    std::array<MarkerList, vor::kGameModes> m;
     auto misc = [](int mode, std::size_t i) { return vor::vocabulary(mode).misc[i]; };
     constexpr auto kRound = MarkerAction::kRoundEnd;
     const MarkerList quake2 = {{misc(vor::kModeQuake2, 0), kRound},
@@ -80,7 +80,7 @@ const MarkerList& markersOf(std::int32_t gameMode) {
     return m;
   }();
   static const MarkerList kNone;
-  return gameMode >= 0 && gameMode < 48 ? kMarkers[gameMode] : kNone;
+  return gameMode >= 0 && gameMode < vor::kGameModes ? kMarkers[gameMode] : kNone;
 }
 
 bool contains(const std::string& line, std::string_view text) {

@@ -145,6 +145,9 @@ constexpr std::array<std::string_view, kCfgKeyWords> NamesOf(const std::array<Cf
   for (std::size_t i = 0; i < rows.size(); ++i) names[i] = rows[i].name;
   return names;
 }
+// A list shorter than kCfgKeyWords would leave nameless rows at its end.
+static_assert(std::ranges::none_of(NamesOf(kRows), [](std::string_view name) { return name.empty(); }),
+              "every configuration keyword row has a name");
 
 // The number keywords with the least value that makes sense; a smaller one
 // is raised to it, with a warning. kNoLeast: any number will do.

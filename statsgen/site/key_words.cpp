@@ -2,6 +2,7 @@
 // line, in the order that gives each word its place.
 #include "statsgen/site/key_words.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/game_catalogue.h"
@@ -223,6 +224,9 @@ constexpr std::array<const char*, kKeyCount> NamesOf(const std::array<KeyWord, k
   for (std::size_t i = 0; i < rows.size(); ++i) names[i] = rows[i].name;
   return names;
 }
+// A list shorter than kKeyCount would leave nameless rows at its end.
+static_assert(std::ranges::none_of(NamesOf(kRows), [](const char* name) { return name == nullptr; }),
+              "every key word row has a name");
 
 }  // namespace
 

@@ -74,3 +74,24 @@ TEST(GameCatalogue, ModeNamesAndCapabilities) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tables by game mode are the columns of the catalogue's rows, and row m
+// is game mode m.
+TEST(GameCatalogue, RowsAndTheirColumnsAgree) {
+  for (int m = 0; m < vor::kGameModes; ++m) {
+    const vor::GameModeInfo& row = vor::gameModeInfo(m);
+    EXPECT_EQ(row.mode, m);
+    EXPECT_STREQ(row.option, vor::gameopt[m]);
+    EXPECT_STREQ(row.name, vor::game[m]);
+    EXPECT_EQ(row.flags, vor::metadata[m]);
+    EXPECT_EQ(row.family, vor::parserFamilyOf(m));
+  }
+  EXPECT_EQ(vor::gameModeInfo(vor::kModeCounterStrikeEnhanced).option, std::string("-cse"));
+  EXPECT_EQ(vor::gameModeInfo(vor::kModeTribes).family, vor::ParserFamily::kTribes);
+  EXPECT_EQ(vor::gameModeInfo(vor::kModeQuakeWorld).flags,
+            (vor::MetaFlagRow{0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+}  // namespace

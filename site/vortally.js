@@ -229,7 +229,8 @@
         item.appendChild(label);
         var note = document.createElement('span');
         note.className = 'note';
-        note.textContent = typeof p.place === 'number' ? 'place ' + p.place : 'not ranked';
+        note.textContent = typeof p.place === 'number' ? 'place ' + p.place
+          : (typeof p.notRanked === 'string' && p.notRanked ? p.notRanked : 'not ranked');
         item.appendChild(note);
         list.appendChild(item);
         shown.push({ el: item, page: page });
@@ -283,7 +284,7 @@
     'D %': 'Deaths by the weapon in percent of all incidents',
     'S %': 'Suicides in percent of all incidents',
     'Incidents': 'Frags plus deaths plus suicides',
-    'Connects': 'Map runs the player took part in',
+    'Map runs': 'Map runs the player took part in',
     'Rank': 'Rank score: the head-to-head results against the other ranked players',
     'HPH': 'Happenings (frags, suicides, events) per hour of the map run',
     'FPH': 'Frags per hour of play (net frags in the map runs of a player)',
@@ -297,9 +298,15 @@
     'Intensity': 'Colour grade from hot (largest) to cool (smallest)'
   };
 
-  // The ranking counts as connects the ranked opponents a player met.
+  // The ranking counts in fights among the ranked players only.
   var RANKING_TIPS = {
-    'Connects': 'Ranked opponents met: fragged by the player or fragging him'
+    'Opponents': 'Ranked opponents met: fragged by the player or fragging him',
+    'Incidents vs. ranked': 'Frags and deaths in fights with ranked players',
+    'Frags vs. ranked': 'Frags on ranked players',
+    'Deaths vs. ranked': 'Deaths by ranked players, his suicides included as their frags',
+    'Netto vs. ranked': 'Frags minus deaths in fights with ranked players',
+    'All frags': 'Frags against everybody',
+    'All deaths': 'Deaths against everybody'
   };
 
   function addTips(root) {

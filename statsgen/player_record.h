@@ -57,6 +57,9 @@ struct PlInfo {
   std::int32_t connects = 0;
   double nettoPercent = 0.0;
   double rankScore = 0.0;
+  // Incidents among the ranked players when the incident barrier took the
+  // player out of the ranking; -1 when it did not.
+  std::int32_t barrierIncidents = -1;
 };
 
 }  // namespace vortally

@@ -47,6 +47,9 @@ struct Statistics {
   CountMatrix rankMatrix;
   std::int32_t rankedCount = 0;
   std::int32_t rankShown = 0;    // players the ranking matrix shows
+  // Records of the world and the teams (stats/pseudo_players.h), the last
+  // entries of `players`.
+  std::int32_t pseudoPlayers = 0;
   std::array<std::int32_t, kRowLengths> fragRowHist{};
   std::array<std::int32_t, kRowLengths> deathRowHist{};
   Headshots headshots;           // Half-Life headshot frags (stats/headshots.h)

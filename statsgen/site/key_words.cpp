@@ -10,6 +10,7 @@
 #include "statsgen/console.h"
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/html_escape.h"
+#include "statsgen/site/not_ranked.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables_headshots.h"
 #include "statsgen/site/tables_leaders.h"
@@ -54,6 +55,11 @@ void Number(const KeyLineContext& c, std::int32_t value, const char* end) {
 
 bool Ranked(const KeyLineContext& c) { return c.gInfo.rankedCount > 0; }
 
+// The page's player has a place in the ranking (every player has a page).
+bool PlayerRanked(const KeyLineContext& c) {
+  return c.player != nullptr && c.page.curPlayer >= 0 && c.page.curPlayer < c.gInfo.rankedCount;
+}
+
 using C = const KeyLineContext&;
 
 // Words 7, 8, 11, 15 and 16 are known to operators through the message that
@@ -63,7 +69,7 @@ using C = const KeyLineContext&;
 constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"Comment", nullptr},                                                                      // 0
     {"RankedSetting", [](C c) { Number(c, c.gInfo.ranked, "\n"); }},                          // 1
-    {"UniquePlayers", [](C c) { Number(c, c.gInfo.uniquePlayers, "\n"); }},                   // 2
+    {"UniquePlayers", [](C c) { Number(c, c.gInfo.uniquePlayers - c.gInfo.pseudoPlayers, "\n"); }},  // 2
     {"RankedPlayers", [](C c) { Number(c, c.gInfo.rankedCount, "\n"); }},                     // 3
     {"GeneratedAt", [](C c) { std::fprintf(c.out, "%s\n", c.gInfo.currentDateTime.c_str()); }},  // 4
     {"TableGlobalMisc", [](C c) { TableGlobalMisc(c.out, c.gInfo); }},                        // 5
@@ -140,16 +146,22 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
      [](C c) {
        if (c.player == nullptr) return;
        const std::int32_t r = c.player->rankPos;
-       if (r >= 0 && r <= 9) {
+       if (PlayerRanked(c) && r >= 0 && r <= 9) {
          std::fprintf(c.out, "<span class=%s>", cINVintensity[r]);
        } else {
          std::fprintf(c.out, "<span>");
        }
      }},                                                                                      // 45
     {"PlayerPlace",
-     [](C c) { if (c.player != nullptr) std::fprintf(c.out, "%ld", L(c.player->rankPos) + 1); }},  // 46
+     [](C c) {
+       if (PlayerRanked(c)) std::fprintf(c.out, "%ld", L(c.player->rankPos) + 1);
+       else if (c.player != nullptr) std::fputs("-", c.out);
+     }},                                                                                      // 46
     {"PlayerScore",
-     [](C c) { if (c.player != nullptr) std::fprintf(c.out, "%5.2f", c.player->rankScore); }},  // 47
+     [](C c) {
+       if (PlayerRanked(c)) std::fprintf(c.out, "%5.2f", c.player->rankScore);
+       else if (c.player != nullptr) std::fputs("-", c.out);
+     }},                                                                                      // 47
     {"Spare48", nullptr},                                                                     // 48
     {"TableTopWeapons", [](C c) { TableTopWeaponLamerz(c.out, c.gInfo, c.players); }},        // 49
     {"TopWeaponMinUse", [](C c) { Number(c, c.gInfo.topWeaponMinUse, ""); }},                // 50
@@ -217,6 +229,20 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"CssFile", [](C c) { std::fprintf(c.out, "%s", c.gInfo.cssFile.c_str()); }},            // 95
     {"MapsShown", [](C c) { Number(c, c.gInfo.mapsShown, ""); }},                            // 96
     {"TableLeaders", [](C c) { TableLeaders(c.out, c.paths, c.gInfo, c.players); }},         // 97
+    {"TableTeamResults", [](C c) { TableTeamResults(c.out, c.gInfo, c.players); }},          // 98
+    {"PlayerStanding",
+     [](C c) {
+       // Opens the paragraph of the player's place; for a player without a
+       // place it says why instead, and the place paragraph stays hidden.
+       if (c.player == nullptr) return;
+       if (PlayerRanked(c)) {
+         std::fputs("<p class=\"lede\">", c.out);
+         return;
+       }
+       std::fputs("<p class=\"lede notranked\"><b>", c.out);
+       WriteHtmlEscaped(c.out, NotRankedText(c.gInfo, *c.player));
+       std::fputs("</b></p>\n<p class=\"lede\" hidden>", c.out);
+     }},                                                                                      // 99
 }};
 
 constexpr std::array<const char*, kKeyCount> NamesOf(const std::array<KeyWord, kKeyCount>& rows) {

@@ -1,6 +1,7 @@
 // The page writer: a page is its template expanded into a PageFile.
 #include "statsgen/site/pages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "statsgen/run_abort.h"
 #include "statsgen/site/page_file.h"
 #include "statsgen/site/templates.h"
+#include "statsgen/stats/pseudo_players.h"
 
 namespace vortally {
 
@@ -32,13 +34,22 @@ void DoPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context
   WriteSitePage(paths, gInfo, context, players, page)->Publish();
 }
 
+std::int32_t PlayerPageCount(const StatsInfo& gInfo, Players players) {
+  const auto listed = static_cast<std::int32_t>(ListedPlayerCount(gInfo, players));
+  return std::max(std::max(gInfo.rankedCount, 0), listed);
+}
+
+std::int32_t PlayerPageNumber(const StatsInfo& gInfo, Players players, std::int32_t j) {
+  return j < gInfo.rankedCount ? players[static_cast<std::size_t>(j)]->rankPos : j;
+}
+
 std::unique_ptr<PageFile> WritePlayerPage(const HtmlPaths& paths, const StatsInfo& gInfo,
                                           PageContext& context, Players players, std::int32_t j) {
   context.curPage = kPlayerPage;
   context.playerPageMode = 1;
   context.curPlayer = j;
-  const PlInfo& player = *players[static_cast<std::size_t>(j)];
-  auto file = std::make_unique<PageFile>(paths.playerFile + std::to_string(player.rankPos) + ".html");
+  const std::int32_t number = PlayerPageNumber(gInfo, players, j);
+  auto file = std::make_unique<PageFile>(paths.playerFile + std::to_string(number) + ".html");
   if (file->out() == nullptr) {
     Print("Can't >>open<< write your subHTML file...\n  <%s>\n", file->name().c_str());
     Print("  Reason: %s\n", file->reason());
@@ -52,7 +63,7 @@ std::unique_ptr<PageFile> WritePlayerPage(const HtmlPaths& paths, const StatsInf
     if (j == 1) Print("        ...and the player pages of the places\n");
     const std::int32_t column = (j - 1) % 10;
     if (column == 0) Print("        ");
-    Print("%5ld", static_cast<long>(player.rankPos));
+    Print("%5ld", static_cast<long>(number));
     FlushConsole();
     if (column == 9) Print("\n");
   }
@@ -68,14 +79,15 @@ void PlayerPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& con
 
 void PlayerPagesDone(const StatsInfo& gInfo, PageContext& context) {
   context.playerPageMode = 0;
-  // The remainder is -1 without ranked players: a lone line end then.
-  if ((gInfo.rankedCount - 1) % 10 != 0) Print("\n");
+  // The remainder is -1 without player pages: a lone line end then.
+  if ((PlayerPageCount(gInfo, gInfo.players) - 1) % 10 != 0) Print("\n");
 }
 
 void PlayerStatsPages(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context,
                       Players players) {
   context.curPage = kPlayerPage;
-  for (std::int32_t j = 0; j < gInfo.rankedCount; ++j) PlayerPage(paths, gInfo, context, players, j);
+  const std::int32_t pages = PlayerPageCount(gInfo, players);
+  for (std::int32_t j = 0; j < pages; ++j) PlayerPage(paths, gInfo, context, players, j);
   PlayerPagesDone(gInfo, context);
 }
 

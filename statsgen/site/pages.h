@@ -26,18 +26,25 @@ std::unique_ptr<PageFile> WriteSitePage(const HtmlPaths& paths, const StatsInfo&
 std::unique_ptr<PageFile> WritePlayerPage(const HtmlPaths& paths, const StatsInfo& gInfo,
                                           PageContext& context, Players players, std::int32_t j);
 
-// Writes the page of ranked player j (position j of the array), named after
-// the player's ranking place, after its progress text: the file name for the
+// Writes the page of player j (position j of the array), named after
+// PlayerPageNumber, after its progress text: the file name for the
 // first page, the place for the others, ten to a line. `context` is set to
 // that player's page. Ends the run (RunAbort 1) when the page cannot be
 // written.
 void PlayerPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context,
                 Players players, std::int32_t j);
-// The line end that closes the progress text of `rankedCount` player pages
+// Every real player has a page (the world and the teams have none): the
+// ranked players first, then the others. The page of the player at
+// position j of the array is numbered by its ranking place when ranked,
+// else by j, which no ranking place reaches.
+std::int32_t PlayerPageCount(const StatsInfo& gInfo, Players players);
+std::int32_t PlayerPageNumber(const StatsInfo& gInfo, Players players, std::int32_t j);
+
+// The line end that closes the progress text of the player pages
 // (nothing when the last line is full); `context` leaves player page mode.
 void PlayerPagesDone(const StatsInfo& gInfo, PageContext& context);
 
-// Writes the page of each of the first `rankedCount` players in order, with
+// Writes the page of each of the first PlayerPageCount players in order, with
 // progress on the console. Ends the run (RunAbort 1) when a page cannot be
 // written; pages already written stay.
 void PlayerStatsPages(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context,

@@ -9,9 +9,11 @@
 
 #include "statsgen/console.h"
 #include "statsgen/stats/counts.h"
+#include "statsgen/stats/pseudo_players.h"
 #include "statsgen/input/dates.h"
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/json_text.h"
+#include "statsgen/site/not_ranked.h"
 #include "statsgen/site/page_file.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/site/tables_leaders.h"
@@ -45,8 +47,9 @@ void AppendScore(std::string& out, double value) {
   out += number;
 }
 
-// One player; `ranked` players have a place and a page.
-void AppendPlayer(std::string& out, const HtmlPaths& paths, const PlInfo& p, bool ranked) {
+// One player; `ranked` players have a place; every player has a page.
+void AppendPlayer(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo, const PlInfo& p,
+                  bool ranked, std::int32_t pageNumber) {
   out += '{';
   AppendKey(out, "name");
   AppendJsonString(out, p.name);
@@ -69,10 +72,13 @@ void AppendPlayer(std::string& out, const HtmlPaths& paths, const PlInfo& p, boo
   }
   out += ',';
   AppendKey(out, "page");
+  AppendJsonString(out, paths.playerLink + std::to_string(pageNumber) + ".html");
+  out += ',';
+  AppendKey(out, "notRanked");
   if (ranked) {
-    AppendJsonString(out, paths.playerLink + std::to_string(p.rankPos) + ".html");
-  } else {
     out += "null";
+  } else {
+    AppendJsonString(out, NotRankedText(gInfo, p));
   }
   out += '}';
 }
@@ -82,18 +88,22 @@ void AppendPlayer(std::string& out, const HtmlPaths& paths, const PlInfo& p, boo
 void AppendPlayers(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo,
                    Players players) {
   const std::vector<const PlInfo*> ranked = RankedByPlace(gInfo, players);
-  std::vector<const PlInfo*> others(players.begin() + static_cast<std::ptrdiff_t>(ranked.size()),
-                                    players.end());
+  // The world and the teams stand last in the array and are no players.
+  // The others' pages are numbered by their position in the array.
+  const auto listed = ListedPlayerCount(gInfo, players);
+  std::vector<std::pair<const PlInfo*, std::size_t>> others;
+  for (std::size_t j = ranked.size(); j < listed; ++j) others.emplace_back(players[j], j);
   std::sort(others.begin(), others.end(),
-            [](const PlInfo* a, const PlInfo* b) { return a->plIndex < b->plIndex; });
+            [](const auto& a, const auto& b) { return a.first->plIndex < b.first->plIndex; });
   out += "\"players\":[";
   for (std::size_t j = 0; j < ranked.size(); ++j) {
     if (j > 0) out += ',';
-    AppendPlayer(out, paths, *ranked[j], true);
+    AppendPlayer(out, paths, gInfo, *ranked[j], true, ranked[j]->rankPos);
   }
   for (std::size_t j = 0; j < others.size(); ++j) {
     if (j > 0 || !ranked.empty()) out += ',';
-    AppendPlayer(out, paths, *others[j], false);
+    AppendPlayer(out, paths, gInfo, *others[j].first, false,
+                 static_cast<std::int32_t>(others[j].second));
   }
   out += ']';
 }

@@ -29,7 +29,8 @@ void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads
     for (std::int32_t page = 0; page < kPageCount; ++page) {
       if (page != kPlayerPage) batch.Add(WriteSitePage(paths, gInfo, context, players, page));
     }
-    for (std::int32_t j = 0; j < gInfo.rankedCount; ++j) {
+    const std::int32_t pages = PlayerPageCount(gInfo, players);
+    for (std::int32_t j = 0; j < pages; ++j) {
       batch.Add(WritePlayerPage(paths, gInfo, context, players, j));
     }
     PlayerPagesDone(gInfo, context);
@@ -39,7 +40,7 @@ void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads
   for (std::int32_t page = 0; page < kPageCount; ++page) {
     if (page != kPlayerPage) sitePages.push_back(page);
   }
-  const std::size_t playerPages = gInfo.rankedCount > 0 ? static_cast<std::size_t>(gInfo.rankedCount) : 0;
+  const auto playerPages = static_cast<std::size_t>(PlayerPageCount(gInfo, players));
   // One task per page, each with a page context of its own; a page joins the
   // batch in page order, so the batch is that of one thread.
   std::vector<std::unique_ptr<PageFile>> written(sitePages.size() + playerPages);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "statsgen/console.h"
+#include "statsgen/site/pages.h"
 
 namespace vortally {
 
@@ -45,8 +46,9 @@ void RemoveStalePlayerPages(const HtmlPaths& paths, const StatsInfo& gInfo, Play
   const std::string prefix = slash == std::string::npos ? playerFile : playerFile.substr(slash + 1);
 
   std::set<std::string> written;
-  for (std::int32_t j = 0; j < gInfo.rankedCount; ++j) {
-    written.insert(std::to_string(players[static_cast<std::size_t>(j)]->rankPos));
+  const std::int32_t pages = PlayerPageCount(gInfo, players);
+  for (std::int32_t j = 0; j < pages; ++j) {
+    written.insert(std::to_string(PlayerPageNumber(gInfo, players, j)));
   }
 
   std::error_code error;

@@ -33,6 +33,10 @@ void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& pa
 
 // --- Weapon, suicide, event, role and streak tables --------------------------
 
+// The results the teams scored (tables_teams.cpp), in a section of its own
+// with its heading; nothing when the meta log has no team results.
+void TableTeamResults(std::FILE* out, const StatsInfo& gInfo, Players players);
+
 // Variants: 0 weapons, 1 suicide types, 2 the player's suicide types,
 // 3 events, 4 player classes, 5 the player's events, 6 the player's classes,
 // 7 the player's frag and death rows.

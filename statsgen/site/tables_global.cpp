@@ -23,7 +23,8 @@ void TableGlobalMisc(std::FILE* out, const StatsInfo& gInfo) {
   std::fputs("        <td class=text>Total n\260 of lines processed</td></tr>\n", out);
   const std::array<std::pair<std::int32_t, const char*>, 3> counts = {{
       {gInfo.playersServed, "Total n\260 of players served"},
-      {gInfo.uniquePlayers, "Unique player names"},
+      // The world and the teams are no players.
+      {gInfo.uniquePlayers - gInfo.pseudoPlayers, "Unique player names"},
       {gInfo.levelChanges, "Level changes"},
   }};
   for (const auto& [number, label] : counts) {
@@ -126,7 +127,7 @@ void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& pa
   OpenFrame(out, gInfo, Frame::kCenter);
   std::fprintf(out, "  <tr><td class=title>%s<br>\n", labels[0]);
   std::fprintf(out,
-               " <span class=small>( <span class=blue>%d</span> connect%s )</span></td></tr>\n ",
+               " <span class=small>( <span class=blue>%d</span> map run%s )</span></td></tr>\n ",
                connects, connects == 1 ? " " : "s");
   OpenDataRow(out);
   std::fputs("  <table cellpadding=0 border=0 cellspacing=1>\n", out);

@@ -236,7 +236,7 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
   };
   std::vector<Line> lines;
   lines.reserve(static_cast<std::size_t>(n));
-  std::int64_t sumF = 0, sumD = 0, sumS = 0, sumMet = 0;
+  std::int64_t sumF = 0, sumD = 0, sumS = 0, sumMet = 0, sumAllF = 0, sumAllD = 0;
   double sumScore = 0.0;
   for (std::int32_t i = 0; i < n; ++i) {
     Line line{players[i], 0, 0, 0, 0, players[i]->rankScore};
@@ -252,6 +252,8 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
     sumD += line.deaths;
     sumS += line.suicides;
     sumMet += line.met;
+    sumAllF += players[i]->fragTotal;
+    sumAllD += players[i]->deathTotal;
     sumScore += line.score;
     lines.push_back(line);
   }
@@ -289,14 +291,18 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
   std::fputs(
       "    <td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>\n",
       out);
-  std::fputs("    <td align=center class=sbg>&nbsp;Connects&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;<em>Incidents</em>&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;Frags&nbsp;</td>\n", out);
+  // The figures count among the ranked players only; the last two columns
+  // are the player's totals against everybody, as the other pages show them.
+  std::fputs("    <td align=center class=sbg>&nbsp;Opponents&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;<em>Incidents vs. ranked</em>&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;Frags vs. ranked&nbsp;</td>\n", out);
   std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;F%&nbsp;&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;Deaths&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;Deaths vs. ranked&nbsp;</td>\n", out);
   std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;D%&nbsp;&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;<span class=red>Netto</span>&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;<span class=red>Netto vs. ranked</span>&nbsp;</td>\n", out);
   std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;N%&nbsp;&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;All frags&nbsp;</td>\n", out);
+  std::fputs("    <td class=sbg>&nbsp;All deaths&nbsp;</td>\n", out);
   std::fputs("    </tr>\n", out);
 
   for (std::int32_t i = 0; i < n; ++i) {
@@ -332,6 +338,8 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
     }
     std::fprintf(out, "    <td align=right class=bg><span class=red>%lld</span>&nbsp;</td>\n",
                  share(netto));
+    std::fprintf(out, "    <td align=right class=bg>%d&nbsp;</td>\n", l.player->fragTotal);
+    std::fprintf(out, "    <td align=right class=bg>%d&nbsp;</td>\n", l.player->deathTotal);
     std::fputs("    </tr>\n", out);
   }
 
@@ -358,6 +366,10 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
   std::fprintf(out, "    <td align=right class=bg><em>%5.1f</em>&nbsp;</td>\n",
                Ratio(static_cast<double>(sumD) * 100.0, all));
   std::fputs("    <td colspan=2 class=bg>&nbsp;</td>", out);
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sumAllF), n));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sumAllD), n));
   std::fputs("  </tr>\n", out);
   CloseFrame(out);
 }

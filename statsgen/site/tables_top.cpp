@@ -11,6 +11,7 @@
 #include "statsgen/site/html_writer.h"
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/map_runs.h"
+#include "statsgen/stats/pseudo_players.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 
@@ -33,8 +34,15 @@ class WorkRows {
   std::vector<std::int32_t*> rows_;
 };
 
-// Number of players the lists can show.
+// Number of players the lists can show: the real players, who stand before
+// the world and the teams in the array.
 std::size_t PlayerCount(const StatsInfo& gInfo, Players players) {
+  return ListedPlayerCount(gInfo, players);
+}
+
+// Every record, the world's and the teams' included: the map lists count
+// every frag of a map run.
+std::size_t RecordCount(const StatsInfo& gInfo, Players players) {
   const auto unique = static_cast<std::size_t>(gInfo.uniquePlayers > 0 ? gInfo.uniquePlayers : 0);
   return unique < players.size() ? unique : players.size();
 }
@@ -90,7 +98,7 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
        2,
        {"Frags", "Deaths", "Suicides", "Incidents"},
        {"Frags", "Deaths", "Suicides", "Incidents"}},
-      {2, 2, {"Connects", " Time "}, {"Connects", " Time "}},
+      {2, 2, {"Map runs", " Time "}, {"Map runs", " Time "}},
       {3, 3, {"Frags", "Suicides", "Incidents"}, {"Frags", "Suicides", "Incidents"}},
       {4,
        2,
@@ -110,7 +118,7 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
   WorkRows rows(count, 5);
   if (variant == 2) {
     // Player by player, over the map runs each player has counts in.
-    for (const PlInfo* p : players.first(PlayerCount(gInfo, players))) {
+    for (const PlInfo* p : players.first(RecordCount(gInfo, players))) {
       for (const MapRunCounts::Entry& e : p->mapFrags.entries()) {
         if (static_cast<std::size_t>(e.run) < count) rows[e.run][1] += e.count;
       }

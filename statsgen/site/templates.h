@@ -15,9 +15,24 @@
 
 namespace vortally {
 
+// A panel section of a template (from a line that begins with
+// `<section class="panel"` to the line that begins with `</section>`), held
+// back while it is copied: it is written only when one of its key lines
+// wrote figures, or when it has no key line at all.
+struct PanelSection {
+  bool open = false;
+  bool keyLines = false;
+  bool data = false;
+  std::string text;
+  void AddKeyOutput(const std::string& output);
+  // Writes the section when it is to be kept, and starts a new one.
+  void Flush(std::FILE* out);
+};
+
 // Copies the template `templatePath` to `out`, replacing each key line by its
-// output. Ends the run (RunAbort 1) when the template cannot be opened or
-// read.
+// output. A panel section whose key lines all wrote nothing, or only that
+// the game has no such data, is left out. Ends the run (RunAbort 1) when
+// the template cannot be opened or read.
 void ReadHeaderInsertData(const std::string& templatePath, std::FILE* out,
                           const HtmlPaths& paths, const StatsInfo& gInfo,
                           const PageContext& page, Players players);

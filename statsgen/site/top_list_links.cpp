@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "statsgen/site/html_writer.h"
+#include "statsgen/stats/pseudo_players.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/templates.h"
 
@@ -13,8 +14,7 @@ namespace vortally {
 
 bool WeaponHasTopList(std::int32_t w, const StatsInfo& gInfo, Players players) {
   if (gInfo.topWeaponCount <= 0) return false;
-  const auto count = std::min(static_cast<std::size_t>(std::max(gInfo.uniquePlayers, 0)),
-                              players.size());
+  const std::size_t count = ListedPlayerCount(gInfo, players);
   // A row is taken when the player's frags and deaths with the weapon (as
   // CalcTopWeaponUsage counts them) reach the minimum; the order of the rows
   // does not matter for whether there is one.
@@ -32,6 +32,12 @@ void WriteTopListLinkSentence(std::FILE* out, const StatsInfo& gInfo, Players pl
   for (std::int32_t w = 0; w < WeaponCount(gInfo); ++w) {
     if (WeaponHasTopList(w, gInfo, players)) listed.emplace_back(WeaponName(m, w));
   }
+  // Said in one line when no weapon has a list.
+  if (listed.empty()) {
+    std::fputs("No player has used a weapon that often yet.", out);
+    return;
+  }
+  std::fputs("Jump to: ", out);
   WriteWeaponSentence(out, listed, true);
 }
 

@@ -14,6 +14,7 @@
 #include "statsgen/input/dates.h"
 #include "statsgen/stats/exchange_sort.h"
 #include "statsgen/stats/map_run_index.h"
+#include "statsgen/stats/pseudo_players.h"
 
 namespace vortally {
 
@@ -80,12 +81,17 @@ void MapChanges(const MetaLogData& data, Statistics& stats) {
 void PlayersPerMap(const MetaLogData& data, Statistics& stats) {
   const std::int32_t runs = runCount(stats);
   std::vector<std::int32_t> stamp(std::max(data.uniquePlayers, 0), -1);
+  // The world and the teams are no players of a map run.
+  std::vector<bool> pseudo(stamp.size(), false);
+  for (std::size_t p = 0; p < pseudo.size() && p < data.playerNames.size(); ++p) {
+    pseudo[p] = isPseudoPlayer(data.playerNames[p]);
+  }
   stats.plpermap.assign(runs, 0);
   stats.playersServed = 0;
   stats.maxPlayersPerMap = -1;
   for (std::int32_t r = 0; r < runs; ++r) {
     std::int32_t count = 0;
-    forEachPlayerOfRun(data, stats, r, stamp, r, [&](std::int32_t) { ++count; });
+    forEachPlayerOfRun(data, stats, r, stamp, r, [&](std::int32_t p) { count += pseudo[p] ? 0 : 1; });
     stats.plpermap[r] = count;
     stats.playersServed += count;
     stats.maxPlayersPerMap = std::max(stats.maxPlayersPerMap, count);
@@ -153,6 +159,7 @@ std::int32_t getplMapsWon(const StatsInfo& gInfo, std::span<PlInfo* const> playe
     const std::int32_t pos = index.positionOf(players, entry.player);
     if (pos < 0) continue;
     const PlInfo& record = *players[pos];
+    if (isPseudoPlayer(record.name)) continue;
     const std::int32_t incidents = countAt(record.mapFrags, mapRun) +
                                    countAt(record.mapDeaths, mapRun) +
                                    countAt(record.mapSuicides, mapRun);

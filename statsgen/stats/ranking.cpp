@@ -240,6 +240,7 @@ void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<Pl
             std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' ').c_str());
       if (removed % 5 == 0) Print("\n          ");
       removedPlayer[found] = true;
+      players[found]->barrierIncidents = least;
       incidents[found] = -1;
       pending = found;
     }
@@ -253,7 +254,10 @@ void plIncidentBarrier(const Settings& settings, Statistics& stats, std::span<Pl
     }
   }
   if (removed % 5 > 0) Print("\n");
-  if (ignoreBarrier) return;
+  if (ignoreBarrier) {
+    for (std::int32_t x = 0; x < n; ++x) players[x]->barrierIncidents = -1;
+    return;
+  }
 
   // Mark the removed players, then order players, rows and columns by their
   // incident counts, largest first; the removed ones (-1) end up last.

@@ -17,6 +17,7 @@
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/map_runs.h"
 #include "statsgen/stats/player_ranges.h"
+#include "statsgen/stats/pseudo_players.h"
 #include "statsgen/stats/ranking.h"
 #include "statsgen/stats/rows.h"
 #include "statsgen/stats_info.h"
@@ -73,7 +74,9 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   plNettoPercent(data, stats, players);
 
   plInfoSort(settings, data, players, kSortAllByIncidents);
-  stats.rankedCount = std::clamp(settings.ranked, 0, data.uniquePlayers);
+  // The world and the teams are no players: behind every player, never ranked.
+  stats.pseudoPlayers = SetPseudoPlayersAside(players);
+  stats.rankedCount = std::clamp(settings.ranked, 0, data.uniquePlayers - stats.pseudoPlayers);
   // The rows of the rank matrix are zero-filled on the threads.
   stats.rankMatrix.clear();
   stats.rankMatrix.resize(stats.rankedCount);

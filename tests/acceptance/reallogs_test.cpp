@@ -266,7 +266,7 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
   }
 
   acceptance::Totals totals;
-  const auto players = acceptance::TallyPlayers(expected, &totals);
+  auto players = acceptance::TallyPlayers(expected, &totals);
   if (log.kills >= 0) {
     // No team kill and no line without a team tag in these logs: every kill
     // is a frag and every suicide a suicide, in -cs and -cse alike.
@@ -299,8 +299,19 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
   }
 
   // Every player is ranked (RankedPlayers is far above the player count),
-  // so every player has a page.
+  // so every player has a page. The world (a killer in Quake III logs) and
+  // the teams of Counter-Strike's team results are no players: no page.
   const bool eventsShown = log.family == Family::kCounterStrikeEvents;
+  for (auto it = players.begin(); it != players.end();) {
+    const std::string& name = it->first;
+    const bool team = name.size() > 6 && name.rfind("***", 0) == 0 &&
+                      name.compare(name.size() - 3, 3, "***") == 0;
+    if (team || name == "[world]") {
+      it = players.erase(it);
+    } else {
+      ++it;
+    }
+  }
   std::map<std::string, Figures> seen;
   for (std::size_t place = 0; fs::exists(site / "players" / ("VortallyPlayer" + std::to_string(place) + ".html"));
        ++place) {
@@ -311,6 +322,9 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
     seen[acceptance::Lower(*name)] = acceptance::PlayerFiguresOf(page);
   }
   EXPECT_EQ(seen.size(), players.size());
+  EXPECT_EQ(seen.count("[world]"), 0u);
+  EXPECT_EQ(seen.count("***ct***"), 0u);
+  EXPECT_EQ(seen.count("***terrorist***"), 0u);
   for (const auto& [name, want] : players) {
     Figures shown = want;
     if (!eventsShown) shown.events = -1;

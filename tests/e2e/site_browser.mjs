@@ -10,7 +10,10 @@
 // - the names site (built from fixtures/names.meta): UTF-8, Latin-1 and
 //   hostile player names show as written in tables, in the search results
 //   and on their pages, and never as markup; a player named "12" is linked
-//   in his name cells only, never in the cells that count 12.
+//   in his name cells only, never in the cells that count 12; the world (a
+//   killer in the log) is no player: never listed nor found; an unranked
+//   player's search result says how many incidents he has of those ranking
+//   needs, and leads to his page.
 // Saves screenshots of the front page, the ranking page and a player page
 // at 1280 and 400 px in both colour schemes.
 //
@@ -246,7 +249,8 @@ const before = await rankingRows();
 const heading = before[0];
 const body = before.slice(1, -1);
 const rowKey = (row) => row.join('|');
-for (const [column, firstOrder] of [['Frags', 'descending'], ['Rank', 'descending'], ['N%', 'descending'],
+for (const [column, firstOrder] of [['Frags vs. ranked', 'descending'], ['Rank', 'descending'], ['N%', 'descending'],
+                                     ['All frags', 'descending'],
                                      ['Player', 'ascending']]) {
   const at = heading.indexOf(column);
   const numeric = column !== 'Player';
@@ -333,7 +337,8 @@ await open(page, demo.origin, frontPage);
     links: document.querySelectorAll('main a[href^="players/"]').length,
     search: document.querySelector('form.search').checkVisibility(),
   }));
-  check(facts.links === pageOf.size, `without JavaScript the ranking links ${facts.links} of ${pageOf.size} players`);
+  const rankedCount = demoData.data.players.filter((q) => typeof q.place === 'number').length;
+  check(facts.links === rankedCount, `without JavaScript the ranking links ${facts.links} of ${rankedCount} ranked players`);
   check(!facts.search, 'without JavaScript the search box shows');
   await plain.close();
 }
@@ -341,13 +346,33 @@ await open(page, demo.origin, frontPage);
 // --- screenshots, phones and colour schemes ---------------------------------
 // At 400 px the page does not scroll sideways; the ranking's place, name
 // and rank stay in view when its table is scrolled to the far right; bar
-// labels keep to one line. The dark scheme has a dark page, the light one
-// a light page.
+// labels keep to one line; every tab of the navigation is in view, and the
+// top lists that stand in pairs stand one above the other, each whole in
+// its box. The dark scheme has a dark page, the light one a light page.
 fs.mkdirSync(shotDir, { recursive: true });
 const luminance = (rgb) => {
   const [r, g, b] = rgb.match(/\d+/g).map(Number);
   return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
 };
+{
+  const view = await browser.newContext({ viewport: { width: 400, height: 900 } });
+  const p = watch(await view.newPage());
+  await open(p, demo.origin, topListsPage);
+  const narrow = await p.evaluate(() => {
+    const tabs = [...document.querySelectorAll('.topnav-inner > ul > li')].map((li) => {
+      const r = li.getBoundingClientRect();
+      return { text: li.textContent.trim(), inView: r.width > 0 && r.left >= 0 && r.right <= window.innerWidth };
+    });
+    const cut = [...document.querySelectorAll('.tablewrap')]
+      .filter((box) => box.querySelector('table[cellspacing="5"]') && box.scrollWidth > box.clientWidth + 1)
+      .map((box) => box.textContent.trim().slice(0, 30));
+    return { tabs, cut };
+  });
+  check(narrow.tabs.length >= 12, `top lists at 400 px: ${narrow.tabs.length} navigation tabs`);
+  for (const tab of narrow.tabs) check(tab.inView, `top lists at 400 px: the tab "${tab.text}" is out of view`);
+  check(narrow.cut.length === 0, `top lists at 400 px: lists cut in a side-scrolling box: ${narrow.cut.join(' | ')}`);
+  await view.close();
+}
 for (const scheme of ['dark', 'light']) {
   for (const width of [1280, 400]) {
     const view = await browser.newContext({ viewport: { width, height: 900 }, colorScheme: scheme });
@@ -467,8 +492,37 @@ if (namesDir) {
 
   if (!namesData.standIn) {
     const lurker = namesData.data.players.find((p) => p.name === 'Lurker');
-    check(lurker && lurker.place === null && lurker.page === null, 'names site: the unranked Lurker has a place or page');
+    check(lurker && lurker.place === null && typeof lurker.page === 'string', 'names site: the unranked Lurker has a place or no page');
   }
+  // The world kills Plain Pete twice: his deaths, but the world is no
+  // player, so it is neither listed nor searched.
+  check(!namesData.data.players.some((p) => p.name.includes('world')), 'names site: the world is in the player data');
+  for (const where of [frontPage, rankingPage, playersPage, topListsPage]) {
+    await open(page, names.origin, where);
+    const text = await page.evaluate(() => document.body.textContent);
+    check(!text.includes('[world]'), `names site ${where}: the world is listed as a player`);
+  }
+  await open(page, names.origin, frontPage);
+  const world = await search(page, 'world');
+  check(world.length === 1 && world[0].text === 'No player found', 'names site: the search finds the world');
+  // Lurker has 1 incident, the sample configuration asks for 30.
+  await search(page, 'lurk');
+  const note = await page.evaluate(() => document.querySelector('.search-results li .note')?.textContent);
+  check(note === 'not ranked yet: 1 of 30 incidents', `names site: the search says "${note}" for Lurker`);
+  // Every player has a page: Enter opens Lurker's, which says why he has
+  // no place and shows no place.
+  current = 'the names search';
+  await Promise.all([page.waitForURL('**/players/*.html'), page.locator('form.search input').press('Enter')]);
+  await page.waitForLoadState('networkidle');
+  const lurkerPage = await page.evaluate(() => ({
+    title: document.querySelector('h1').textContent.trim(),
+    standing: document.querySelector('.lede.notranked')?.textContent,
+    place: [...document.querySelectorAll('.lede')].some((p) => p.offsetParent !== null && /Place/.test(p.textContent)),
+  }));
+  check(lurkerPage.title === 'Lurker', `names site: the search for Lurker opened "${lurkerPage.title}"`);
+  check(lurkerPage.standing === 'not ranked yet: 1 of 30 incidents',
+        `names site: Lurker's page says "${lurkerPage.standing}"`);
+  check(!lurkerPage.place, "names site: Lurker's page shows a place");
   names.server.close();
 }
 

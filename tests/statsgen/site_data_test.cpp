@@ -91,14 +91,21 @@ TEST_F(SiteData, JsonHoldsPlayersMapsAndWeaponsEscaped) {
             "\"players\":["
             "{\"name\":\"J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e\",\"place\":1,\"rank\":75,"
             "\"frags\":3,\"deaths\":2,\"suicides\":0,\"events\":0,"
-            "\"page\":\"players/VortallyPlayer0.html\"},"
+            "\"page\":\"players/VortallyPlayer0.html\",\"notRanked\":null},"
             "{\"name\":\"\\u003c/script\\u003e\\u003cimg onerror=x\\u003e\\\"q'\\\\\","
             "\"place\":2,\"rank\":25,\"frags\":1,\"deaths\":3,\"suicides\":0,\"events\":0,"
-            "\"page\":\"players/VortallyPlayer1.html\"},"
+            "\"page\":\"players/VortallyPlayer1.html\",\"notRanked\":null},"
             "{\"name\":\"Ren\xC3\xA9\",\"place\":null,\"rank\":0,"
-            "\"frags\":1,\"deaths\":1,\"suicides\":1,\"events\":0,\"page\":null},"
+            // Every player has a page; the unranked ones behind the places.
+            "\"frags\":1,\"deaths\":1,\"suicides\":1,\"events\":0,"
+            "\"page\":\"players/VortallyPlayer2.html\","
+            // Both have enough incidents for the barrier of 0, but only
+            // the two most active players are ranked.
+            "\"notRanked\":\"not ranked: only the 2 most active players are ranked\"},"
             "{\"name\":\"" + kIgrok + "\",\"place\":null,\"rank\":0,"
-            "\"frags\":1,\"deaths\":0,\"suicides\":0,\"events\":0,\"page\":null}],"
+            "\"frags\":1,\"deaths\":0,\"suicides\":0,\"events\":0,"
+            "\"page\":\"players/VortallyPlayer3.html\","
+            "\"notRanked\":\"not ranked: only the 2 most active players are ranked\"}],"
             "\"maps\":["
             "{\"map\":\"de_dust2\",\"start\":\"January 1st  12:00:00  2024\",\"frags\":4},"
             "{\"map\":\"cs_italy\",\"start\":\"January 2nd  8:30:05  2024\",\"frags\":2}],"
@@ -152,7 +159,7 @@ TEST_F(SiteData, NamesShowAsWrittenOnEveryPage) {
 TEST_F(SiteData, TopListLinksFindTheirAnchors) {
   const std::string page = ReadFile(Site("VortallyTopLists.html"));
   // Only the Desert Eagle was used 3 times by one player: the one list.
-  EXPECT_NE(page.find("Jump to:\nand <a href=\"#TopDesert Eagle .50AE\">Desert Eagle .50AE</a>."),
+  EXPECT_NE(page.find("with it.\nJump to: and <a href=\"#TopDesert Eagle .50AE\">Desert Eagle .50AE</a>."),
             std::string::npos);
   // Every list is linked, and every link has its list.
   const auto matches = [&](const std::regex& pattern) {

@@ -145,7 +145,7 @@ TEST(TableOverview, PlayerWithOneConnect) {
       html,
       "<table align=center border=1 cellpadding=1 cellspacing=0 bgcolor=#000000>\n"
       "  <tr><td class=title>Overview<br>\n"
-      " <span class=small>( <span class=blue>1</span> connect  )</span></td></tr>\n "
+      " <span class=small>( <span class=blue>1</span> map run  )</span></td></tr>\n "
       "  <tr><td nowrap>\n"
       "  <table cellpadding=0 border=0 cellspacing=1>\n"
       "    <tr><td align=right nowrap class=bg>% of <span class=blue>10</span>&nbsp;</td>\n"
@@ -181,7 +181,7 @@ TEST(TableOverview, EventsRowOnlyOutsideGameModeZero) {
   const std::string u =
       Capture([&](std::FILE* out) { vortally::TableOverview(out, unreal, kFirstPlayerPage, unreal.players, kOverviewPlayer); });
   EXPECT_EQ(u.find("Events"), std::string::npos);
-  EXPECT_NE(u.find("<span class=blue>2</span> connects )"), std::string::npos);
+  EXPECT_NE(u.find("<span class=blue>2</span> map runs )"), std::string::npos);
 
   // An event mode with one event flag: a fourth row of 4 events; the total
   // becomes 14, so the frags' share is 6 * 100 / 14 = 42.857 -> 42.9.
@@ -194,7 +194,7 @@ TEST(TableOverview, EventsRowOnlyOutsideGameModeZero) {
   EXPECT_NE(t.find(BarRow(180, 0, "42.9", 6, "Frags")), std::string::npos);
   EXPECT_NE(t.find(BarRow(120, 3, "28.6", 4, "Events")), std::string::npos);
   EXPECT_NE(t.find("<b>&nbsp;14&nbsp;</b>"), std::string::npos);
-  EXPECT_NE(t.find("<span class=blue>0</span> connects )"), std::string::npos);
+  EXPECT_NE(t.find("<span class=blue>0</span> map runs )"), std::string::npos);
 }
 
 TEST(TableOverview, PlayerWithoutIncidentsAndServerVariant) {

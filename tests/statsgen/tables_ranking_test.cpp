@@ -249,14 +249,16 @@ const std::string kSummaryHead =
     "    <td align=center class=bg>N\260</td>\n"
     "    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n"
     "    <td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>\n"
-    "    <td align=center class=sbg>&nbsp;Connects&nbsp;</td>\n"
-    "    <td class=sbg>&nbsp;<em>Incidents</em>&nbsp;</td>\n"
-    "    <td class=sbg>&nbsp;Frags&nbsp;</td>\n"
+    "    <td align=center class=sbg>&nbsp;Opponents&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;<em>Incidents vs. ranked</em>&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;Frags vs. ranked&nbsp;</td>\n"
     "    <td align=center class=sbg>&nbsp;&nbsp;F%&nbsp;&nbsp;</td>\n"
-    "    <td class=sbg>&nbsp;Deaths&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;Deaths vs. ranked&nbsp;</td>\n"
     "    <td align=center class=sbg>&nbsp;&nbsp;D%&nbsp;&nbsp;</td>\n"
-    "    <td class=sbg>&nbsp;<span class=red>Netto</span>&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;<span class=red>Netto vs. ranked</span>&nbsp;</td>\n"
     "    <td align=center class=sbg>&nbsp;&nbsp;N%&nbsp;&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;All frags&nbsp;</td>\n"
+    "    <td class=sbg>&nbsp;All deaths&nbsp;</td>\n"
     "    </tr>\n";
 
 std::string SummaryRow(int place, const std::string& cls, const std::string& link,
@@ -272,9 +274,10 @@ std::string SummaryRow(int place, const std::string& cls, const std::string& lin
       "    <td align=right class=bg><em>" +
       v[1] + "</em>&nbsp;</td>\n";
   for (int k = 2; k < 7; ++k) row += "    <td align=right class=bg>" + v[k] + "&nbsp;</td>\n";
-  return row + "    <td align=right class=bg><span class=red>" + v[7] +
-         "</span>&nbsp;</td>\n"
-         "    </tr>\n";
+  row += "    <td align=right class=bg><span class=red>" + v[7] + "</span>&nbsp;</td>\n";
+  // The totals against everybody.
+  for (std::size_t k = 8; k < v.size(); ++k) row += "    <td align=right class=bg>" + v[k] + "&nbsp;</td>\n";
+  return row + "    </tr>\n";
 }
 
 std::string Score(const std::string& s) {
@@ -286,6 +289,11 @@ const std::string kCensored = "    <td align=center class=bg>&nbsp;-censored-&nb
 StatsInfo SummaryRun() {
   StatsInfo g = RankedRun({"A&<", "B"}, {{0, 12}, {5, -2}});
   g.players[0]->virtualFrags = 2;
+  // Against everybody, unranked players included.
+  g.players[0]->fragTotal = 14;
+  g.players[0]->deathTotal = 6;
+  g.players[1]->fragTotal = 7;
+  g.players[1]->deathTotal = 13;
   g.players[0]->rankScore = 44.0;
   g.players[0]->rankPos = 1;
   g.players[1]->rankScore = 55.5;
@@ -300,9 +308,9 @@ TEST(TableRankingSummery, OrdersByScoreAndLinksEveryPlayerToItsPage) {
   EXPECT_EQ(Summary(g),
             kSummaryHead +
                 SummaryRow(1, Heat(0), "<a href=pl/vorPlayer0.html>B</a>", Score("55.50"),
-                           {"1", "19", "5", "26", "12", "63", "-9", "-47"}) +
+                           {"1", "19", "5", "26", "12", "63", "-9", "-47", "7", "13"}) +
                 SummaryRow(2, Heat(5), "<a href=pl/vorPlayer1.html>A&amp;&lt;</a>", Score("44.00"),
-                           {"1", "15", "10", "66", "5", "33", "5", "33"}) +
+                           {"1", "15", "10", "66", "5", "33", "5", "33", "14", "6"}) +
                 "    <tr>\n"
                 "    <td colspan=2 class=bg>&nbsp;</td>"
                 "    <td align=right class=bg><span class=blue><em>49.75</em>&nbsp;</span></td>\n"
@@ -313,6 +321,9 @@ TEST(TableRankingSummery, OrdersByScoreAndLinksEveryPlayerToItsPage) {
                 "    <td align=right class=bg><em>     8.5</em>&nbsp;</td>\n"
                 "    <td align=right class=bg><em> 50.0</em>&nbsp;</td>\n"
                 "    <td colspan=2 class=bg>&nbsp;</td>"
+                // All frags (14 + 7) / 2, all deaths (6 + 13) / 2.
+                "    <td align=right class=bg><em>    10.5</em>&nbsp;</td>\n"
+                "    <td align=right class=bg><em>     9.5</em>&nbsp;</td>\n"
                 "  </tr>\n"
                 "  </table>\n  </td></tr>\n</table>\n");
 }
@@ -326,7 +337,7 @@ TEST(TableRankingSummery, CensoredScoresAndEmptySumsShowNoFigures) {
   EXPECT_NE(html.find("<span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span>"), std::string::npos);
   // Players who never met: no incidents, every share 0.
   EXPECT_NE(html.find(SummaryRow(1, Heat(0), "<a href=pl/vorPlayer0.html>A</a>", kCensored,
-                                 {"0", "0", "0", "0", "0", "0", "0", "0"})),
+                                 {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})),
             std::string::npos);
   EXPECT_NE(html.find("    <td colspan=2 class=bg>&nbsp;</td>    <td class=bg>&nbsp;</td>\n"
                       "    <td align=center class=bg><em> 0.0</em>&nbsp;</td>\n"

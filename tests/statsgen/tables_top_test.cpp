@@ -121,7 +121,7 @@ void AddTimedLines(StatsInfo& g) {
 TEST(TableTopFragsDeathsSuicides, ConnectsAndPlayingTime) {
   StatsInfo g = ThreePlayers();
   AddTimedLines(g);
-  EXPECT_EQ(Top(g, kTopConnects), kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
+  EXPECT_EQ(Top(g, kTopConnects), kOpen + ListHead("Map runs", "Player", "Map runs") + Place(0, 1, "A", "2") +
                            Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kNext +
                            ListHead(" Time ", "Player", " Time ") + Place(0, 1, "B", "7'00 Mins") +
                            Place(3, 2, "A", "6'30 Mins") + Place(6, 3, "C", "0 Sec") + kListTail +
@@ -129,7 +129,7 @@ TEST(TableTopFragsDeathsSuicides, ConnectsAndPlayingTime) {
 
   // Without incident times only the connects list, closed after itself.
   g.metadata[0] = 0;
-  EXPECT_EQ(Top(g, kTopConnects), kOpen + ListHead("Connects", "Player", "Connects") + Place(0, 1, "A", "2") +
+  EXPECT_EQ(Top(g, kTopConnects), kOpen + ListHead("Map runs", "Player", "Map runs") + Place(0, 1, "A", "2") +
                            Place(3, 2, "B", "2") + Place(6, 3, "C", "0") + kListTail + kClose);
 }
 

@@ -85,6 +85,29 @@ TEST_F(TemplateTest, TextWithoutKeyLinesIsCopiedByteForByte) {
   EXPECT_EQ(console, "");
 }
 
+// A panel section whose key lines write nothing, or only that the game has
+// no such data, is left out with its heading; one with figures and one
+// without key lines stay.
+TEST_F(TemplateTest, PanelSectionsWithoutDataAreLeftOut) {
+  gInfo.gameMode = 0;  // no dates: the per-hour lists are not available
+  EXPECT_EQ(Expand("<p>top</p>\n"
+                   "<section class=\"panel\">\n<h2>Empty</h2>\n<!--#Spare48 -->\n</section>\n"
+                   "<section class=\"panel\">\n<h2>Notice</h2>\n<!--#TableTopPerHour -->\n</section>\n"
+                   "<section class=\"panel\">\n<h2>Value</h2>\n<!--#ServerName -->\n</section>\n"
+                   "<section class=\"panel\">\n<h2>Static</h2>\n</section>\n"
+                   "<p>end</p>\n"),
+            "<p>top</p>\n"
+            "<section class=\"panel\">\n<h2>Value</h2>\nFrag & Chill</section>\n"
+            "<section class=\"panel\">\n<h2>Static</h2>\n</section>\n"
+            "<p>end</p>\n");
+}
+
+// Neither player used a weapon 30 times: no list to jump to, said in one line.
+TEST_F(TemplateTest, WeaponLinkSentenceWithoutListsSaysSo) {
+  EXPECT_EQ(Expand("with it.\n<!--#WeaponLinkSentence -->\n</p>\n"),
+            "with it.\nNo player has used a weapon that often yet.</p>\n");
+}
+
 TEST_F(TemplateTest, KeyLineIsReplacedAndTrailingTextIgnored) {
   EXPECT_EQ(Expand("a\n<!--#RankedCount and anything else -->\nb\n"), "a\n2\nb\n");
   EXPECT_EQ(Expand("<!--#RankedCount"), "2\n");  // no line end after the word

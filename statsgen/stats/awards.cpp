@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/game_catalogue.h"
 #include "statsgen/site/table_vocabulary.h"
@@ -17,21 +16,6 @@ namespace vortally {
 
 namespace {
 
-// Key of a bucket and a player (and a weapon).
-std::uint64_t Key(std::int32_t bucket, std::int32_t player, std::int32_t weapon = 0) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(bucket)) << 40) ^
-         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(player)) << 8) ^
-         static_cast<std::uint64_t>(static_cast<std::uint8_t>(weapon));
-}
-
-struct Tally {
-  std::int32_t frags = 0;
-  std::int32_t seconds = 0;
-  std::int32_t streak = 0;
-  std::int32_t plants = 0;
-  std::int32_t defuses = 0;
-};
-
 // The event index named `name` in game mode m, -1 when it has none.
 std::int32_t EventIndex(std::int32_t m, std::string_view name) {
   for (std::int32_t i = 0; i < EventCount(m); ++i) {
@@ -40,7 +24,7 @@ std::int32_t EventIndex(std::int32_t m, std::string_view name) {
   return -1;
 }
 
-// The best of one kind per bucket: highest value, ties to the lower player
+// The best of one kind in a bucket: highest value, ties to the lower player
 // number.
 struct Best {
   double value = 0.0;
@@ -53,100 +37,153 @@ struct Best {
   }
 };
 
+// Items 0 .. count-1 grouped by their bucket (-1: none), each group in
+// item order: the items of bucket b are order[start[b] .. start[b+1]).
+struct Groups {
+  std::vector<std::int32_t> start;
+  std::vector<std::int32_t> order;
+};
+Groups GroupByBucket(const std::vector<std::int32_t>& bucket, std::int32_t buckets) {
+  Groups g;
+  g.start.assign(static_cast<std::size_t>(buckets) + 1, 0);
+  for (const std::int32_t b : bucket) {
+    if (b >= 0) ++g.start[static_cast<std::size_t>(b) + 1];
+  }
+  for (std::size_t b = 1; b < g.start.size(); ++b) g.start[b] += g.start[b - 1];
+  g.order.resize(static_cast<std::size_t>(g.start.back()));
+  std::vector<std::int32_t> next(g.start.begin(), g.start.end() - 1);
+  for (std::size_t i = 0; i < bucket.size(); ++i) {
+    if (bucket[i] >= 0) g.order[static_cast<std::size_t>(next[static_cast<std::size_t>(bucket[i])]++)] = static_cast<std::int32_t>(i);
+  }
+  return g;
+}
+
 void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistics& stats, std::int32_t lines,
               std::int64_t lastDay, std::int32_t length, std::vector<Award>& awards) {
   const bool week = length == 7;
-  auto bucketOf = [&](std::int32_t date) -> std::int32_t {
-    if (date <= 0) return -1;
-    const std::int64_t back = lastDay - DayNumber(date);
-    return back < 0 ? 0 : static_cast<std::int32_t>(back / length);
-  };
-  const std::int32_t m = data.gameMode;
-  const std::int32_t environment = vocabSizes(m).weapons;
-  const std::int32_t plant = EventIndex(m, "Planted the Bomb");
-  const std::int32_t defuse = EventIndex(m, "Defused the Bomb");
-  std::unordered_map<std::uint64_t, Tally> tallies;
-  std::unordered_map<std::uint64_t, std::int32_t> weaponFrags;
-  // The running streak of each player, within a bucket and a map run.
-  struct Running {
-    std::int32_t bucket = -1, run = -1, length = 0;
-  };
-  std::vector<Running> running(static_cast<std::size_t>(std::max(data.uniquePlayers, 0)));
+  // The bucket of every line; lines of one date follow each other, so the
+  // day number is computed once per date.
+  std::vector<std::int32_t> lineBucket(static_cast<std::size_t>(lines), -1);
   std::int32_t buckets = 0;
+  std::int32_t lastDate = -2, lastBucket = -1;
   for (std::int32_t i = 0; i < lines; ++i) {
-    const FragLine& line = data.frags[static_cast<std::size_t>(i)];
-    const std::int32_t bucket = bucketOf(line[kDate]);
-    if (bucket < 0) continue;
-    buckets = std::max(buckets, bucket + 1);
-    const std::int32_t v = line[kVictim];
-    const std::int32_t k = line[kKiller];
-    if (v < 0 || k < 0 || v >= data.uniquePlayers || k >= data.uniquePlayers) continue;
-    if (line[kEventOne] >= 0) {
-      Tally& t = tallies[Key(bucket, v)];
-      if (line[kEventOne] == plant) ++t.plants;
-      if (line[kEventOne] == defuse) ++t.defuses;
+    const std::int32_t date = data.frags[static_cast<std::size_t>(i)][kDate];
+    if (date != lastDate) {
+      lastDate = date;
+      const std::int64_t back = date > 0 ? lastDay - DayNumber(date) : -1;
+      lastBucket = date <= 0 ? -1 : back < 0 ? 0 : static_cast<std::int32_t>(back / length);
     }
-    const bool frag = vor::hasItemColumns(m) ? !isEnvironmentLine(line, environment) && v != k
-                                             : !isEventLine(line) && v != k;
-    const bool death = vor::hasItemColumns(m) ? true : !isEventLine(line);
-    if (frag) {
-      Tally& t = tallies[Key(bucket, k)];
-      ++t.frags;
-      Running& r = running[static_cast<std::size_t>(k)];
-      if (r.bucket != bucket || r.run != line[kMapRun]) r = Running{bucket, line[kMapRun], 0};
-      t.streak = std::max(t.streak, ++r.length);
-      const std::int32_t weapon = line[kFragWeapon];
-      if (weapon >= 0 && weapon < environment) ++weaponFrags[Key(bucket, k, weapon)];
-    }
-    if (death) running[static_cast<std::size_t>(v)].length = 0;
+    lineBucket[static_cast<std::size_t>(i)] = lastBucket;
+    buckets = std::max(buckets, lastBucket + 1);
   }
+  const Groups lineGroups = GroupByBucket(lineBucket, buckets);
+  // Time present: each map run's time counts in the bucket of its first line.
+  std::vector<std::int32_t> entryBucket;
   if (stats.mapRunIndex != nullptr) {
     for (const MapRunIndex::Entry& entry : stats.mapRunIndex->entries) {
-      if (entry.begin < 0 || entry.begin >= lines || entry.seconds <= 0) continue;
-      const std::int32_t bucket = bucketOf(data.frags[static_cast<std::size_t>(entry.begin)][kDate]);
-      if (bucket >= 0) tallies[Key(bucket, entry.player)].seconds += entry.seconds;
+      const bool counts = entry.begin >= 0 && entry.begin < lines && entry.seconds > 0 && entry.player >= 0 &&
+                          entry.player < data.uniquePlayers;
+      entryBucket.push_back(counts ? lineBucket[static_cast<std::size_t>(entry.begin)] : -1);
     }
   }
+  const Groups entryGroups = GroupByBucket(entryBucket, buckets);
 
-  // The winners, bucket by bucket.
+  const std::int32_t m = data.gameMode;
+  const std::int32_t environment = vocabSizes(m).weapons;
+  const std::size_t weapons = static_cast<std::size_t>(std::max(environment, 0));
+  const std::int32_t plant = EventIndex(m, "Planted the Bomb");
+  const std::int32_t defuse = EventIndex(m, "Defused the Bomb");
   const std::int32_t minSeconds = std::max(settings.awardMinMinutes, 0) * 60;
   const std::int32_t minWeapon = std::max(settings.awardMinWeaponFrags, 1);
-  std::vector<std::array<Best, 5>> best(static_cast<std::size_t>(buckets));
-  for (const auto& [key, t] : tallies) {
-    const auto bucket = static_cast<std::int32_t>(key >> 40);
-    const auto player = static_cast<std::int32_t>((key >> 8) & 0xFFFFFFFFu);
-    std::array<Best, 5>& b = best[static_cast<std::size_t>(bucket)];
-    if (t.frags > 0) b[kAwardTopFragger].offer(t.frags, player);
-    if (t.frags > 0 && t.seconds > 0 && t.seconds >= minSeconds) {
-      b[kAwardFragRate].offer(t.frags * 3600.0 / t.seconds, player);
+  const auto players = static_cast<std::size_t>(std::max(data.uniquePlayers, 0));
+
+  // Tallies of the bucket being counted, per player number; only the
+  // players touched in it are cleared afterwards.
+  struct Tally {
+    std::int32_t frags = 0, seconds = 0, streak = 0, plants = 0, defuses = 0;
+    std::int32_t run = -1, running = 0;  // the streak going on, on map run `run`
+    bool touched = false;
+  };
+  std::vector<Tally> tally(players);
+  std::vector<std::int32_t> weaponFrags(players * weapons, 0);
+  std::vector<std::int32_t> touched;
+  auto touch = [&](std::int32_t p) -> Tally& {
+    Tally& t = tally[static_cast<std::size_t>(p)];
+    if (!t.touched) {
+      t.touched = true;
+      touched.push_back(p);
     }
-    if (t.streak > 0) b[kAwardStreak].offer(t.streak, player);
-    if (t.plants > 0) b[3].offer(t.plants, player);
-    if (t.defuses > 0) b[4].offer(t.defuses, player);
-  }
-  std::vector<std::vector<Best>> bestWeapon(static_cast<std::size_t>(buckets),
-                                            std::vector<Best>(static_cast<std::size_t>(std::max(environment, 0))));
-  for (const auto& [key, frags] : weaponFrags) {
-    if (frags < minWeapon) continue;
-    const auto bucket = static_cast<std::int32_t>(key >> 40);
-    const auto player = static_cast<std::int32_t>((key >> 8) & 0xFFFFFFFFu);
-    bestWeapon[static_cast<std::size_t>(bucket)][key & 0xFF].offer(frags, player);
-  }
+    return t;
+  };
+
   for (std::int32_t bucket = 0; bucket < buckets; ++bucket) {
+    for (std::int32_t k = lineGroups.start[static_cast<std::size_t>(bucket)];
+         k < lineGroups.start[static_cast<std::size_t>(bucket) + 1]; ++k) {
+      const FragLine& line = data.frags[static_cast<std::size_t>(lineGroups.order[static_cast<std::size_t>(k)])];
+      const std::int32_t v = line[kVictim];
+      const std::int32_t killer = line[kKiller];
+      if (v < 0 || killer < 0 || v >= data.uniquePlayers || killer >= data.uniquePlayers) continue;
+      if (line[kEventOne] >= 0) {
+        Tally& t = touch(v);
+        if (line[kEventOne] == plant) ++t.plants;
+        if (line[kEventOne] == defuse) ++t.defuses;
+      }
+      const bool frag = vor::hasItemColumns(m) ? !isEnvironmentLine(line, environment) && v != killer
+                                               : !isEventLine(line) && v != killer;
+      const bool death = vor::hasItemColumns(m) || !isEventLine(line);
+      if (frag) {
+        Tally& t = touch(killer);
+        ++t.frags;
+        if (t.run != line[kMapRun]) {
+          t.run = line[kMapRun];
+          t.running = 0;
+        }
+        t.streak = std::max(t.streak, ++t.running);
+        const std::int32_t weapon = line[kFragWeapon];
+        if (weapon >= 0 && weapon < environment) {
+          ++weaponFrags[static_cast<std::size_t>(killer) * weapons + static_cast<std::size_t>(weapon)];
+        }
+      }
+      if (death) touch(v).running = 0;
+    }
+    for (std::int32_t k = entryGroups.start[static_cast<std::size_t>(bucket)];
+         k < entryGroups.start[static_cast<std::size_t>(bucket) + 1]; ++k) {
+      const MapRunIndex::Entry& entry =
+          stats.mapRunIndex->entries[static_cast<std::size_t>(entryGroups.order[static_cast<std::size_t>(k)])];
+      touch(entry.player).seconds += entry.seconds;
+    }
+
+    // The winners of the bucket.
+    std::array<Best, 5> best{};
+    std::vector<Best> bestWeapon(weapons);
+    for (const std::int32_t p : touched) {
+      const Tally& t = tally[static_cast<std::size_t>(p)];
+      if (t.frags > 0) best[kAwardTopFragger].offer(t.frags, p);
+      if (t.frags > 0 && t.seconds > 0 && t.seconds >= minSeconds) {
+        best[kAwardFragRate].offer(t.frags * 3600.0 / t.seconds, p);
+      }
+      if (t.streak > 0) best[kAwardStreak].offer(t.streak, p);
+      if (t.plants > 0) best[3].offer(t.plants, p);
+      if (t.defuses > 0) best[4].offer(t.defuses, p);
+      std::int32_t* row = &weaponFrags[static_cast<std::size_t>(p) * weapons];
+      for (std::size_t w = 0; w < weapons; ++w) {
+        if (row[w] >= minWeapon) bestWeapon[w].offer(row[w], p);
+        row[w] = 0;
+      }
+      tally[static_cast<std::size_t>(p)] = Tally{};
+    }
+    touched.clear();
     const std::int32_t endDate = DateOfDay(lastDay - std::int64_t{length} * bucket);
     auto give = [&](AwardKind kind, const Best& b, std::int32_t weapon) {
       if (b.player < 0) return;
       awards.push_back(Award{kind, week, bucket, endDate, weapon, b.player, b.value});
     };
-    const std::array<Best, 5>& b = best[static_cast<std::size_t>(bucket)];
-    give(kAwardTopFragger, b[kAwardTopFragger], -1);
-    give(kAwardFragRate, b[kAwardFragRate], -1);
-    give(kAwardStreak, b[kAwardStreak], -1);
-    for (std::size_t w = 0; w < bestWeapon[static_cast<std::size_t>(bucket)].size(); ++w) {
-      give(kAwardWeapon, bestWeapon[static_cast<std::size_t>(bucket)][w], static_cast<std::int32_t>(w));
-    }
-    give(kAwardBombPlants, b[3], -1);
-    give(kAwardBombDefuses, b[4], -1);
+    give(kAwardTopFragger, best[kAwardTopFragger], -1);
+    give(kAwardFragRate, best[kAwardFragRate], -1);
+    give(kAwardStreak, best[kAwardStreak], -1);
+    for (std::size_t w = 0; w < weapons; ++w) give(kAwardWeapon, bestWeapon[w], static_cast<std::int32_t>(w));
+    give(kAwardBombPlants, best[3], -1);
+    give(kAwardBombDefuses, best[4], -1);
   }
 }
 

@@ -175,6 +175,8 @@ constexpr NumberRule kNumberRules[] = {
     {"IncidentBarrier=", &G::incidentBarrier, kNoLeast}, {"ExtraSettingA=", &G::extraSettingA, kNoLeast},
     {"ExtraSettingB=", &G::extraSettingB, kNoLeast}, {"LadderFactor=", &G::ladderFactor, kNoLeast},
     {"MinMapTime=", &G::minMapTime, 0},          {"BuddyMode=", &G::buddyMode, 0},
+    {"NoOfDaysRankedLong=", &G::noOfDaysRankedLong, 0}, {"AwardMinMinutes=", &G::awardMinMinutes, 0},
+    {"AwardMinWeaponFrags=", &G::awardMinWeaponFrags, 1},
 };
 
 // A whole number as written by hand: an optional sign and digits only.

@@ -89,7 +89,7 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
   const Groups entryGroups = GroupByBucket(entryBucket, buckets);
 
   const std::int32_t m = data.gameMode;
-  const std::int32_t environment = vocabSizes(m).weapons;
+  const std::int32_t environment = vocabSizes(data).weapons;
   const std::size_t weapons = static_cast<std::size_t>(std::max(environment, 0));
   const std::int32_t plant = EventIndex(m, "Planted the Bomb");
   const std::int32_t defuse = EventIndex(m, "Defused the Bomb");

@@ -52,7 +52,7 @@ std::shared_ptr<const PlayerHistory> BuildHistory(const Settings& settings, cons
     if (number >= 0 && number < players) ranked[static_cast<std::size_t>(number)] = 1;
   }
   std::vector<double> ladder(static_cast<std::size_t>(players), 0.0);
-  const std::int32_t environment = vocabSizes(data.gameMode).weapons;
+  const std::int32_t environment = vocabSizes(data).weapons;
   for (std::int32_t i = 0; i < lines; ++i) {
     const FragLine& line = data.frags[static_cast<std::size_t>(i)];
     const std::int32_t week = weekOfDate(line[kDate]);

@@ -56,6 +56,7 @@ void FilterPeriodData(const MetaLogData& all, std::int32_t firstDate, MetaLogDat
   period.gameMode = all.gameMode;
   period.eventScore = all.eventScore;
   period.metadata = all.metadata;
+  period.namesInEffect = all.namesInEffect;
 
   const std::int32_t lines = std::min(all.linesProcessed, static_cast<std::int32_t>(all.frags.size()));
   std::vector<std::int32_t> newPlayer(static_cast<std::size_t>(std::max(all.uniquePlayers, 0)), -1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/game_catalogue.h"
+#include "statsgen/input/names_in_effect.h"
 
 namespace vortally {
 namespace {
@@ -47,6 +48,7 @@ TEST(Awards, BombPlantsDefusesAndTies) {
   settings.awardMinWeaponFrags = 3;
   MetaLogData data;
   data.gameMode = vor::kModeCounterStrikeEnhanced;
+  data.namesInEffect = WholeVocabulary(data.gameMode);
   data.metadata[vor::kColDate] = 1;
   data.playerNames = {"Ann", "Bob", "Cid"};
   data.uniquePlayers = 3;

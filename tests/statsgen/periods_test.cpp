@@ -81,6 +81,7 @@ TEST(Periods, FilteredLinesAreNumberedAnew) {
   EXPECT_EQ(period.frags[1][kDate], 20260111);
   EXPECT_EQ(period.uniquePlayers, 2);
   EXPECT_EQ(period.uniqueMaps, 2);
+  EXPECT_EQ(period.metadata, all.metadata);
 }
 
 }  // namespace

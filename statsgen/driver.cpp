@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/threads.h"
 #include "statsgen/console.h"
@@ -17,6 +18,9 @@
 #include "statsgen/input/named_config.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
+#include "statsgen/stats/awards.h"
+#include "statsgen/stats/history.h"
+#include "statsgen/stats/periods.h"
 #include "statsgen/stats/run_statistics.h"
 #include "statsgen/input/score_file.h"
 #include "statsgen/site/score_sample.h"
@@ -163,7 +167,11 @@ int run(const CommandLine& options) {
   readLOGparse(paths, *gInfo);
 
   if (const int status = RunStatistics(*gInfo, *gInfo, *gInfo, vor::threadCount()); status != 0) return status;
-  return WriteSite(paths, *gInfo);
+  gInfo->history = BuildHistory(*gInfo, *gInfo, *gInfo);
+  gInfo->awards = BuildAwards(*gInfo, *gInfo, *gInfo);
+  // The last days of the log beside all time (stats/periods.h).
+  const std::vector<PeriodRun> periods = RunPeriods(*gInfo, vor::threadCount());
+  return WriteSite(paths, *gInfo, periods);
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ struct Settings {
   std::string bodyAttributes;
   std::string tableAttributes;
   std::int32_t showRank = 0;
-  std::int32_t noOfDaysRanked = 0;
+  std::int32_t noOfDaysRanked = 0;      // days of the short period (0: none)
+  std::int32_t noOfDaysRankedLong = 0;  // days of the long period (0: none)
+  std::int32_t awardMinMinutes = 0;     // least minutes of play for the frags-per-hour award
+  std::int32_t awardMinWeaponFrags = 0; // least frags with a weapon for its specialist award
   std::int32_t ranked = 0;
   std::int32_t matrix = 0;
   std::int32_t width = 0;

@@ -17,6 +17,8 @@
 namespace vortally {
 
 struct MapRunIndex;
+struct PlayerHistory;
+struct AwardList;
 
 struct Statistics {
   std::string mapTime;           // text of the summed map run times
@@ -64,6 +66,18 @@ struct Statistics {
   // by the statistics once the player array has its final order; read-only
   // afterwards, so the pages may share it.
   std::shared_ptr<const MapRunIndex> mapRunIndex;
+
+  // Of a period's run (stats/periods.h): the number of the all-time player
+  // page of each player number, -1 for a player without one. Empty for the
+  // all-time run, whose player pages are numbered by `rankPos`.
+  std::vector<std::int32_t> playerPages;
+
+  // The week by week history of every player (stats/history.h), built for
+  // the all-time run after the statistics; null for a period's run.
+  std::shared_ptr<const PlayerHistory> history;
+  // The awards of every day and week (stats/awards.h), of the all-time run;
+  // null for a period's run.
+  std::shared_ptr<const AwardList> awards;
 };
 
 }  // namespace vortally

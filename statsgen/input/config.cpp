@@ -25,6 +25,9 @@ void setDefaults(HtmlPaths& paths, Settings& g) {
   paths.SubDir = "headers/";
   paths.PlDir = "players/";
   g.noOfDaysRanked = 7;
+  g.noOfDaysRankedLong = 30;
+  g.awardMinMinutes = 10;
+  g.awardMinWeaponFrags = 5;
   g.ranked = 90;
   g.matrix = 24;
   g.width = 180;
@@ -138,6 +141,9 @@ constexpr std::array<CfgKeyWord, kCfgKeyWords> kRows = {{
     {"Buddy16=", Buddy<15>}, {"Buddy17=", Buddy<16>}, {"Buddy18=", Buddy<17>},   // 57..59
     {"Buddy19=", Buddy<18>}, {"Buddy20=", Buddy<19>},                            // 60, 61
     {"CssFile=", Text<&G::cssFile>},                          // 62
+    {"NoOfDaysRankedLong=", Number<&G::noOfDaysRankedLong>},  // 63
+    {"AwardMinMinutes=", Number<&G::awardMinMinutes>},        // 64
+    {"AwardMinWeaponFrags=", Number<&G::awardMinWeaponFrags>},  // 65
 }};
 
 constexpr std::array<std::string_view, kCfgKeyWords> NamesOf(const std::array<CfgKeyWord, kCfgKeyWords>& rows) {
@@ -169,6 +175,8 @@ constexpr NumberRule kNumberRules[] = {
     {"IncidentBarrier=", &G::incidentBarrier, kNoLeast}, {"ExtraSettingA=", &G::extraSettingA, kNoLeast},
     {"ExtraSettingB=", &G::extraSettingB, kNoLeast}, {"LadderFactor=", &G::ladderFactor, kNoLeast},
     {"MinMapTime=", &G::minMapTime, 0},          {"BuddyMode=", &G::buddyMode, 0},
+    {"NoOfDaysRankedLong=", &G::noOfDaysRankedLong, 0}, {"AwardMinMinutes=", &G::awardMinMinutes, 0},
+    {"AwardMinWeaponFrags=", &G::awardMinWeaponFrags, 1},
 };
 
 // A whole number as written by hand: an optional sign and digits only.

@@ -11,9 +11,13 @@
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/html_escape.h"
 #include "statsgen/site/not_ranked.h"
+#include "statsgen/site/period_pages.h"
+#include "statsgen/site/tables_awards.h"
+#include "statsgen/site/tables_history.h"
 #include "statsgen/site/table_vocabulary.h"
 #include "statsgen/site/tables_headshots.h"
 #include "statsgen/site/tables_leaders.h"
+#include "statsgen/site/tables_recent.h"
 #include "statsgen/site/top_list_links.h"
 
 namespace vortally {
@@ -229,7 +233,27 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"CssFile", [](C c) { std::fprintf(c.out, "%s", c.gInfo.cssFile.c_str()); }},            // 95
     {"MapsShown", [](C c) { Number(c, c.gInfo.mapsShown, ""); }},                            // 96
     {"TableLeaders", [](C c) { TableLeaders(c.out, c.paths, c.gInfo, c.players); }},         // 97
-    {"TableTeamResults", [](C c) { TableTeamResults(c.out, c.gInfo, c.players); }},          // 98
+    {"TableRecentMaps", [](C c) { TableRecentMaps(c.out, c.paths, c.gInfo, c.players); }},   // 98
+    {"TableRecentGames",
+     [](C c) { TableRecentGames(c.out, c.paths, c.gInfo, c.page, c.players); }},              // 99
+    {"GroupedRankedCount",
+     [](C c) { std::fprintf(c.out, "%s\n", GroupedNumber(c.gInfo.rankedCount).c_str()); }},  // 100
+    {"PlayerPercentile",
+     [](C c) {
+       if (c.player == nullptr) return;
+       std::fprintf(c.out, "%d",
+                    PlacePercentile(std::int64_t{c.player->rankPos} + 1, c.gInfo.rankedCount));
+     }},                                                                                      // 101
+    {"LinkPeriods", [](C c) { WritePeriodLinks(c.out, c.paths, c.gInfo, c.page); }},          // 102
+    {"PeriodName", [](C c) { WritePeriodName(c.out, c.page); }},                              // 103
+    {"PeriodHeading", [](C c) { WritePeriodHeading(c.out, c.page); }},                        // 104
+    {"HistoryLadder",
+     [](C c) { ChartPlayerHistory(c.out, c.gInfo, c.page, c.players, kHistoryLadder); }},     // 105
+    {"HistoryFragRate",
+     [](C c) { ChartPlayerHistory(c.out, c.gInfo, c.page, c.players, kHistoryFragRate); }},   // 106
+    {"TableAwards", [](C c) { TableAwards(c.out, c.paths, c.gInfo, c.players); }},           // 107
+    {"PlayerAwards", [](C c) { PlayerAwardRibbon(c.out, c.gInfo, c.page, c.players); }},     // 108
+    {"TableTeamResults", [](C c) { TableTeamResults(c.out, c.gInfo, c.players); }},          // 109
     {"PlayerStanding",
      [](C c) {
        // Opens the paragraph of the player's place; for a player without a
@@ -242,7 +266,7 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
        std::fputs("<p class=\"lede notranked\"><b>", c.out);
        WriteHtmlEscaped(c.out, NotRankedText(c.gInfo, *c.player));
        std::fputs("</b></p>\n<p class=\"lede\" hidden>", c.out);
-     }},                                                                                      // 99
+     }},                                                                                      // 110
 }};
 
 constexpr std::array<const char*, kKeyCount> NamesOf(const std::array<KeyWord, kKeyCount>& rows) {

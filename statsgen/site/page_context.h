@@ -11,6 +11,9 @@ struct PageContext {
   std::int32_t curPage = 0;         // index of the page in `pagelist`
   std::int32_t curPlayer = 0;       // position of the page's player in the player array
   std::int32_t playerPageMode = 0;  // 1 while player pages are written
+  std::int32_t periodDays = 0;      // on a period's page its length in days, else 0
+  std::int32_t periodFirst = 0;     // and its first and last day (YYYYMMDD)
+  std::int32_t periodLast = 0;
 };
 
 }  // namespace vortally

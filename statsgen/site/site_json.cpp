@@ -16,7 +16,9 @@
 #include "statsgen/site/not_ranked.h"
 #include "statsgen/site/page_file.h"
 #include "statsgen/run_abort.h"
+#include "statsgen/site/period_pages.h"
 #include "statsgen/site/tables_leaders.h"
+#include "statsgen/site/tables_recent.h"
 #include "statsgen/site/table_vocabulary.h"
 
 namespace vortally {
@@ -47,9 +49,10 @@ void AppendScore(std::string& out, double value) {
   out += number;
 }
 
-// One player; `ranked` players have a place; every player has a page.
-void AppendPlayer(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo, const PlInfo& p,
-                  bool ranked, std::int32_t pageNumber) {
+// One player; `ranked` players have a place; `page` is the link to his
+// page, none when empty.
+void AppendPlayer(std::string& out, const StatsInfo& gInfo, const PlInfo& p, bool ranked,
+                  const std::string& page) {
   out += '{';
   AppendKey(out, "name");
   AppendJsonString(out, p.name);
@@ -72,7 +75,11 @@ void AppendPlayer(std::string& out, const HtmlPaths& paths, const StatsInfo& gIn
   }
   out += ',';
   AppendKey(out, "page");
-  AppendJsonString(out, paths.playerLink + std::to_string(pageNumber) + ".html");
+  if (!page.empty()) {
+    AppendJsonString(out, page);
+  } else {
+    out += "null";
+  }
   out += ',';
   AppendKey(out, "notRanked");
   if (ranked) {
@@ -95,15 +102,26 @@ void AppendPlayers(std::string& out, const HtmlPaths& paths, const StatsInfo& gI
   for (std::size_t j = ranked.size(); j < listed; ++j) others.emplace_back(players[j], j);
   std::sort(others.begin(), others.end(),
             [](const auto& a, const auto& b) { return a.first->plIndex < b.first->plIndex; });
+  // On a period's record every player with an all-time page links it; on the
+  // all-time record every player has a page: the ranked ones numbered by
+  // place, the others by their position in the array.
+  const bool period = !gInfo.playerPages.empty();
+  auto page = [&](const PlInfo& p, std::size_t pageNumber) {
+    if (period) {
+      const std::string href = PlayerPageHref(paths, gInfo, p);
+      return href.starts_with(paths.playerLink) ? href : std::string();
+    }
+    return paths.playerLink + std::to_string(pageNumber) + ".html";
+  };
   out += "\"players\":[";
   for (std::size_t j = 0; j < ranked.size(); ++j) {
     if (j > 0) out += ',';
-    AppendPlayer(out, paths, gInfo, *ranked[j], true, ranked[j]->rankPos);
+    AppendPlayer(out, gInfo, *ranked[j], true,
+                 page(*ranked[j], static_cast<std::size_t>(ranked[j]->rankPos)));
   }
   for (std::size_t j = 0; j < others.size(); ++j) {
     if (j > 0 || !ranked.empty()) out += ',';
-    AppendPlayer(out, paths, gInfo, *others[j].first, false,
-                 static_cast<std::int32_t>(others[j].second));
+    AppendPlayer(out, gInfo, *others[j].first, false, page(*others[j].first, others[j].second));
   }
   out += ']';
 }
@@ -177,9 +195,40 @@ void WriteWhole(const std::string& file, const std::string& text, SiteBatch& bat
   batch.Add(std::move(staged));
 }
 
+// "YYYY-MM-DD" of a YYYYMMDD date.
+std::string IsoDate(std::int32_t date) {
+  return Format("%04d-%02d-%02d", date / 10000, date / 100 % 100, date % 100);
+}
+
+// Every period: its days, first and last day, pages and players.
+void AppendPeriods(std::string& out, const HtmlPaths& paths, const std::vector<PeriodRun>& periods) {
+  out += "\"periods\":[";
+  for (std::size_t k = 0; k < periods.size(); ++k) {
+    const PeriodRun& period = periods[k];
+    if (k > 0) out += ',';
+    out += '{';
+    AppendKey(out, "days");
+    AppendNumber(out, period.days);
+    out += ',';
+    AppendKey(out, "from");
+    AppendJsonString(out, IsoDate(period.firstDate));
+    out += ',';
+    AppendKey(out, "to");
+    AppendJsonString(out, IsoDate(period.lastDate));
+    out += ',';
+    AppendKey(out, "ranking");
+    AppendJsonString(out, PeriodPageName(paths.pages[kPageRanking].pageLink, period.suffix));
+    out += ',';
+    AppendPlayers(out, paths, *period.info, Players(period.info->players));
+    out += '}';
+  }
+  out += ']';
+}
+
 }  // namespace
 
-std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
+                         const std::vector<PeriodRun>& periods) {
   std::string out = "{";
   AppendKey(out, "generated");
   AppendJsonString(out, gInfo.currentDateTime);
@@ -192,12 +241,17 @@ std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players
   AppendMaps(out, gInfo);
   out += ',';
   AppendWeapons(out, gInfo);
+  if (!periods.empty()) {
+    out += ',';
+    AppendPeriods(out, paths, periods);
+  }
   out += '}';
   return out;
 }
 
-void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch) {
-  const std::string json = SiteDataJson(paths, gInfo, players);
+void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch,
+                   const std::vector<PeriodRun>& periods) {
+  const std::string json = SiteDataJson(paths, gInfo, players, periods);
   const std::string stem = paths.Path + paths.Core;
   WriteWhole(stem + ".json", json + "\n", batch);
   WriteWhole(stem + "-data.js", "window.vortallyData = " + json + ";\n", batch);

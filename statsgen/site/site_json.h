@@ -5,22 +5,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "statsgen/stats_info.h"
 #include "statsgen/site/site_batch.h"
 #include "statsgen/site/tables.h"
+#include "statsgen/stats/periods.h"
 
 namespace vortally {
 
 // The JSON text (UTF-8, one line, no line end) of the run: date, game, every
 // player in the order of the player array, every map run in log order and
-// every weapon with at least one frag.
-std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
+// every weapon with at least one frag; then the periods, when there are any.
+std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
+                         const std::vector<PeriodRun>& periods = {});
 
 // Writes Path + Core + ".json" and Path + Core + "-data.js", each into its
 // temporary file, and hands them to `batch`. Ends the run (RunAbort 1) when a
 // file cannot be written.
-void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch);
+void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch,
+                   const std::vector<PeriodRun>& periods = {});
 // The same with a batch of its own, put in place at once.
 void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
 

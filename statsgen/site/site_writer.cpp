@@ -14,6 +14,7 @@
 #include "statsgen/console.h"
 #include "statsgen/ordered_tasks.h"
 #include "statsgen/site/pages.h"
+#include "statsgen/site/period_pages.h"
 #include "statsgen/site/site_json.h"
 #include "statsgen/site/stale_player_pages.h"
 #include "statsgen/site/temporaries.h"
@@ -90,6 +91,13 @@ void RemoveLeftovers(const HtmlPaths& paths) {
   for (std::int32_t page = 0; page < kPageCount; ++page) {
     if (page != kPlayerPage) add(paths.pages[static_cast<std::size_t>(page)].pageFile);
   }
+  // The pages of the periods: the four kinds with a suffix of digits and "d".
+  std::vector<std::string> periodStems;
+  for (const Page page : kPeriodPages) {
+    const std::string& file = paths.pages[static_cast<std::size_t>(page)].pageFile;
+    periodStems.push_back(BaseName(file.substr(0, file.size() - (file.ends_with(".html") ? 5 : 0))));
+    dirs.push_back(DirectoryOf(file));
+  }
   add(paths.Path + paths.Core + ".json");
   add(paths.Path + paths.Core + "-data.js");
   const std::string playerDir = DirectoryOf(paths.playerFile);
@@ -97,6 +105,11 @@ void RemoveLeftovers(const HtmlPaths& paths) {
   dirs.push_back(playerDir);
   const std::size_t removed = RemoveLeftoverTemporaries(dirs, [&](const std::string& dir, std::string_view name) {
     if (outputs.contains(dir + std::string(name))) return true;
+    for (const std::string& stem : periodStems) {
+      if (!name.starts_with(stem) || !name.ends_with("d.html")) continue;
+      const std::string_view days = name.substr(stem.size(), name.size() - stem.size() - 6);
+      if (!days.empty() && days.find_first_not_of("0123456789") == std::string_view::npos) return true;
+    }
     // A player page: prefix, digits, ".html".
     if (dir != playerDir || !name.starts_with(playerPrefix) || !name.ends_with(".html")) return false;
     const std::string_view number = name.substr(playerPrefix.size(), name.size() - playerPrefix.size() - 5);
@@ -107,13 +120,14 @@ void RemoveLeftovers(const HtmlPaths& paths) {
   }
 }
 
-int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo) {
+int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo, const std::vector<PeriodRun>& periods) {
   const Players players(gInfo.players);
   RemoveLeftovers(paths);
   SiteBatch batch;
   WritePages(paths, gInfo, vor::threadCount(), batch);
+  WritePeriodPages(paths, periods, vor::threadCount(), batch);
   RemoveStalePlayerPages(paths, gInfo, players, batch);
-  WriteSiteData(paths, gInfo, players, batch);
+  WriteSiteData(paths, gInfo, players, batch, periods);
   batch.Commit();
   return 0;
 }

@@ -2,7 +2,10 @@
 // the data files, put in place together.
 #pragma once
 
+#include <vector>
+
 #include "statsgen/site/site_batch.h"
+#include "statsgen/stats/periods.h"
 
 namespace vortally {
 struct StatsInfo;
@@ -23,10 +26,10 @@ void WritePages(const HtmlPaths& paths, const StatsInfo& gInfo, unsigned threads
 void RemoveLeftovers(const HtmlPaths& paths);
 
 // Removes the leftovers of earlier runs, writes the pages (WritePages on
-// vor::threadCount() threads), finds the player pages of earlier runs that
+// vor::threadCount() threads) and those of the periods, finds the player pages of earlier runs that
 // this run does not write, writes <Core>.json and <Core>-data.js, and only
 // then puts every file in place and removes the stale pages. Returns 0; a
 // file that cannot be written ends the program with status 1 and leaves the
 // site as it was.
-int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo);
+int WriteSite(const HtmlPaths& paths, const StatsInfo& gInfo, const std::vector<PeriodRun>& periods = {});
 }  // namespace vortally

@@ -67,7 +67,7 @@ void SiteTables(std::FILE* out, const StatsInfo& gInfo, Players players) {
   if (top.size() > static_cast<std::size_t>(kHeadshotTopShown)) top.resize(kHeadshotTopShown);
   OpenTable(out, "headshots top", "Player");
   for (const auto& [own, p] : top) {
-    std::fputs("<tr><td>", out);
+    std::fprintf(out, "<tr><td %s>", kNameCell);  // linked by the site script
     WriteHtmlEscaped(out, p->name);
     RowEnd(out, p->fragTotal, own);
   }

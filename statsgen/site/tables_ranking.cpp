@@ -13,6 +13,7 @@
 #include "statsgen/site/html_escape.h"
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/tables.h"
+#include "statsgen/site/tables_recent.h"
 
 namespace vortally {
 
@@ -317,8 +318,8 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
     std::fputs("    <tr>\n", out);
     std::fprintf(out, "    <td align=right class=%s><span class=small><b>%d</b></span></td>\n",
                  IntensityClass(PlaceGrade(i, n)), i + 1);
-    std::fprintf(out, "    <td nowrap class=bg>&nbsp;&nbsp;<a href=%s%d.html>",
-                 paths.playerLink.c_str(), l.player->rankPos);
+    std::fprintf(out, "    <td nowrap class=bg>&nbsp;&nbsp;<a href=%s>",
+                 PlayerPageHref(paths, gInfo, *l.player).c_str());
     WriteHtmlEscaped(out, l.player->name);
     std::fputs("</a>&nbsp;&nbsp;</td>\n", out);
     if (gInfo.showRank != 0) {

@@ -7,6 +7,7 @@
 //   search box and lands on his page; the pages without JavaScript; the
 //   light and dark colour schemes; at 400 px the ranking keeps its key
 //   columns in view, and the charts keep their labels on one line;
+// - the 7-day ranking from the navigation, the history charts of a player;
 // - the names site (built from fixtures/names.meta): UTF-8, Latin-1 and
 //   hostile player names show as written in tables, in the search results
 //   and on their pages, and never as markup; a player named "12" is linked
@@ -271,6 +272,32 @@ for (const [column, firstOrder] of [['Frags vs. ranked', 'descending'], ['Rank',
           after.slice(1, -1).every((row) => body.some((b) => rowKey(b) === rowKey(row))),
           `ranking sorted by ${column}: rows did not move whole`);
   }
+}
+
+// --- periods and history -------------------------------------------------------
+// The navigation of the front page leads to the ranking of the last 7 days,
+// whose title names the period; a player page shows his history as an SVG
+// chart that fits a 400 px screen.
+{
+  await open(page, demo.origin, frontPage);
+  const link = page.locator('nav.topnav a', { hasText: 'Last 7 days' });
+  check(await link.count() === 1, 'the front page navigation has no "Last 7 days" link');
+  if (await link.count() === 1) {
+    current = 'the 7-day link';
+    await Promise.all([page.waitForURL('**/VortallyRanking7d.html'), link.click()]);
+    const title = await page.title();
+    check(title.includes('last 7 days'), `the 7-day ranking is titled "${title}"`);
+    const rows = await page.evaluate(() => document.querySelectorAll('main table[border="0"] tr').length);
+    check(rows > 2, `the 7-day ranking shows ${rows} rows`);
+  }
+  await open(page, demo.origin, playerPage);
+  const charts = await page.evaluate(() => [...document.querySelectorAll('svg.history-chart')].map((svg) => {
+    const box = svg.getBoundingClientRect();
+    return { width: box.width, points: svg.querySelectorAll('circle').length };
+  }));
+  check(charts.length === 2, `${playerPage} shows ${charts.length} history charts, expected 2`);
+  check(charts.every((c) => c.points > 0 && c.width > 0 && c.width <= 400),
+        `${playerPage}: history charts ${JSON.stringify(charts)}`);
 }
 
 // --- player links and search --------------------------------------------------

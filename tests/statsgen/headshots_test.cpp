@@ -104,8 +104,8 @@ TEST(Headshots, PanelShowsSharesAndTheTopList) {
   ASSERT_NE(all, std::string::npos) << page;
   EXPECT_LT(w3, w10);
   // The top list: P1 (2 of 3 frags), then P2 (1 of 1); P0 has none.
-  const std::size_t p1 = page.find("<tr><td>P1</td><td>3</td><td>2</td><td>66.7%</td></tr>\n");
-  const std::size_t p2 = page.find("<tr><td>P2</td><td>1</td><td>1</td><td>100.0%</td></tr>\n");
+  const std::size_t p1 = page.find("<tr><td data-player>P1</td><td>3</td><td>2</td><td>66.7%</td></tr>\n");
+  const std::size_t p2 = page.find("<tr><td data-player>P2</td><td>1</td><td>1</td><td>100.0%</td></tr>\n");
   ASSERT_NE(p1, std::string::npos) << page;
   ASSERT_NE(p2, std::string::npos) << page;
   EXPECT_LT(p1, p2);

@@ -86,8 +86,9 @@ TEST_F(SiteData, JsonHoldsPlayersMapsAndWeaponsEscaped) {
   ASSERT_EQ(json.substr(0, head.size()), head);
   const std::size_t game = json.find("\",\"game\":");
   ASSERT_NE(game, std::string::npos);
-  EXPECT_EQ(json.substr(game),
-            "\",\"game\":\"Half-Life Counter-Strike\","
+  // The players, as the whole log and both periods (7 and 30 days up to
+  // January 2nd, 2024, which hold every line) list them.
+  const std::string players =
             "\"players\":["
             "{\"name\":\"J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e\",\"place\":1,\"rank\":75,"
             "\"frags\":3,\"deaths\":2,\"suicides\":0,\"events\":0,"
@@ -105,14 +106,21 @@ TEST_F(SiteData, JsonHoldsPlayersMapsAndWeaponsEscaped) {
             "{\"name\":\"" + kIgrok + "\",\"place\":null,\"rank\":0,"
             "\"frags\":1,\"deaths\":0,\"suicides\":0,\"events\":0,"
             "\"page\":\"players/VortallyPlayer3.html\","
-            "\"notRanked\":\"not ranked: only the 2 most active players are ranked\"}],"
+            "\"notRanked\":\"not ranked: only the 2 most active players are ranked\"}]";
+  EXPECT_EQ(json.substr(game),
+            "\",\"game\":\"Half-Life Counter-Strike\"," + players + ","
             "\"maps\":["
             "{\"map\":\"de_dust2\",\"start\":\"January 1st  12:00:00  2024\",\"frags\":4},"
             "{\"map\":\"cs_italy\",\"start\":\"January 2nd  8:30:05  2024\",\"frags\":2}],"
             "\"weapons\":["
             "{\"weapon\":\"H\\u0026K G3/SG-1 Sniper Rifle\",\"frags\":1},"
             "{\"weapon\":\"AK-47\",\"frags\":2},"
-            "{\"weapon\":\"Desert Eagle .50AE\",\"frags\":3}]}\n");
+            "{\"weapon\":\"Desert Eagle .50AE\",\"frags\":3}],"
+            "\"periods\":["
+            "{\"days\":7,\"from\":\"2023-12-27\",\"to\":\"2024-01-02\","
+            "\"ranking\":\"VortallyRanking7d.html\"," + players + "},"
+            "{\"days\":30,\"from\":\"2023-12-04\",\"to\":\"2024-01-02\","
+            "\"ranking\":\"VortallyRanking30d.html\"," + players + "}]}\n");
   // Nothing in the data can close the script element that carries it.
   const std::string script = ReadFile(Site("Vortally-data.js"));
   EXPECT_EQ(script, "window.vortallyData = " + json.substr(0, json.size() - 1) + ";\n");

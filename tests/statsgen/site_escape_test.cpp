@@ -67,7 +67,9 @@ TEST(SiteEscaping, PlayerAndMapNamesReachEveryPageEscaped) {
     if (page.find("&lt;script&gt;alert(1)&lt;/script&gt;") != std::string::npos) ++escapedScript;
     if (page.find("Tom &amp; &#39;Jerry&#39;") != std::string::npos) ++escapedTom;
   }
-  EXPECT_EQ(pages, 12 + 3);  // the site pages and one page per ranked player
+  // The site pages, the four pages of each of the two periods and one page
+  // per ranked player.
+  EXPECT_EQ(pages, 12 + 2 * 4 + 3);
   // The names stand on the ranking, player list, matrix, top list and buddy
   // pages and on each player's own page: at least the ranking and the page.
   EXPECT_GE(escapedScript, 2);

@@ -11,6 +11,7 @@
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/periods.h"
+#include "statsgen/stats/pseudo_players.h"
 
 namespace vortally {
 
@@ -105,6 +106,10 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
     bool touched = false;
   };
   std::vector<Tally> tally(players);
+  std::vector<bool> pseudo(players, false);
+  for (std::size_t p = 0; p < players && p < data.playerNames.size(); ++p) {
+    pseudo[p] = isPseudoPlayer(data.playerNames[p]);
+  }
   std::vector<std::int32_t> weaponFrags(players * weapons, 0);
   std::vector<std::int32_t> touched;
   auto touch = [&](std::int32_t p) -> Tally& {
@@ -158,6 +163,13 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
     std::vector<Best> bestWeapon(weapons);
     for (const std::int32_t p : touched) {
       const Tally& t = tally[static_cast<std::size_t>(p)];
+      // The world and the teams win no award: they are no players.
+      if (pseudo[static_cast<std::size_t>(p)]) {
+        std::fill_n(weaponFrags.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(p) * weapons),
+                    weapons, 0);
+        tally[static_cast<std::size_t>(p)] = Tally{};
+        continue;
+      }
       if (t.frags > 0) best[kAwardTopFragger].offer(t.frags, p);
       if (t.frags > 0 && t.seconds > 0 && t.seconds >= minSeconds) {
         best[kAwardFragRate].offer(t.frags * 3600.0 / t.seconds, p);

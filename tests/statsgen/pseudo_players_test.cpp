@@ -152,7 +152,9 @@ TEST(PseudoPlayerSite, TeamsAreNoPlayersAndTheirResultsHaveATable) {
   };
   for (const char* row : rows) EXPECT_NE(events.find(row), std::string::npos) << row;
   const std::string json = ReadFile(site / "Vortally.json");
-  EXPECT_EQ(json.find("\"name\":\"Cy\""), json.rfind("\"name\":"));  // Cy is the last player
+  // Cy is the last player of the all-time list (the periods' lists follow).
+  const std::string all = json.substr(0, json.find("\"maps\":"));
+  EXPECT_EQ(all.find("\"name\":\"Cy\""), all.rfind("\"name\":"));
 }
 
 // A meta log without a team result shows no team section.

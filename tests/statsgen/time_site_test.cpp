@@ -263,11 +263,11 @@ TEST_F(SixtyDaySite, SiteDataCarriesThePeriods) {
             ",\"periods\":[{\"days\":7,\"from\":\"2026-02-23\",\"to\":\"2026-03-01\","
             "\"ranking\":\"VortallyRanking7d.html\",\"players\":["
             "{\"name\":\"Late\",\"place\":1,\"rank\":66.67,\"frags\":4,\"deaths\":2,\"suicides\":0,"
-            "\"events\":0,\"page\":\"" + page("Late") + "\"},"
+            "\"events\":0,\"page\":\"" + page("Late") + "\",\"notRanked\":null},"
             "{\"name\":\"Bravo\",\"place\":2,\"rank\":55.91,\"frags\":4,\"deaths\":3,\"suicides\":1,"
-            "\"events\":0,\"page\":\"" + page("Bravo") + "\"},"
+            "\"events\":0,\"page\":\"" + page("Bravo") + "\",\"notRanked\":null},"
             "{\"name\":\"Alpha\",\"place\":3,\"rank\":28.82,\"frags\":2,\"deaths\":5,\"suicides\":0,"
-            "\"events\":0,\"page\":\"" + page("Alpha") + "\"}]},");
+            "\"events\":0,\"page\":\"" + page("Alpha") + "\",\"notRanked\":null}]},");
   EXPECT_NE(periods.find("{\"days\":30,\"from\":\"2026-01-31\",\"to\":\"2026-03-01\","), std::string::npos);
 }
 

@@ -267,6 +267,7 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
        WriteHtmlEscaped(c.out, NotRankedText(c.gInfo, *c.player));
        std::fputs("</b></p>\n<p class=\"lede\" hidden>", c.out);
      }},                                                                                      // 110
+    {"TableMapTotals", [](C c) { TableMapTotals(c.out, c.paths, c.gInfo, c.players); }},     // 111
 }};
 
 constexpr std::array<const char*, kKeyCount> NamesOf(const std::array<KeyWord, kKeyCount>& rows) {

@@ -35,6 +35,10 @@ std::string Vertical(std::int64_t value) {
   return text;
 }
 
+// The label of the closing row of the map lists, which averages each column
+// over the map runs listed.
+constexpr const char* kAverageLabel = "Average per map run -&gt;";
+
 bool Played(const PlInfo& p, std::int32_t m) {
   return std::int64_t{CountAt(p.mapFrags, m)} + CountAt(p.mapDeaths, m) +
              CountAt(p.mapSuicides, m) !=
@@ -316,30 +320,28 @@ void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageCon
     std::fputs("      </tr>\n", out);
   }
 
-  // Closing row: sums, and averages over the rows written.
+  // Closing row: the averages per map run over the rows written. The rates
+  // stay whole numbers; the counts get one decimal, as a sum would not be
+  // an average.
   const std::int64_t r = std::max<std::int64_t>(std::ssize(runs), 1);
-  std::fputs("      <tr><td align=center class=small>&nbsp;</td>\n", out);
+  const auto average = [r](std::int64_t sum) { return static_cast<double>(sum) / static_cast<double>(r); };
+  std::fprintf(out, "      <tr><td align=center %sclass=small>%s</td>\n", times ? "" : "nowrap ",
+               times ? "&nbsp;" : kAverageLabel);
   if (names) std::fputs("          <td nowrap class=small>&nbsp;</td>\n", out);
   if (times) {
     std::fputs("          <td class=small>&nbsp;</td>\n", out);
-    std::fputs("          <td align=right nowrap class=small>Average -&gt;</td>\n", out);
+    std::fprintf(out, "          <td align=right nowrap class=small>%s</td>\n", kAverageLabel);
     std::fprintf(out,
                  "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
                  static_cast<long long>(sumF / r));
   }
   std::fprintf(out,
-               "          <td align=center class=sbg><span class=red><b>%lld</b></span></td>\n",
-               static_cast<long long>(sumE));
-  for (std::size_t k = 0; k < sums.size(); ++k) {
-    if (k < 3) {
-      std::fprintf(
-          out, "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
-          static_cast<long long>(sums[k]));
-    } else {
-      std::fprintf(
-          out, "          <td align=center class=sbg><span class=blue><b>%4.1f</b></span></td>\n",
-          static_cast<double>(sums[k]) / static_cast<double>(r));
-    }
+               "          <td align=center class=sbg><span class=red><b>%4.1f</b></span></td>\n",
+               average(sumE));
+  for (const std::int64_t sum : sums) {
+    std::fprintf(out,
+                 "          <td align=center class=sbg><span class=blue><b>%4.1f</b></span></td>\n",
+                 average(sum));
   }
   std::fputs("      </tr></table>\n", out);
   std::fputs("      </td>\n", out);

@@ -3,13 +3,18 @@
 #include "statsgen/site/tables_recent.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "statsgen/input/dates.h"
 #include "statsgen/site/html_escape.h"
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/pages.h"
+#include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/map_runs.h"
 #include "statsgen/stats/pseudo_players.h"
@@ -135,6 +140,107 @@ void TableRecentGames(std::FILE* out, const HtmlPaths& paths, const StatsInfo& g
     std::fprintf(out, "</a></td><td>%d</td><td>%d</td><td>%d of %d</td></tr>\n",
                  player->mapFrags[static_cast<std::size_t>(m)], player->mapDeaths[static_cast<std::size_t>(m)],
                  place, CountAt(gInfo.plpermap, m));
+  }
+  std::fputs("</tbody>\n</table>\n", out);
+}
+
+
+void TableMapTotals(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+  const std::int32_t runs = std::min<std::int32_t>(gInfo.levelChanges, gInfo.uniqueMaps);
+  if (!gInfo.carries(vor::kColMapRun) || runs <= 0) {
+    std::fputs("<p class=\"recent\">The log names no maps.</p>\n", out);
+    return;
+  }
+  const bool times = gInfo.carries(vor::kColDate);
+  const auto listed = static_cast<std::int32_t>(ListedPlayerCount(gInfo, players));
+  struct Totals {
+    std::string name;
+    std::int64_t runs = 0;
+    std::int64_t seconds = 0;
+    std::int64_t frags = 0;
+    std::map<std::int32_t, std::int64_t> playerFrags;  // by position in `players`
+  };
+  std::vector<Totals> maps;
+  std::map<std::string, std::size_t> byName;
+  std::string text;
+  for (std::int32_t m = 0; m < runs; ++m) {
+    const std::string name = RunMapName(gInfo, m);
+    const auto [it, added] = byName.try_emplace(name, maps.size());
+    if (added) {
+      maps.emplace_back();
+      maps.back().name = name;
+    }
+    Totals& t = maps[it->second];
+    const std::int32_t b = CountAt(gInfo.gleveloffset, m);
+    const std::int32_t e = CountAt(gInfo.gleveloffset, std::int64_t{m} + 1) - 1;
+    ++t.runs;
+    if (times && e >= b) t.seconds += std::max(timediff(gInfo, b, e, 0, text), 0);
+    if (e >= b) {
+      std::array<std::int32_t, 3> fse{};
+      PerRangeCountFSE(gInfo, b, e, fse, 0);
+      t.frags += fse[0];
+    }
+    const MapRunIndex& index = mapRunIndex(gInfo);
+    for (const MapRunIndex::Entry& entry : index.entriesOf(m)) {
+      const std::int32_t pos = index.positionOf(players, entry.player);
+      if (pos < 0 || pos >= listed) continue;  // the world and the teams are no players
+      const std::int32_t frags = CountAt(players[static_cast<std::size_t>(pos)]->mapFrags, m);
+      if (frags != 0) t.playerFrags[pos] += frags;
+    }
+  }
+  std::ranges::stable_sort(maps, [](const Totals& a, const Totals& b) {
+    if (a.runs != b.runs) return a.runs > b.runs;
+    if (a.frags != b.frags) return a.frags > b.frags;
+    return a.name < b.name;
+  });
+
+  std::fputs("<table class=\"recent\">\n<thead><tr><th>Map</th><th>Runs</th>", out);
+  if (times) std::fputs("<th>Time</th>", out);
+  std::fputs("<th>Frags</th>", out);
+  if (times) std::fputs("<th>Frags per hour</th>", out);
+  std::fputs("<th>Top fragger</th></tr></thead>\n<tbody>\n", out);
+  for (const Totals& t : maps) {
+    std::fputs("<tr><td>", out);
+    WriteHtmlEscaped(out, t.name);
+    std::fprintf(out, "</td><td>%lld</td>", static_cast<long long>(t.runs));
+    if (times) {
+      const auto seconds = static_cast<std::int32_t>(std::min<std::int64_t>(t.seconds, INT32_MAX));
+      std::fprintf(out, "<td>%s</td>", secs2chardate(seconds).c_str());
+    }
+    std::fprintf(out, "<td>%s</td>", GroupedNumber(t.frags).c_str());
+    if (times) {
+      // Frags per hour over all runs of the map, when they lasted long
+      // enough for a rate to mean something.
+      if (t.seconds > 0 && t.seconds >= gInfo.minMapTime) {
+        const auto rate = static_cast<std::int64_t>(
+            std::trunc(static_cast<double>(t.frags) * 3600.0 / static_cast<double>(t.seconds)));
+        std::fprintf(out, "<td>%s</td>", GroupedNumber(rate).c_str());
+      } else {
+        std::fputs("<td>&ndash;</td>", out);
+      }
+    }
+    std::int32_t top = -1;
+    std::int64_t most = 0;
+    for (const auto& [pos, frags] : t.playerFrags) {
+      if (frags > most) {
+        most = frags;
+        top = pos;
+      }
+    }
+    if (top < 0) {
+      std::fputs("<td>&ndash;</td></tr>\n", out);
+      continue;
+    }
+    const PlInfo& fragger = *players[static_cast<std::size_t>(top)];
+    // A period's pages link the all-time page of the player.
+    const std::string href = gInfo.playerPages.empty()
+                                 ? paths.playerLink + std::to_string(PlayerPageNumber(gInfo, players, top)) + ".html"
+                                 : PlayerPageHref(paths, gInfo, fragger);
+    std::fputs("<td><a href=\"", out);
+    WriteHtmlEscaped(out, href);
+    std::fputs("\">", out);
+    WriteHtmlEscaped(out, fragger.name);
+    std::fprintf(out, "</a> (%s)</td></tr>\n", GroupedNumber(most).c_str());
   }
   std::fputs("</tbody>\n</table>\n", out);
 }

@@ -42,4 +42,13 @@ void TableRecentMaps(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gI
 void TableRecentGames(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, const PageContext& page,
                       Players players);
 
+// A <table class="recent"> of the maps by their totals: one row per map
+// name over all its map runs, with the runs, the time played, the frags,
+// the frags per hour (shown when the time reaches minMapTime) and the top
+// fragger (the real player with the most frags there, the first in the
+// player array on a tie), linked to his page. Most runs first, then most
+// frags, then by name. Time and rate columns need incident times; without
+// map names or map runs a <p class="recent"> says so.
+void TableMapTotals(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
+
 }  // namespace vortally

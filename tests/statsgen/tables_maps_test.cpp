@@ -324,10 +324,11 @@ TEST(TableGlobalMNPlPerMap, ServerListWithNamesAndTimes) {
                 "      <tr><td align=center class=small>&nbsp;</td>\n"
                 "          <td nowrap class=small>&nbsp;</td>\n"
                 "          <td class=small>&nbsp;</td>\n"
-                "          <td align=right nowrap class=small>Average -&gt;</td>\n" +
+                "          <td align=right nowrap class=small>Average per map run -&gt;</td>\n" +
                 Sum("4") +
-                "          <td align=center class=sbg><span class=red><b>5</b></span></td>\n" +
-                Sum("4") + Sum("1") + kListTail);
+                // 5 happenings, 4 frags and 1 suicide in 2 map runs.
+                "          <td align=center class=sbg><span class=red><b> 2.5</b></span></td>\n" +
+                Sum(" 2.0") + Sum(" 0.5") + kListTail);
 }
 
 TEST(TableGlobalMNPlPerMap, PlainMapListWithoutTimesOrNames) {
@@ -353,9 +354,10 @@ TEST(TableGlobalMNPlPerMap, PlainMapListWithoutTimesOrNames) {
                 "          <td align=right class=sbg>2&nbsp;</td>\n" +
                 Cell("1") + Cell("0") + Cell("1") + Cell("0") +
                 "      </tr>\n"
-                "      <tr><td align=center class=small>&nbsp;</td>\n"
-                "          <td align=center class=sbg><span class=red><b>5</b></span></td>\n" +
-                Sum("4") + Sum("1") + Sum("0") + kListTail);
+                // Without the time columns the label stands in the first cell.
+                "      <tr><td align=center nowrap class=small>Average per map run -&gt;</td>\n"
+                "          <td align=center class=sbg><span class=red><b> 2.5</b></span></td>\n" +
+                Sum(" 2.0") + Sum(" 0.5") + Sum(" 0.0") + kListTail);
 }
 
 TEST(TableGlobalMNPlPerMap, PlayerListWithPlaceAndRows) {
@@ -394,9 +396,9 @@ TEST(TableGlobalMNPlPerMap, PlayerListWithPlaceAndRows) {
           "      <tr><td align=center class=small>&nbsp;</td>\n"
           "          <td nowrap class=small>&nbsp;</td>\n"
           "          <td class=small>&nbsp;</td>\n"
-          "          <td align=right nowrap class=small>Average -&gt;</td>\n" +
-          Sum("4") + "          <td align=center class=sbg><span class=red><b>2</b></span></td>\n" +
-          Sum("3") + Sum("1") + Sum("0") + Sum(" 1.0") + Sum(" 2.0") + Sum(" 1.0") + kListTail);
+          "          <td align=right nowrap class=small>Average per map run -&gt;</td>\n" +
+          Sum("4") + "          <td align=center class=sbg><span class=red><b> 2.0</b></span></td>\n" +
+          Sum(" 3.0") + Sum(" 1.0") + Sum(" 0.0") + Sum(" 1.0") + Sum(" 2.0") + Sum(" 1.0") + kListTail);
 }
 
 }  // namespace

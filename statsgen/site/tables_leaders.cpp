@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "statsgen/site/html_escape.h"
+#include "statsgen/site/tables_recent.h"
 
 namespace vortally {
 
@@ -24,6 +25,13 @@ void TableLeaders(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo
     return;
   }
   std::fputs("<table class=\"leaders\">\n", out);
+  // The caption puts the places in context: "Place 1 to 10 of 1,340 ranked players".
+  const std::string ofRanked = RankedPlayersText(gInfo.rankedCount);
+  if (rows == 1) {
+    std::fprintf(out, "<caption>Place 1 of %s</caption>\n", ofRanked.c_str());
+  } else {
+    std::fprintf(out, "<caption>Place 1 to %zu of %s</caption>\n", rows, ofRanked.c_str());
+  }
   std::fputs("<thead><tr><th>Place</th><th>Player</th><th>Rank</th><th>Frags</th>"
              "<th>Deaths</th></tr></thead>\n",
              out);

@@ -283,6 +283,7 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
   std::fputs("  <tr><td class=title>\n", out);
   std::fputs("      <span class=blue>Ranking</span>\n", out);
   std::fprintf(out, "      for the Top <span class=blue>%d</span>\n", n);
+  std::fprintf(out, "      of %s\n", RankedPlayersText(gInfo.rankedCount).c_str());
   std::fputs("  </td></tr>\n", out);
   std::fputs("<tr><td nowrap>\n", out);
   std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);

@@ -56,6 +56,10 @@ std::string GroupedNumber(std::int64_t value) {
   return text;
 }
 
+std::string RankedPlayersText(std::int64_t count) {
+  return GroupedNumber(count) + (count == 1 ? " ranked player" : " ranked players");
+}
+
 std::int32_t PlacePercentile(std::int64_t place, std::int64_t count) {
   if (count <= 0 || place < 1 || place > count) return 0;
   return static_cast<std::int32_t>(100 * (count - place) / count);

@@ -17,6 +17,10 @@ inline constexpr std::int32_t kRecentGamesShown = 20;  // player page
 // A whole number with a comma between groups of three digits: "1,340".
 std::string GroupedNumber(std::int64_t value);
 
+// The size of the ranking in words, the "of N" that puts a place in
+// context: "1,340 ranked players", "1 ranked player".
+std::string RankedPlayersText(std::int64_t count);
+
 // Percentile of place `place` (1 = best) among `count` ranked players: the
 // share of them placed below, floor(100 * (count - place) / count); 0 when
 // the place lies outside 1..count.

@@ -2,6 +2,8 @@
 #include "statsgen/stats/awards.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -155,7 +157,10 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
          k < entryGroups.start[static_cast<std::size_t>(bucket) + 1]; ++k) {
       const MapRunIndex::Entry& entry =
           stats.mapRunIndex->entries[static_cast<std::size_t>(entryGroups.order[static_cast<std::size_t>(k)])];
-      touch(entry.player).seconds += entry.seconds;
+      // Spans of damaged dates stop at the largest long, as every time sum does.
+      std::int32_t& seconds = touch(entry.player).seconds;
+      seconds = static_cast<std::int32_t>(
+          std::min<std::int64_t>(std::int64_t{seconds} + entry.seconds, std::numeric_limits<std::int32_t>::max()));
     }
 
     // The winners of the bucket.

@@ -2,6 +2,8 @@
 #include "statsgen/stats/history.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "common/game_catalogue.h"
 #include "statsgen/stats/counts.h"
@@ -89,7 +91,10 @@ std::shared_ptr<const PlayerHistory> BuildHistory(const Settings& settings, cons
       if (entry.player < 0 || entry.player >= players || entry.begin < 0 || entry.begin >= lines) continue;
       const std::int32_t week = weekOfDate(data.frags[static_cast<std::size_t>(entry.begin)][kDate]);
       if (week < 0) continue;
-      WeekOf(*history, entry.player, week).seconds += entry.seconds;
+      // Spans of damaged dates stop at the largest long, as every time sum does.
+      std::int32_t& seconds = WeekOf(*history, entry.player, week).seconds;
+      seconds = static_cast<std::int32_t>(
+          std::min<std::int64_t>(std::int64_t{seconds} + entry.seconds, std::numeric_limits<std::int32_t>::max()));
     }
   }
   return history;

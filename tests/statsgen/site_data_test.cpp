@@ -135,6 +135,7 @@ TEST_F(SiteData, FrontPageLeadsWithTheRankedPlayers) {
   const std::string main = ReadFile(Site("VortallyMain.html"));
   const std::string expected =
       "<table class=\"leaders\">\n"
+      "<caption>Place 1 to 2 of 2 ranked players</caption>\n"
       "<thead><tr><th>Place</th><th>Player</th><th>Rank</th><th>Frags</th><th>Deaths</th></tr>"
       "</thead>\n<tbody>\n"
       "<tr><td>1</td><td><a href=\"players/VortallyPlayer0.html\">J\xFCrgen Gr\xF6\xDF" "e</a>"

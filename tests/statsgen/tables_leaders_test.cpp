@@ -57,9 +57,31 @@ TEST(TableLeaders, TopTenInPlaceOrder) {
   }
   EXPECT_EQ(table,
             "<table class=\"leaders\">\n"
+            "<caption>Place 1 to 10 of 12 ranked players</caption>\n"
             "<thead><tr><th>Place</th><th>Player</th><th>Rank</th><th>Frags</th>"
             "<th>Deaths</th></tr></thead>\n<tbody>\n" +
                 rows + "</tbody>\n</table>\n");
+}
+
+// The caption gives the places shown and the size of the whole ranking.
+TEST(TableLeaders, CaptionSaysOfHowManyRankedPlayers) {
+  struct Case {
+    std::int32_t ranked;
+    std::string caption;
+  };
+  const Case cases[] = {
+      {1, "<caption>Place 1 of 1 ranked player</caption>\n"},
+      {3, "<caption>Place 1 to 3 of 3 ranked players</caption>\n"},
+      {10, "<caption>Place 1 to 10 of 10 ranked players</caption>\n"},
+      {1340, "<caption>Place 1 to 10 of 1,340 ranked players</caption>\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::int32_t> places;
+    for (std::int32_t p = 0; p < c.ranked; ++p) places.push_back(p);
+    const std::string table = Leaders(places, c.ranked);
+    EXPECT_EQ(table.rfind("<table class=\"leaders\">\n" + c.caption + "<thead>", 0), 0u)
+        << c.ranked;
+  }
 }
 
 TEST(TableLeaders, NobodyRanked) {

@@ -242,6 +242,7 @@ const std::string kSummaryHead =
     "  <tr><td class=title>\n"
     "      <span class=blue>Ranking</span>\n"
     "      for the Top <span class=blue>2</span>\n"
+    "      of 2 ranked players\n"
     "  </td></tr>\n"
     "<tr><td nowrap>\n"
     "  <table cellpadding=1 cellspacing=1 border=0>\n"
@@ -326,6 +327,30 @@ TEST(TableRankingSummery, OrdersByScoreAndLinksEveryPlayerToItsPage) {
                 "    <td align=right class=bg><em>     9.5</em>&nbsp;</td>\n"
                 "  </tr>\n"
                 "  </table>\n  </td></tr>\n</table>\n");
+}
+
+// The title names the size of the whole ranking beside the places shown,
+// in grouped digits and in the singular for one player.
+TEST(TableRankingSummery, TitleSaysHowManyPlayersAreRanked) {
+  struct Case {
+    std::int32_t ranked;
+    std::string title;
+  };
+  const Case cases[] = {
+      {1, "      for the Top <span class=blue>1</span>\n      of 1 ranked player\n"},
+      {2, "      for the Top <span class=blue>2</span>\n      of 2 ranked players\n"},
+      // Only the two players of the matrix can be shown.
+      {1340, "      for the Top <span class=blue>2</span>\n      of 1,340 ranked players\n"},
+  };
+  for (const Case& c : cases) {
+    StatsInfo g = SummaryRun();
+    g.rankedCount = c.ranked;
+    const std::string html = Summary(g);
+    EXPECT_NE(html.find("      <span class=blue>Ranking</span>\n" + c.title + "  </td></tr>\n"),
+              std::string::npos)
+        << c.ranked;
+    EXPECT_TRUE(TablesBalanced(html)) << c.ranked;
+  }
 }
 
 TEST(TableRankingSummery, CensoredScoresAndEmptySumsShowNoFigures) {

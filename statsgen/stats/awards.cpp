@@ -135,8 +135,7 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
         if (line[kEventOne] == plant) ++t.plants;
         if (line[kEventOne] == defuse) ++t.defuses;
       }
-      const bool frag = vor::hasItemColumns(m) ? !isEnvironmentLine(line, environment) && v != killer
-                                               : !isEventLine(line) && v != killer;
+      const bool frag = isLadderFrag(line, m, environment);
       const bool death = vor::hasItemColumns(m) || !isEventLine(line);
       if (frag) {
         Tally& t = touch(killer);
@@ -209,10 +208,10 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
 std::shared_ptr<const AwardList> BuildAwards(const Settings& settings, const MetaLogData& data,
                                              const Statistics& stats) {
   auto list = std::make_shared<AwardList>();
-  const std::int32_t lines = std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
-  if (lines <= 0 || !data.carries(vor::kColDate)) return list;
-  const std::int32_t lastDate = data.frags[static_cast<std::size_t>(lines) - 1][kDate];
+  if (!data.carries(vor::kColDate)) return list;
+  const std::int32_t lastDate = LastLineDate(data);
   if (lastDate <= 0) return list;
+  const std::int32_t lines = std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   list->lastDate = lastDate;
   const std::int64_t lastDay = DayNumber(lastDate);
   AwardsOf(settings, data, stats, lines, lastDay, 1, list->awards);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/game_catalogue.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -41,6 +42,12 @@ inline bool hasWeapon(const FragLine& line) {
 // Game mode 0: slot 5 or 6 names the environment (no weapon at all).
 inline bool isEnvironmentLine(const FragLine& line, std::int32_t environment) {
   return line[kVictimWeapon] == environment || line[kFragWeapon] == environment;
+}
+// A frag as the ladder counts one: a line between two players that is no
+// event (in game mode 0: no environment line).
+inline bool isLadderFrag(const FragLine& line, std::int32_t gameMode, std::int32_t environment) {
+  if (line[kVictim] == line[kKiller]) return false;
+  return vor::hasItemColumns(gameMode) ? !isEnvironmentLine(line, environment) : !isEventLine(line);
 }
 
 enum class LineKind { kFrag, kSuicide, kOnePlayerEvent, kTwoPlayerEvent };

@@ -33,10 +33,10 @@ HistoryWeek& WeekOf(PlayerHistory& history, std::int32_t player, std::int32_t we
 std::shared_ptr<const PlayerHistory> BuildHistory(const Settings& settings, const MetaLogData& data,
                                                   const Statistics& stats) {
   auto history = std::make_shared<PlayerHistory>();
-  const std::int32_t lines = std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
-  if (lines <= 0 || !data.carries(vor::kColDate)) return history;
-  const std::int32_t lastDate = data.frags[static_cast<std::size_t>(lines) - 1][kDate];
+  if (!data.carries(vor::kColDate)) return history;
+  const std::int32_t lastDate = LastLineDate(data);
   if (lastDate <= 0) return history;
+  const std::int32_t lines = std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
   history->lastDate = lastDate;
   const std::int64_t lastDay = DayNumber(lastDate);
   const std::int32_t players = std::max(data.uniquePlayers, 0);
@@ -63,8 +63,7 @@ std::shared_ptr<const PlayerHistory> BuildHistory(const Settings& settings, cons
     const std::int32_t k = line[kKiller];
     if (v < 0 || v >= players || k < 0 || k >= players) continue;
     const bool samePlayer = v == k;
-    const bool loss = vor::hasItemColumns(data.gameMode) ? !isEnvironmentLine(line, environment) && !samePlayer
-                                                         : !isEventLine(line) && !samePlayer;
+    const bool loss = isLadderFrag(line, data.gameMode, environment);
     if (ranked[static_cast<std::size_t>(v)] != 0 && ranked[static_cast<std::size_t>(k)] != 0) {
       LigaRating rating;
       rating.resultA = 0.0;

@@ -108,12 +108,16 @@ void FilterPeriodData(const MetaLogData& all, std::int32_t firstDate, MetaLogDat
   }
 }
 
+std::int32_t LastLineDate(const MetaLogData& data) {
+  const std::int32_t lines = std::min(data.linesProcessed, static_cast<std::int32_t>(data.frags.size()));
+  return lines > 0 ? data.frags[static_cast<std::size_t>(lines) - 1][kDate] : 0;
+}
+
 std::vector<PeriodRun> RunPeriods(const StatsInfo& all, unsigned threads) {
   std::vector<PeriodRun> periods;
-  const std::int32_t lines = std::min(all.linesProcessed, static_cast<std::int32_t>(all.frags.size()));
-  if (lines <= 0) return periods;
-  const std::int32_t lastDate = all.frags[static_cast<std::size_t>(lines) - 1][kDate];
+  const std::int32_t lastDate = LastLineDate(all);
   if (lastDate <= 0) return periods;
+  const std::int32_t lines = std::min(all.linesProcessed, static_cast<std::int32_t>(all.frags.size()));
   for (const std::int32_t days : PeriodLengths(all, all)) {
     PeriodRun run;
     run.days = days;

@@ -31,6 +31,9 @@ struct PeriodRun {
 std::int64_t DayNumber(std::int32_t yyyymmdd);
 // The YYYYMMDD date of a day number.
 std::int32_t DateOfDay(std::int64_t day);
+// The YYYYMMDD date of the meta log's last line, from which the periods,
+// the history and the awards count back; 0 or less when it has none.
+std::int32_t LastLineDate(const MetaLogData& data);
 
 // The lengths in days of the periods the settings ask for (NoOfDaysRanked=
 // and NoOfDaysRankedLong=), each once, shortest first; none when the meta

@@ -412,9 +412,7 @@ void CalcLadderRanks(const Settings& settings, const MetaLogData& data, const St
     const std::int32_t v = positionOf(position, line[kVictim]);
     const std::int32_t k = positionOf(position, line[kKiller]);
     if (v < 0 || k < 0) continue;
-    const bool samePlayer = line[kVictim] == line[kKiller];
-    const bool loss = vor::hasItemColumns(data.gameMode) ? !isEnvironmentLine(line, environment) && !samePlayer
-                                          : !isEventLine(line) && !samePlayer;
+    const bool loss = isLadderFrag(line, data.gameMode, environment);
     LigaRating rating;
     rating.resultA = 0.0;
     rating.resultB = loss ? 1.0 : 0.0;

@@ -58,4 +58,50 @@ std::optional<MetaLine> parseMetaLine(std::string_view line) {
   return result;
 }
 
+namespace {
+
+constexpr std::string_view kAkaWord = "#aka";
+constexpr std::string_view kBotWord = "#bot";
+
+}  // namespace
+
+void appendPlayerRecord(const PlayerRecord& record, std::string& out) {
+  const bool aka = record.kind == PlayerRecordKind::kAlsoKnownAs;
+  out += aka ? kAkaWord : kBotWord;
+  out += '\t';
+  out += record.player;
+  out += '\t';
+  if (aka) {
+    out += record.other;
+    out += '\t';
+  }
+  out += '\n';
+}
+
+std::optional<PlayerRecord> parsePlayerRecord(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  std::array<std::string_view, 3> fields;
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos || count == fields.size()) return std::nullopt;
+    fields[count++] = line.substr(start, tab - start);
+    start = tab + 1;
+  }
+  PlayerRecord record;
+  if (fields[0] == kAkaWord && count == 3) {
+    record.kind = PlayerRecordKind::kAlsoKnownAs;
+    record.other = std::string(fields[2]);
+    if (record.other.empty()) return std::nullopt;
+  } else if (fields[0] == kBotWord && count == 2) {
+    record.kind = PlayerRecordKind::kBot;
+  } else {
+    return std::nullopt;
+  }
+  record.player = std::string(fields[1]);
+  if (record.player.empty()) return std::nullopt;
+  return record;
+}
+
 }  // namespace vor

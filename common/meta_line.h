@@ -68,4 +68,35 @@ bool splitMetaLine(std::string_view line, MetaFields& fields);
 // kMetaColumns tabs.
 std::optional<MetaLine> parseMetaLine(std::string_view line);
 
+// Player records follow the last meta line of a log that carries player
+// identities. A record line starts with kPlayerRecordMark (a meta line never
+// does: its first field is a date of digits or empty), then its kind word;
+// each field, the kind word included, is followed by a tab, then the line end:
+//   "#aka\t<player>\t<other name>\t\n"  <other name> was merged into <player>
+//   "#bot\t<player>\t\n"                 <player> is a bot
+// Logs without identities, bots or merges carry no record lines.
+inline constexpr char kPlayerRecordMark = '#';
+
+enum class PlayerRecordKind { kAlsoKnownAs, kBot };
+
+struct PlayerRecord {
+  PlayerRecordKind kind = PlayerRecordKind::kBot;
+  std::string player;
+  std::string other;  // the merged name (kAlsoKnownAs only)
+
+  bool operator==(const PlayerRecord&) const = default;
+};
+
+// True when `line` is a record line (starts with the mark).
+inline bool isPlayerRecordLine(std::string_view line) {
+  return !line.empty() && line.front() == kPlayerRecordMark;
+}
+
+// Appends `record` as one record line to `out`.
+void appendPlayerRecord(const PlayerRecord& record, std::string& out);
+
+// Reads a record line (line end optional). nullopt for an unknown kind, a
+// wrong number of fields or an empty name: readers skip such lines.
+std::optional<PlayerRecord> parsePlayerRecord(std::string_view line);
+
 }  // namespace vor

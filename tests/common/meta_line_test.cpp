@@ -77,4 +77,26 @@ TEST(MetaLine, HeaderNamesTheGameAndItsFlags) {
   EXPECT_EQ(vor::countTabs(out), 13);
 }
 
+TEST(PlayerRecord, WrittenAndReadBack) {
+  using vor::PlayerRecord;
+  using vor::PlayerRecordKind;
+  std::string out;
+  vor::appendPlayerRecord({PlayerRecordKind::kAlsoKnownAs, "Ann", "Annie"}, out);
+  vor::appendPlayerRecord({PlayerRecordKind::kBot, "Sarge", ""}, out);
+  EXPECT_EQ(out, "#aka\tAnn\tAnnie\t\n#bot\tSarge\t\n");
+  EXPECT_EQ(vor::parsePlayerRecord("#aka\tAnn\tAnnie\t\n"),
+            (PlayerRecord{PlayerRecordKind::kAlsoKnownAs, "Ann", "Annie"}));
+  EXPECT_EQ(vor::parsePlayerRecord("#bot\tSarge\t\r\n"), (PlayerRecord{PlayerRecordKind::kBot, "Sarge", ""}));
+  EXPECT_TRUE(vor::isPlayerRecordLine("#bot\tSarge\t\n"));
+  EXPECT_FALSE(vor::isPlayerRecordLine("20010805205000\t3@Crossfire\t"));
+  EXPECT_FALSE(vor::isPlayerRecordLine(""));
+}
+
+TEST(PlayerRecord, MalformedRecordsAreRejected) {
+  for (const char* line : {"#aka\tAnn\t\n", "#aka\tAnn\t\t\n", "#aka\t\tAnnie\t\n", "#bot\t\t\n",
+                           "#bot\tSarge\tx\t\n", "#bot\tSarge", "#ban\tSarge\t\n", "#", ""}) {
+    EXPECT_FALSE(vor::parsePlayerRecord(line).has_value()) << line;
+  }
+}
+
 }  // namespace

@@ -85,6 +85,10 @@ const char* GameName(const StatsInfo& gInfo) {
   return vor::game[gInfo.gameMode];
 }
 
+void NothingToShow(std::FILE* out, std::string_view why) {
+  std::fprintf(out, "<p class=nodata>Nothing to show: %.*s</p>\n", static_cast<int>(why.size()), why.data());
+}
+
 void NotAvailable(std::FILE* out, const StatsInfo& gInfo, Notice notice) {
   const char* name = GameName(gInfo);
   switch (notice) {

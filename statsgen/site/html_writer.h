@@ -66,6 +66,9 @@ enum class Notice {
 };
 // Writes the notice with the game name of the run's game mode.
 void NotAvailable(std::FILE* out, const StatsInfo& gInfo, Notice notice = Notice::kMissing);
+// The one line a site table writes in its place when it has no row to show:
+// "<p class=nodata>Nothing to show: %s</p>\n" with `why` as given (HTML).
+void NothingToShow(std::FILE* out, std::string_view why);
 // The display name of the run's game mode ("" outside 0..47).
 const char* GameName(const StatsInfo& gInfo);
 

@@ -38,9 +38,6 @@ std::int32_t EnvironmentCount(std::int32_t m) { return CountOf(vor::enviNo(), m)
 const char* WeaponName(std::int32_t m, std::int32_t i) {
   return NameOf<vor::kWeapSlots>(vor::weap(), m, i);
 }
-const char* WeaponShortName(std::int32_t m, std::int32_t i) {
-  return NameOf<vor::kWeapSlots>(vor::weapShort(), m, i);
-}
 const char* SuicideName(std::int32_t m, std::int32_t i) {
   return NameOf<vor::kSuisSlots>(vor::suis(), m, i);
 }

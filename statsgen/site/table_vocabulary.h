@@ -24,7 +24,6 @@ std::int32_t EnvironmentCount(std::int32_t m);
 
 // Name of entry i of game mode m; "" for an index outside the table.
 const char* WeaponName(std::int32_t m, std::int32_t i);
-const char* WeaponShortName(std::int32_t m, std::int32_t i);
 const char* SuicideName(std::int32_t m, std::int32_t i);
 const char* EventName(std::int32_t m, std::int32_t i);
 const char* RoleName(std::int32_t m, std::int32_t i);

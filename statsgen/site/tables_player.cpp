@@ -117,10 +117,12 @@ void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, const PageCo
 
   std::fputs("    <tr>\n", out);
   std::fputs("    <td align=center class=sbg>%</td>\n", out);
+  // Each pair of bars is labelled with the weapon's whole name (the site's
+  // style sheet turns these labels upright, so long names fit the chart).
   for (const std::int32_t w : shown) {
-    std::fprintf(out, "    <td colspan=2 align=center class=sbg>%s</td>\n", WeaponShortName(m, w));
+    std::fprintf(out, "    <td colspan=2 align=center class=sbg>%s</td>\n", WeaponName(m, w));
   }
-  std::fputs("    <td colspan=2 align=center class=sbg>Suis</td>\n", out);
+  std::fputs("    <td colspan=2 align=center class=sbg>Suicides</td>\n", out);
   std::fputs("        </tr>\n", out);
   CloseFrame(out);
 }
@@ -190,8 +192,12 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
   std::int32_t n = gInfo.buddyCount;
   if (n <= 0) {
     // No buddies configured (BuddyMode=0 and no BuddyN=) is the default,
-    // not an error: the table stays empty without a word.
-    if (n < 0) Print("Error: TablePlayerList - number of players is %d <= 0\n", n);
+    // not an error: the Buddies page says so in one line.
+    if (n < 0) {
+      Print("Error: TablePlayerList - number of players is %d <= 0\n", n);
+    } else {
+      NothingToShow(out, "no buddies are chosen (BuddyMode= or Buddy1= &hellip; Buddy20= in the configuration).");
+    }
     return;
   }
   if (n > kMaxBuddies) n = kMaxBuddies;

@@ -75,13 +75,21 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
     b = low;
     D1 = (static_cast<double>(a) - low + 1) / 10.0;
   }
-  // Number and sum cells: coloured by position in the plain variants.
-  auto positionClass = [&](std::int32_t k) { return intensity ? "sbg" : IntensityClass(k % 10); };
+  // The rows stand in the order of the ranking's incident count, not by
+  // place: the title says so. In the plain variants the number, diagonal and
+  // sum cells take the colour of the player's place (its tenth of the
+  // ranking, as on the Ranking page), so no colour comes back further down.
+  auto positionClass = [&](std::int32_t k) {
+    return intensity ? "sbg" : IntensityClass(PlaceGrade(players[k]->rankPos, gInfo.rankedCount));
+  };
 
   OpenFrame(out, gInfo, Frame::kCenter);
   std::fputs("  <tr><td class=title>\n", out);
   std::fprintf(out, "     <span class=blue>%s</span> Matrix for the\n", kTitleWords[variant]);
-  std::fprintf(out, "     Top <span class=blue>%d</span></td></tr>\n", n);
+  std::fprintf(out,
+               "     <span class=blue>%d</span> ranked players with the most incidents vs. ranked,"
+               " most first</td></tr>\n",
+               n);
   OpenDataRow(out);
   std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
   std::fputs("    <tr>\n", out);
@@ -124,7 +132,7 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
                        static_cast<long long>(x));
         }
       } else if (!intensity) {
-        const char* cls = IntensityClass(s % 10);
+        const char* cls = positionClass(s);
         if (variant == 0 && M[s][s] != 0) {
           std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", cls,
                        M[s][s]);
@@ -173,9 +181,14 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
 
   std::vector<AscendingName> names(static_cast<std::size_t>(n));
   std::vector<std::int32_t> number(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> grade(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
     names[i].name = players[i]->name;
     number[i] = byPlace ? players[i]->rankPos + 1 : i + 1;
+    // Numbered by position (the rows of the matrix), a player still wears
+    // the colour of his place; by place, a place beyond the shown players
+    // (variant 2) takes the last grade.
+    grade[i] = byPlace ? PlaceGrade(number[i] - 1, n) : PlaceGrade(players[i]->rankPos, gInfo.rankedCount);
   }
   const std::vector<std::int32_t> order = exchangeSortOrder(names);
 
@@ -205,9 +218,7 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
       if (k < n) {
         const std::int32_t who = order[static_cast<std::size_t>(k)];
         const std::int32_t num = number[static_cast<std::size_t>(who)];
-        // A place beyond the shown players (variant 2) takes the last grade.
-        const char* cls =
-            byPlace ? IntensityClass(PlaceGrade(num - 1, n)) : IntensityClass((num - 1) % 10);
+        const char* cls = IntensityClass(grade[static_cast<std::size_t>(who)]);
         std::fprintf(out,
                      "<td align=right width=15 class=%s><span class=small><b>&nbsp;%d&nbsp;</b>"
                      "</span></td>",

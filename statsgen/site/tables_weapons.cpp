@@ -15,21 +15,24 @@ namespace vortally {
 
 namespace {
 
-// Titles and headings of the eight variants of TableGlobalWeaponsFD.
+// Titles and headings of the eight variants of TableGlobalWeaponsFD, and
+// what a server table says in its place when it has no row (the player
+// variants then write nothing, and the page leaves their section out).
 struct WeaponsFDLabels {
   const char* firstTitle;
   const char* secondTitle;
   const char* itemHeading;
+  const char* noRows;  // nullptr for the player variants
 };
 constexpr WeaponsFDLabels kWeaponsFDLabels[8] = {
-    {"Frags", "Deaths", "Weapon"},
-    {"Suicides", "Damage Types", "Form of Death"},
-    {"Suicides", "Damage Types", "Form of Death"},
-    {"Events", "", "Event Types"},
-    {"Roles", "", "Player Classes"},
-    {"Events", "", "Event Types"},
-    {"Roles", "", "Player Classes"},
-    {"Frags", "Deaths/Suis", "Player Streaks"},
+    {"Frags", "Deaths", "Weapon", "no frags were logged."},
+    {"Suicides", "Damage Types", "Form of Death", "no suicides were logged."},
+    {"Suicides", "Damage Types", "Form of Death", nullptr},
+    {"Events", "", "Event Types", "no events were logged."},
+    {"Roles", "", "Player Classes", "no player classes were logged."},
+    {"Events", "", "Event Types", nullptr},
+    {"Roles", "", "Player Classes", nullptr},
+    {"Frags", "Deaths/Suis", "Player Streaks", nullptr},
 };
 
 // The data of one variant: n items, first column A, optional second column B,
@@ -91,12 +94,17 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageCont
                           std::int32_t variant) {
   if (variant < 0 || variant > 7) return;
   const std::int32_t m = gInfo.gameMode;
-  if ((variant == 3 || variant == 5) && !EventsAvailable(gInfo)) {
-    NotAvailable(out, gInfo);
-    return;
-  }
-  if ((variant == 4 || variant == 6) && !RolesAvailable(gInfo)) {
-    NotAvailable(out, gInfo);
+  // Without event or class data a player page gets the notice (its section
+  // is then left out); the server's Events and Roles pages say it in a line.
+  const bool noEvents = (variant == 3 || variant == 5) && !EventsAvailable(gInfo);
+  const bool noRoles = (variant == 4 || variant == 6) && !RolesAvailable(gInfo);
+  if (noEvents || noRoles) {
+    if (variant == 3 || variant == 4) {
+      NothingToShow(out, Format("no %s are counted for %s.", noEvents ? "events" : "player classes",
+                                GameName(gInfo)));
+    } else {
+      NotAvailable(out, gInfo);
+    }
     return;
   }
   const bool playerVariant = variant == 2 || variant == 5 || variant == 6 || variant == 7;
@@ -147,6 +155,12 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageCont
       break;
   }
   const WeaponsFDLabels& labels = kWeaponsFDLabels[variant];
+  bool anyRow = false;
+  for (std::int32_t i = 0; i < d.n && !anyRow; ++i) anyRow = ValueAt(d.a, i) > 0 || ValueAt(d.b, i) > 0;
+  if (!anyRow) {
+    if (labels.noRows != nullptr) NothingToShow(out, labels.noRows);
+    return;
+  }
   const bool second = d.secondShown;
   const bool scored = variant == 3 || variant == 5;
   const bool classes = variant == 4 || variant == 6;

@@ -54,8 +54,8 @@ std::string BarPair(int k, int frags, int deaths) {
 }
 
 std::string Label(int w) {
-  return std::string("    <td colspan=2 align=center class=sbg>") +
-         vortally::WeaponShortName(1, w) + "</td>\n";
+  return std::string("    <td colspan=2 align=center class=sbg>") + vortally::WeaponName(1, w) +
+         "</td>\n";
 }
 
 TEST(TablePlayerWeaponUsage, ChartOfTheUsedWeapons) {
@@ -80,9 +80,33 @@ TEST(TablePlayerWeaponUsage, ChartOfTheUsedWeapons) {
                 "    <tr>\n"
                 "    <td align=center class=sbg>%</td>\n" +
                 Label(0) + Label(3) + Label(5) +
-                "    <td colspan=2 align=center class=sbg>Suis</td>\n"
+                "    <td colspan=2 align=center class=sbg>Suicides</td>\n"
                 "        </tr>\n"
                 "  </table>\n  </td></tr>\n</table>\n");
+}
+
+TEST(TablePlayerWeaponUsage, BarsAreLabelledWithTheWholeWeaponNames) {
+  // Counter-Strike weapons with long names, once shown cut to "StTaMaPi" and
+  // "H&US.4Ta": the chart names them in full.
+  StatsInfo g = MakeRun(8);
+  PlInfo& p = AddPlayer(g, "Stacy");
+  int found = 0;
+  for (int w = 0; w < vortally::WeaponCount(8); ++w) {
+    const std::string name = vortally::WeaponName(8, w);
+    if (name == "Steyr Tactical Machine Pistol" || name == "H&K USP .45 Tactical") {
+      p.weaponFrags[w] = 1;
+      ++found;
+    }
+  }
+  ASSERT_EQ(found, 2);
+  Totals(p);
+  const std::string html = Usage(g, kWeaponsNormal);
+  for (const char* label : {"Steyr Tactical Machine Pistol", "H&K USP .45 Tactical", "Suicides"}) {
+    EXPECT_NE(html.find(std::string("<td colspan=2 align=center class=sbg>") + label + "</td>\n"),
+              std::string::npos)
+        << label;
+  }
+  EXPECT_EQ(Occurrences(html, "<td colspan=2 align=center class=sbg>"), 3);
 }
 
 TEST(TablePlayerWeaponUsage, UnusedWeaponsShownOnRequest) {
@@ -227,7 +251,10 @@ TEST(TablePlayerList, ColoursCycleByPlaceAndEmptyList) {
   vortest::ConsoleCapture capture;
   const std::string page = BuddyList(g);
   EXPECT_EQ(capture.take(), "");  // no buddies is the default, no error
-  EXPECT_EQ(page, "");
+  // The Buddies page says in one line why it has nothing to show.
+  EXPECT_EQ(page,
+            "<p class=nodata>Nothing to show: no buddies are chosen (BuddyMode= or Buddy1= &hellip; "
+            "Buddy20= in the configuration).</p>\n");
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ std::string IntensityHead(const std::string& word) {
          "     <span class=blue>" +
          word +
          "</span> Matrix for the\n"
-         "     Top <span class=blue>2</span></td></tr>\n"
+         "     <span class=blue>2</span> ranked players with the most incidents vs. ranked, most first"
+         "</td></tr>\n"
          "  <tr><td nowrap>\n"
          "  <table cellpadding=1 cellspacing=1 border=0>\n"
          "    <tr>\n"
@@ -107,26 +108,31 @@ TEST(TableRankingMatrix, IntensityDifferenceGradesTheBalance) {
                               kBlankDiagonal + RowTail("-2") + Bottom("-2", "2", "0"));
 }
 
-TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingPairs) {
+TEST(TableRankingMatrix, PlainVariantsColourByPlaceAndShowSuicidesAndMissingPairs) {
   // A killed himself once; A and C never met; B and C fragged each other twice.
-  const StatsInfo g = RankedRun({"A", "B", "C"}, {{-1, 3, 0}, {1, 0, 2}, {0, 2, 0}});
+  StatsInfo g = RankedRun({"A", "B", "C"}, {{-1, 3, 0}, {1, 0, 2}, {0, 2, 0}});
+  // Rows by incidents, places otherwise: A 3rd, B 1st, C 2nd. A tenth of 3
+  // places is 0.3: place 1 has grade 0, place 2 grade 3, place 3 grade 6.
+  g.players[0]->rankPos = 2;
+  g.players[1]->rankPos = 0;
+  g.players[2]->rankPos = 1;
   const std::string frags = Matrix(g, kMatrixFrags);
-  // Number cells, diagonal and row sums carry the row's (column's) position colour.
-  EXPECT_NE(frags.find("    <td align=right width=15 class=" + Heat(2) +
+  // Number cells, diagonal and row sums carry the colour of the player's place.
+  EXPECT_NE(frags.find("    <td align=right width=15 class=" + Heat(3) +
                        "><span class=small>3</span></td>\n"),
             std::string::npos);
-  EXPECT_NE(frags.find("&nbsp;A&nbsp;</td>" + Cell(Heat(0), "1") + "\n    " + Cell(Heat(0), "-1") +
+  EXPECT_NE(frags.find("&nbsp;A&nbsp;</td>" + Cell(Heat(6), "1") + "\n    " + Cell(Heat(6), "-1") +
                        "    " + Cell("sbg", "3") +
                        "    <td class=sbg>&nbsp;</td>\n"
                        "    <td align=center class=" +
-                       Heat(0) + "><span class=small>3</span></td></tr>\n"),
+                       Heat(6) + "><span class=small>3</span></td></tr>\n"),
             std::string::npos);
   // The diagonal of a player without suicides is an empty coloured cell.
-  EXPECT_NE(frags.find("    " + Cell(Heat(1), "&nbsp;") + "    " + Cell("sbg", "2") + "\n"),
+  EXPECT_NE(frags.find("    " + Cell(Heat(0), "&nbsp;") + "    " + Cell("sbg", "2") + "\n"),
             std::string::npos);
   // Deaths of A: |-1| + 1 + 0 = 2; B: 3 + 2 = 5; C: 2; total 9.
-  EXPECT_NE(frags.find("    " + Cell(Heat(0), "2") + "\n    " + Cell(Heat(1), "5") + "\n    " +
-                       Cell(Heat(2), "2") +
+  EXPECT_NE(frags.find("    " + Cell(Heat(6), "2") + "\n    " + Cell(Heat(0), "5") + "\n    " +
+                       Cell(Heat(3), "2") +
                        "\n\n    <td align=center class=sbg><span class=blue>"
                        "<b>9</b></span></td></tr>\n"),
             std::string::npos);
@@ -134,18 +140,36 @@ TEST(TableRankingMatrix, PlainVariantsColourByPositionAndShowSuicidesAndMissingP
   const std::string difference = Matrix(g, kMatrixDifference);
   EXPECT_NE(difference.find("<span class=blue>Difference</span>"), std::string::npos);
   // Row C: against A never met (blank), against B even (0), diagonal blank.
-  EXPECT_NE(difference.find("&nbsp;C&nbsp;</td>" + Cell(Heat(2), "3") + "\n" +
+  EXPECT_NE(difference.find("&nbsp;C&nbsp;</td>" + Cell(Heat(3), "3") + "\n" +
                             "    <td align=right class=sbg>&nbsp;</td>    " + Cell("sbg", "0") +
-                            "    " + Cell(Heat(2), "&nbsp;") + "\n"),
+                            "    " + Cell(Heat(3), "&nbsp;") + "\n"),
             std::string::npos);
   for (const std::string& html : {frags, difference}) EXPECT_TRUE(TablesBalanced(html));
+}
+
+TEST(TableRankingMatrix, PlaceColoursDoNotComeBackAfterTenRows) {
+  // Twelve players whose places run against the rows: row 1 is 12th, row 12
+  // first. A tenth of 12 places is 1.2: place 12 has grade 9, places 1 and 2
+  // grade 0, place 3 grade 1 (2 / 1.2 = 1.67).
+  std::vector<std::string> names;
+  for (int i = 0; i < 12; ++i) names.push_back("P" + std::to_string(i + 1));
+  StatsInfo g = RankedRun(names, vortally::CountMatrix(12, vortally::Counts(12, 0)));
+  for (int i = 0; i < 12; ++i) g.players[i]->rankPos = 11 - i;
+  const std::string html = Matrix(g, kMatrixFrags);
+  EXPECT_NE(html.find("&nbsp;P1&nbsp;</td>" + Cell(Heat(9), "1") + "\n"), std::string::npos);
+  EXPECT_NE(html.find("&nbsp;P10&nbsp;</td>" + Cell(Heat(1), "10") + "\n"), std::string::npos);
+  // Row 11 no longer takes row 1's colour again.
+  EXPECT_NE(html.find("&nbsp;P11&nbsp;</td>" + Cell(Heat(0), "11") + "\n"), std::string::npos);
+  EXPECT_NE(html.find("&nbsp;P12&nbsp;</td>" + Cell(Heat(0), "12") + "\n"), std::string::npos);
+  EXPECT_NE(html.find("<span class=blue>12</span> ranked players with the most incidents vs. ranked"),
+            std::string::npos);
 }
 
 TEST(TableRankingMatrix, ShowsAtMostRankShownPlayers) {
   StatsInfo g = RankedRun({"A", "B", "C"}, {{0, 3, 1}, {1, 0, 2}, {4, 2, 0}});
   g.rankShown = 2;
   const std::string html = Matrix(g, kMatrixFrags);
-  EXPECT_NE(html.find("Top <span class=blue>2</span>"), std::string::npos);
+  EXPECT_NE(html.find("<span class=blue>2</span> ranked players"), std::string::npos);
   EXPECT_EQ(html.find("&nbsp;C&nbsp;"), std::string::npos);
   // Row A sums only its frags on B.
   EXPECT_NE(
@@ -170,6 +194,9 @@ std::string List(const StatsInfo& g, RankedListVariant variant) {
 TEST(TableRankingPlayerList, SevenPlayersRunDownThreeColumnsInNameOrder) {
   StatsInfo g = RankedRun({"Gus", "Ann", "Fay", "Bob", "Eve", "Cid", "Dan"},
                           vortally::CountMatrix(7, vortally::Counts(7, 0)));
+  // Places as the rows; numbered by row, each wears his place's colour: a
+  // tenth of 7 places is 0.7, so places 1 to 7 have grades 0, 1, 2, 4, 5, 7, 8.
+  for (int i = 0; i < 7; ++i) g.players[i]->rankPos = i;
   const std::string heading =
       "    <td align=center class=sbg>N\260</td><td align=center class=sbg>Player</td>\n";
   EXPECT_EQ(List(g, kListByNumber),
@@ -182,14 +209,14 @@ TEST(TableRankingPlayerList, SevenPlayersRunDownThreeColumnsInNameOrder) {
                 heading + heading + heading +
                 "    </tr>\n"
                 "    <tr>" +
-                ListCell(2, Heat(1), "Ann") + ListCell(7, Heat(6), "Dan") +
+                ListCell(2, Heat(1), "Ann") + ListCell(7, Heat(8), "Dan") +
                 ListCell(1, Heat(0), "Gus") +
                 "</tr>\n"
                 "    <tr>" +
-                ListCell(4, Heat(3), "Bob") + ListCell(5, Heat(4), "Eve") + kEmptyListCell +
+                ListCell(4, Heat(4), "Bob") + ListCell(5, Heat(5), "Eve") + kEmptyListCell +
                 "</tr>\n"
                 "    <tr>" +
-                ListCell(6, Heat(5), "Cid") + ListCell(3, Heat(2), "Fay") + kEmptyListCell +
+                ListCell(6, Heat(7), "Cid") + ListCell(3, Heat(2), "Fay") + kEmptyListCell +
                 "</tr>\n"
                 "  </table>\n  </td></tr>\n</table>\n");
 }
@@ -222,9 +249,10 @@ TEST(TableRankingPlayerList, PlacesAreGradedByTheirTenthOfTheRanking) {
 TEST(TableRankingPlayerList, FewerThanOneColumnPairIsTakenAsOne) {
   StatsInfo g = RankedRun({"B", "A"}, vortally::CountMatrix(2, vortally::Counts(2, 0)));
   g.plRankedCols = 0;
+  g.players[1]->rankPos = 1;  // second of two places: grade 1 / 0.2 = 5
   const std::string html = List(g, kListByNumber);
   EXPECT_EQ(Occurrences(html, "class=sbg>Player</td>"), 1);
-  EXPECT_NE(html.find("    <tr>" + ListCell(2, Heat(1), "A") + "</tr>\n    <tr>" +
+  EXPECT_NE(html.find("    <tr>" + ListCell(2, Heat(5), "A") + "</tr>\n    <tr>" +
                       ListCell(1, Heat(0), "B") + "</tr>\n"),
             std::string::npos);
 }

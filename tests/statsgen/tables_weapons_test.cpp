@@ -205,19 +205,58 @@ TEST(TableGlobalWeaponsFD, ClassColumnsForServerAndPlayer) {
 }
 
 TEST(TableGlobalWeaponsFD, NoticesWithoutEventOrClassData) {
+  // The player variants write the notice (the page then leaves the section
+  // out); the server's Events and Roles pages say it in one line instead of
+  // standing empty.
   StatsInfo tfc = MakeRun(45);
   AddPlayer(tfc, "A");
   const std::string notice = "[Not available for Half-Life TFC (Azothoth edition)]\n";
-  for (WeaponsFDVariant variant : {kFdEvents, kFdRoles, kFdPlayerEvents, kFdPlayerRoles}) {
+  for (WeaponsFDVariant variant : {kFdPlayerEvents, kFdPlayerRoles}) {
     EXPECT_EQ(WeaponsFD(tfc, variant), notice) << variant;
   }
+  EXPECT_EQ(WeaponsFD(tfc, kFdEvents),
+            "<p class=nodata>Nothing to show: no events are counted for "
+            "Half-Life TFC (Azothoth edition).</p>\n");
+  EXPECT_EQ(WeaponsFD(tfc, kFdRoles),
+            "<p class=nodata>Nothing to show: no player classes are counted for "
+            "Half-Life TFC (Azothoth edition).</p>\n");
   // Game mode 0 never has events or classes, whatever its flags.
   StatsInfo unreal = MakeRun(0);
   AddPlayer(unreal, "A");
   unreal.metadata.fill(1);
-  for (WeaponsFDVariant variant : {kFdEvents, kFdRoles, kFdPlayerEvents, kFdPlayerRoles}) {
+  for (WeaponsFDVariant variant : {kFdPlayerEvents, kFdPlayerRoles}) {
     EXPECT_EQ(WeaponsFD(unreal, variant), "[Not available for Unreal]\n") << variant;
   }
+  EXPECT_EQ(WeaponsFD(unreal, kFdEvents),
+            "<p class=nodata>Nothing to show: no events are counted for Unreal.</p>\n");
+}
+
+TEST(TableGlobalWeaponsFD, NoRowsGiveOneLineOnServerPagesAndNothingOnPlayerPages) {
+  // Events and classes are counted for TFC, but nobody scored any, made a
+  // suicide, fragged or had a streak: no table with a header and a zero sum.
+  StatsInfo g = MakeRun(45);
+  g.metadata[9] = 1;
+  g.metadata[11] = 1;
+  AddPlayer(g, "A");
+  const struct {
+    WeaponsFDVariant variant;
+    const char* page;
+  } cases[] = {
+      {kFdWeapons, "<p class=nodata>Nothing to show: no frags were logged.</p>\n"},
+      {kFdSuicideTypes, "<p class=nodata>Nothing to show: no suicides were logged.</p>\n"},
+      {kFdEvents, "<p class=nodata>Nothing to show: no events were logged.</p>\n"},
+      {kFdRoles, "<p class=nodata>Nothing to show: no player classes were logged.</p>\n"},
+      {kFdPlayerSuicideTypes, ""},
+      {kFdPlayerEvents, ""},
+      {kFdPlayerRoles, ""},
+      {kFdPlayerStreaks, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WeaponsFD(g, c.variant), c.page) << c.variant;
+
+  // One suicide is a row again.
+  g.suicidesPerType[0] = 1;
+  EXPECT_NE(WeaponsFD(g, kFdSuicideTypes).find("<span class=blue>1</span>&nbsp;&nbsp;<b>Suicides</b>"),
+            std::string::npos);
 }
 
 TEST(TableGlobalCorrWFD, GradesFromNineToOneAndTheLegend) {

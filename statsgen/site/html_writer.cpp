@@ -131,6 +131,15 @@ void LegendCell(std::FILE* out, const char* cssClass, std::int64_t lo, std::int6
                cssClass, static_cast<long long>(lo), static_cast<long long>(hi));
 }
 
+void HeaderRow(std::FILE* out, std::initializer_list<std::string_view> cells, std::string_view indent) {
+  const int width = static_cast<int>(indent.size());
+  std::fprintf(out, "%.*s<tr>\n", width, indent.data());
+  for (std::string_view cell : cells) {
+    std::fprintf(out, "%.*s%.*s\n", width, indent.data(), static_cast<int>(cell.size()), cell.data());
+  }
+  std::fprintf(out, "%.*s</tr>\n", width, indent.data());
+}
+
 void EvenColumnCell(std::FILE* out, std::int64_t column, std::string_view cell) {
   const bool even = column % 2 == 0;
   if (even) std::fputs("    ", out);

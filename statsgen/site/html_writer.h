@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +92,11 @@ void LegendCell(std::FILE* out, const char* cssClass, std::int64_t lo, std::int6
 // A cell of a wide row whose even columns stand on lines of their own:
 // "    " before and "\n" after the cell when column j is even.
 void EvenColumnCell(std::FILE* out, std::int64_t column, std::string_view cell);
+
+// A table's header row of whole heading cells, each on a line of its own:
+// "<indent><tr>\n", "<indent><cell>\n" for every cell, "<indent></tr>\n".
+void HeaderRow(std::FILE* out, std::initializer_list<std::string_view> cells,
+               std::string_view indent = "    ");
 
 // --- Texts ---------------------------------------------------------------------
 

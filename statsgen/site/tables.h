@@ -29,7 +29,7 @@ void TableGlobalInventory(std::FILE* out, const StatsInfo& gInfo);
 // bars, netto and incidents. Variant 0: the same layout over the server totals.
 enum OverviewVariant : std::int32_t { kOverviewServer = 0, kOverviewPlayer = 1 };
 void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                   std::int32_t variant);
+                   OverviewVariant variant);
 
 // --- Weapon, suicide, event, role and streak tables --------------------------
 
@@ -45,12 +45,12 @@ enum WeaponsFDVariant : std::int32_t {
   kFdPlayerEvents = 5, kFdPlayerRoles = 6, kFdPlayerStreaks = 7,
 };
 void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                          std::int32_t variant);
+                          WeaponsFDVariant variant);
 // Correlation matrix: 0 weapon x weapon, 1 class x class of the server,
 // 2 class x class of the current player.
 enum CorrelationVariant : std::int32_t { kCorrWeapons = 0, kCorrRoles = 1, kCorrPlayerRoles = 2 };
 void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                        std::int32_t variant);
+                        CorrelationVariant variant);
 
 // --- Top lists ------------------------------------------------------------
 
@@ -58,7 +58,7 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContex
 // 2 maps; 3 per hour of play.
 enum TopListVariant : std::int32_t { kTopIncidents = 0, kTopConnects = 1, kTopMaps = 2, kTopPerHour = 3 };
 void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
-                                 std::int32_t variant);
+                                 TopListVariant variant);
 // For every weapon: the players with the best netto share with it.
 void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players players);
 // For every suicide type: the players who died that way most often.
@@ -71,15 +71,15 @@ enum WeaponModeVariant : std::int32_t { kWeaponsNormal = 0, kWeaponsAlternate = 
 // Bar chart of the current player's frags and deaths per weapon; variant 0
 // normal, 1 alternate mode.
 void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                            std::int32_t variant);
+                            WeaponModeVariant variant);
 // The current player's frags and deaths per weapon with shares; variant 0
 // normal, 1 alternate mode.
 void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                            std::int32_t variant);
+                            WeaponModeVariant variant);
 // The buddy list (variant 0).
 enum PlayerListVariant : std::int32_t { kBuddyList = 0 };
 void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                     std::int32_t variant);
+                     PlayerListVariant variant);
 
 // --- Map tables -------------------------------------------------------------
 
@@ -87,11 +87,11 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
 // hour per map run.
 enum MapChartVariant : std::int32_t { kChartPlayersPerMap = 0, kChartPlayerFragsPerHour = 1 };
 void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                         std::int32_t variant);
+                         MapChartVariant variant);
 // Map list: 0 the server's map runs, 1 the current player's map runs.
 enum MapListVariant : std::int32_t { kMapListServer = 0, kMapListPlayer = 1 };
 void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                           std::int32_t variant);
+                           MapListVariant variant);
 
 // --- Buddy comparison tables --------------------------------------------------
 
@@ -109,7 +109,7 @@ enum BuddyTableVariant : std::int32_t {
   kBuddyEventPoints = 5, kBuddyRoles = 6, kBuddyFragStreaks = 7, kBuddyDeathStreaks = 8, kBuddyPlacedAt = 9,
 };
 void TableBuddyCalcMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
-                          std::int32_t variant);
+                          BuddyTableVariant variant);
 // Draws a comparison matrix: labels are the title, the row-sum heading and
 // the bottom-row label; cells[c][r] is the value of buddy c in row r.
 void TableBuddyShowMatrix(std::FILE* out, const StatsInfo& gInfo, const BuddyMatrixDims& dims,
@@ -124,12 +124,12 @@ enum RankingMatrixVariant : std::int32_t {
   kMatrixFrags = 0, kMatrixDifference = 1, kMatrixIntensityFrags = 2, kMatrixIntensityDifference = 3,
 };
 void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
-                        std::int32_t variant);
+                        RankingMatrixVariant variant);
 // The ranked players in alphabetical order: 0 numbered by list position,
 // 1 by ranking place, 2 as 1 over the shown players.
 enum RankedListVariant : std::int32_t { kListByNumber = 0, kListByPlace = 1, kListShown = 2 };
 void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                            std::int32_t variant);
+                            RankedListVariant variant);
 // The ranking proper, linked to the player pages.
 void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo,
                          Players players);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,64 +75,98 @@ std::int32_t GradeOf(const std::vector<Band>& bands, std::int64_t v) {
   return 9;
 }
 
+// The score of event r in points (the score file keeps tenths).
+double EventPoints(const StatsInfo& gInfo, std::int32_t r) {
+  return r < kMaxEvents ? gInfo.eventScore[r] / 10.0 : 0.0;
+}
+
+// What one buddy table needs before it can be drawn.
+enum class BuddyNeeds { kNothing, kEvents, kRoles, kNotYet };
+
+// One buddy table: its title and sum heading, what it needs, its rows (their
+// count and names) and the figure of a buddy in row r. The overview fills
+// its column at once (FillOverview) and has no figure function.
+struct BuddyTableDef {
+  const char* title;
+  const char* sumHeading;
+  BuddyNeeds needs;
+  std::int32_t (*rowCount)(const StatsInfo& gInfo);
+  std::string (*rowName)(const StatsInfo& gInfo, std::int32_t r);
+  std::int32_t (*figure)(const StatsInfo& gInfo, const PlInfo& p, std::int32_t r);
+};
+
+constexpr const char* kOverviewRows[] = {"Frags", "Deaths", "Suicides", "Events", "Incidents", "Netto", "Netto%"};
+// The last three overview rows are shown uncoloured and left out of the sums.
+constexpr std::int32_t kOverviewExtraRows = 3;
+
+std::int32_t Weapons(const StatsInfo& gInfo) { return WeaponCount(gInfo); }
+std::int32_t SuicideTypes(const StatsInfo& gInfo) { return SuicideTypeCount(gInfo); }
+std::int32_t Events(const StatsInfo& gInfo) { return EventCount(gInfo); }
+std::int32_t Roles(const StatsInfo& gInfo) { return RoleCount(gInfo.gameMode); }
+std::string Weapon(const StatsInfo& gInfo, std::int32_t r) { return WeaponName(gInfo.gameMode, r); }
+
+// Indexed by BuddyTableVariant.
+constexpr BuddyTableDef kBuddyTables[] = {
+    {"Overview", "Data", BuddyNeeds::kNothing,
+     [](const StatsInfo&) { return static_cast<std::int32_t>(std::size(kOverviewRows)); },
+     [](const StatsInfo&, std::int32_t r) { return std::string(kOverviewRows[r]); }, nullptr},
+    {"Frags", "Frags", BuddyNeeds::kNothing, Weapons, Weapon,
+     [](const StatsInfo&, const PlInfo& p, std::int32_t r) { return CountAt(p.weaponFrags, r); }},
+    {"Deaths", "Deaths", BuddyNeeds::kNothing, Weapons, Weapon,
+     [](const StatsInfo&, const PlInfo& p, std::int32_t r) { return CountAt(p.weaponDeaths, r); }},
+    {"Suicides", "Suis", BuddyNeeds::kNothing, SuicideTypes,
+     [](const StatsInfo& g, std::int32_t r) { return std::string(SuicideName(g.gameMode, r)); },
+     [](const StatsInfo&, const PlInfo& p, std::int32_t r) { return CountAt(p.suicidesPerType, r); }},
+    {"Events", "Events", BuddyNeeds::kEvents, Events,
+     [](const StatsInfo& g, std::int32_t r) { return std::string(EventName(g.gameMode, r)); },
+     [](const StatsInfo&, const PlInfo& p, std::int32_t r) { return CountAt(p.eventsPerType, r); }},
+    {"Event Scores", "Scores", BuddyNeeds::kEvents, Events,
+     [](const StatsInfo& g, std::int32_t r) { return Format("%s (%4.1f)", EventName(g.gameMode, r), EventPoints(g, r)); },
+     [](const StatsInfo& g, const PlInfo& p, std::int32_t r) {
+       return static_cast<std::int32_t>(std::trunc(CountAt(p.eventsPerType, r) * EventPoints(g, r)));
+     }},
+    {"Roles", "Roles", BuddyNeeds::kRoles, Roles,
+     [](const StatsInfo& g, std::int32_t r) { return std::string(RoleName(g.gameMode, r)); },
+     [](const StatsInfo&, const PlInfo& p, std::int32_t r) { return CountAt(p.roleIncidents, r); }},
+    {"Frag Streaks", "", BuddyNeeds::kNotYet, nullptr, nullptr, nullptr},
+    {"Death Streaks", "", BuddyNeeds::kNotYet, nullptr, nullptr, nullptr},
+    {"Placed At", "", BuddyNeeds::kNotYet, nullptr, nullptr, nullptr},
+};
+static_assert(std::size(kBuddyTables) == kBuddyPlacedAt + 1, "one row per buddy table variant");
+
+// Writes the notice and returns false when the table's data is missing.
+bool BuddyDataAvailable(std::FILE* out, const StatsInfo& gInfo, BuddyNeeds needs) {
+  const auto& flag = gInfo.metadata;
+  if (needs == BuddyNeeds::kEvents && !(flag[11] != 0 && flag[12] != 0)) {
+    NotAvailable(out, gInfo, Notice::kNoEvents);
+    return false;
+  }
+  if (needs == BuddyNeeds::kRoles && !(flag[9] != 0 && flag[10] != 0)) {
+    NotAvailable(out, gInfo, Notice::kNoRoles);
+    return false;
+  }
+  if (needs == BuddyNeeds::kNotYet) {
+    NotAvailable(out, gInfo, Notice::kNotYet);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void TableBuddyCalcMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
-                          std::int32_t variant) {
-  const std::int32_t m = gInfo.gameMode;
-  const auto& flag = gInfo.metadata;
-  if ((variant == 4 || variant == 5) && !(flag[11] != 0 && flag[12] != 0)) {
-    NotAvailable(out, gInfo, Notice::kNoEvents);
-    return;
-  }
-  if (variant == 6 && !(flag[9] != 0 && flag[10] != 0)) {
-    NotAvailable(out, gInfo, Notice::kNoRoles);
-    return;
-  }
-  if (variant >= 7 && variant <= 9) {
-    NotAvailable(out, gInfo, Notice::kNotYet);
-    return;
-  }
-  if (variant < 0 || variant > 9) return;
+                          BuddyTableVariant variant) {
+  if (variant < 0 || variant > kBuddyPlacedAt) return;
+  const BuddyTableDef& def = kBuddyTables[variant];
+  if (!BuddyDataAvailable(out, gInfo, def.needs)) return;
 
-  static const char* const kTitles[7] = {"Overview", "Frags",        "Deaths", "Suicides",
-                                         "Events",   "Event Scores", "Roles"};
-  static const char* const kSumHeadings[7] = {"Data",   "Frags",  "Deaths", "Suis",
-                                              "Events", "Scores", "Roles"};
-  const std::array<std::string, 3> labels = {kTitles[variant], kSumHeadings[variant],
-                                             "Player Sums"};
-
-  BuddyMatrixDims dims;
+  const std::array<std::string, 3> labels = {def.title, def.sumHeading, "Player Sums"};
   std::vector<std::string> rowNames;
-  switch (variant) {
-    case 0:
-      rowNames = {"Frags", "Deaths", "Suicides", "Events", "Incidents", "Netto", "Netto%"};
-      dims.extra = 3;
-      break;
-    case 1:
-    case 2:
-      for (std::int32_t r = 0; r < WeaponCount(gInfo); ++r) rowNames.emplace_back(WeaponName(m, r));
-      break;
-    case 3:
-      for (std::int32_t r = 0; r < SuicideTypeCount(gInfo); ++r) {
-        rowNames.emplace_back(SuicideName(m, r));
-      }
-      break;
-    case 4:
-      for (std::int32_t r = 0; r < EventCount(gInfo); ++r) rowNames.emplace_back(EventName(m, r));
-      break;
-    case 5:
-      for (std::int32_t r = 0; r < EventCount(gInfo); ++r) {
-        const double score = r < kMaxEvents ? gInfo.eventScore[r] / 10.0 : 0.0;
-        rowNames.push_back(Format("%s (%4.1f)", EventName(m, r), score));
-      }
-      break;
-    case 6:
-      for (std::int32_t r = 0; r < RoleCount(m); ++r) rowNames.emplace_back(RoleName(m, r));
-      break;
-  }
+  for (std::int32_t r = 0; r < def.rowCount(gInfo); ++r) rowNames.push_back(def.rowName(gInfo, r));
+  BuddyMatrixDims dims;
   dims.rows = static_cast<std::int32_t>(rowNames.size());
   dims.columns = std::clamp<std::int32_t>(gInfo.buddyCount, 0, kMaxBuddies);
+  dims.extra = variant == kBuddyOverview ? kOverviewExtraRows : 0;
 
   CountMatrix cells(static_cast<std::size_t>(dims.columns),
                     std::vector<std::int32_t>(static_cast<std::size_t>(dims.rows), 0));
@@ -140,24 +175,11 @@ void TableBuddyCalcMatrix(std::FILE* out, const StatsInfo& gInfo, Players player
     if (position < 0 || static_cast<std::size_t>(position) >= players.size()) continue;
     const PlInfo& p = *players[position];
     std::vector<std::int32_t>& column = cells[static_cast<std::size_t>(b)];
-    if (variant == 0) {
+    if (def.figure == nullptr) {
       FillOverview(gInfo, p, column);
       continue;
     }
-    for (std::int32_t r = 0; r < dims.rows; ++r) {
-      switch (variant) {
-        case 1: column[r] = CountAt(p.weaponFrags, r); break;
-        case 2: column[r] = CountAt(p.weaponDeaths, r); break;
-        case 3: column[r] = CountAt(p.suicidesPerType, r); break;
-        case 4: column[r] = CountAt(p.eventsPerType, r); break;
-        case 5: {
-          const double score = r < kMaxEvents ? gInfo.eventScore[r] / 10.0 : 0.0;
-          column[r] = static_cast<std::int32_t>(std::trunc(CountAt(p.eventsPerType, r) * score));
-          break;
-        }
-        case 6: column[r] = CountAt(p.roleIncidents, r); break;
-      }
-    }
+    for (std::int32_t r = 0; r < dims.rows; ++r) column[r] = def.figure(gInfo, p, r);
   }
   TableBuddyShowMatrix(out, gInfo, dims, labels, rowNames, cells);
 }

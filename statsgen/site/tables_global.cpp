@@ -90,7 +90,7 @@ void TableGlobalInventory(std::FILE* out, const StatsInfo& gInfo) {
   CloseFrame(out);
 }
 
-void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players, std::int32_t variant) {
+void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players, OverviewVariant variant) {
   static const char* const kLabels[2][5] = {
       {"Inventory", "Frags", "Suicides", "Events", ""},
       {"Overview", "Frags", "Deaths", "Suicides", "Events"},

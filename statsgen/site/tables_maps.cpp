@@ -103,7 +103,7 @@ std::string MapNameOfLine(const StatsInfo& gInfo, std::int32_t b) {
 }  // namespace
 
 void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                         std::int32_t variant) {
+                         MapChartVariant variant) {
   if (variant != 0 && variant != 1) return;
   const PlInfo* player = nullptr;
   if (variant == 1) {
@@ -200,7 +200,7 @@ void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageConte
 }
 
 void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                           std::int32_t variant) {
+                           MapListVariant variant) {
   if (variant != 0 && variant != 1) return;
   const PlInfo* player = nullptr;
   if (variant == 1) {

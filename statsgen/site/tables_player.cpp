@@ -61,7 +61,7 @@ const char* ModeTitle(std::int32_t variant) { return variant == 1 ? "Alternate" 
 }  // namespace
 
 void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                            std::int32_t variant) {
+                            WeaponModeVariant variant) {
   if (variant != 0 && variant != 1) return;
   if (!ModeAvailable(out, gInfo, variant)) return;
   const PlInfo* player = CurrentPlayer(page, players);
@@ -128,7 +128,7 @@ void TablePlayerWeaponUsage(std::FILE* out, const StatsInfo& gInfo, const PageCo
 }
 
 void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                            std::int32_t variant) {
+                            WeaponModeVariant variant) {
   if (variant != 0 && variant != 1) return;
   if (!ModeAvailable(out, gInfo, variant)) return;
   const PlInfo* player = CurrentPlayer(page, players);
@@ -187,7 +187,7 @@ void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, const PageCo
 }
 
 void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                     std::int32_t variant) {
+                     PlayerListVariant variant) {
   if (variant != 0) return;
   std::int32_t n = gInfo.buddyCount;
   if (n <= 0) {

@@ -48,7 +48,7 @@ struct AscendingName {
 }  // namespace
 
 void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
-                        std::int32_t variant) {
+                        RankingMatrixVariant variant) {
   if (variant < 0 || variant > 3) return;
   static const char* const kTitleWords[4] = {"Ranking", "Difference", "Intensity Ranking",
                                              "Intensity Difference"};
@@ -174,7 +174,7 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
 }
 
 void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                            std::int32_t variant) {
+                            RankedListVariant variant) {
   const std::int32_t n =
       ShownCount(gInfo, players, variant == 1 ? gInfo.rankedCount : gInfo.rankShown);
   const bool byPlace = variant != 0;  // variant 2 numbers and grades like variant 1
@@ -236,22 +236,29 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
   CloseFrame(out);
 }
 
-void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo,
-                         Players players) {
-  const std::int32_t n = ShownCount(gInfo, players, gInfo.rankedCount);
-  const CountMatrix& M = gInfo.rankMatrix;
+namespace {
 
-  struct Line {
-    const PlInfo* player;
-    std::int64_t met, frags, deaths, suicides;
-    double score;
-  };
-  std::vector<Line> lines;
+// One line of the ranking: the figures of a ranked player among the ranked.
+struct RankingLine {
+  const PlInfo* player;
+  std::int64_t met, frags, deaths, suicides;
+  double score;
+};
+
+// Sums over the ranked players for the averages row.
+struct RankingSums {
+  std::int64_t frags = 0, deaths = 0, suicides = 0, met = 0, allFrags = 0, allDeaths = 0;
+  double score = 0.0;
+};
+
+// The ranking lines of the first n players, in the array's order.
+std::vector<RankingLine> RankingLines(const StatsInfo& gInfo, Players players, std::int32_t n,
+                                      RankingSums& sums) {
+  const CountMatrix& M = gInfo.rankMatrix;
+  std::vector<RankingLine> lines;
   lines.reserve(static_cast<std::size_t>(n));
-  std::int64_t sumF = 0, sumD = 0, sumS = 0, sumMet = 0, sumAllF = 0, sumAllD = 0;
-  double sumScore = 0.0;
   for (std::int32_t i = 0; i < n; ++i) {
-    Line line{players[i], 0, 0, 0, 0, players[i]->rankScore};
+    RankingLine line{players[i], 0, 0, 0, 0, players[i]->rankScore};
     for (std::int32_t j = 0; j < n; ++j) {
       if (j == i) continue;
       if (std::int64_t{M[j][i]} + M[i][j] > 0) ++line.met;
@@ -260,35 +267,107 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
     }
     line.frags -= players[i]->virtualFrags;
     line.suicides = std::llabs(M[i][i]);
-    sumF += line.frags;
-    sumD += line.deaths;
-    sumS += line.suicides;
-    sumMet += line.met;
-    sumAllF += players[i]->fragTotal;
-    sumAllD += players[i]->deathTotal;
-    sumScore += line.score;
+    sums.frags += line.frags;
+    sums.deaths += line.deaths;
+    sums.suicides += line.suicides;
+    sums.met += line.met;
+    sums.allFrags += players[i]->fragTotal;
+    sums.allDeaths += players[i]->deathTotal;
+    sums.score += line.score;
     lines.push_back(line);
   }
+  return lines;
+}
 
-  // Best score first, ties in the order of the exchange sort. A score that
-  // is not a number never moves, which the fast order cannot promise, so
-  // then the plain exchange passes run.
-  const bool anyNaN =
-      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return std::isnan(l.score); });
+// Best score first, ties in the order of the exchange sort. A score that is
+// not a number never moves, which the fast order cannot promise, so then the
+// plain exchange passes run.
+void SortByScore(std::vector<RankingLine>& lines) {
+  const bool anyNaN = std::any_of(lines.begin(), lines.end(),
+                                  [](const RankingLine& l) { return std::isnan(l.score); });
   if (anyNaN) {
     for (std::size_t p = 0; p < lines.size(); ++p) {
       for (std::size_t q = p + 1; q < lines.size(); ++q) {
         if (lines[p].score < lines[q].score) std::swap(lines[p], lines[q]);
       }
     }
-  } else {
-    std::vector<double> scores;
-    for (const Line& l : lines) scores.push_back(l.score);
-    const std::vector<std::int32_t> order = exchangeSortOrder(scores);
-    std::vector<Line> sorted;
-    for (std::int32_t who : order) sorted.push_back(lines[static_cast<std::size_t>(who)]);
-    lines.swap(sorted);
+    return;
   }
+  std::vector<double> scores;
+  for (const RankingLine& l : lines) scores.push_back(l.score);
+  const std::vector<std::int32_t> order = exchangeSortOrder(scores);
+  std::vector<RankingLine> sorted;
+  for (std::int32_t who : order) sorted.push_back(lines[static_cast<std::size_t>(who)]);
+  lines.swap(sorted);
+}
+
+// The row of place i + 1 of n.
+void RankingRow(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, const RankingLine& l,
+                std::int32_t i, std::int32_t n) {
+  const std::int64_t netto = l.frags - l.deaths - l.suicides;
+  const std::int64_t I = l.frags + l.deaths + l.suicides;
+  auto share = [I](std::int64_t v) -> long long {
+    return I > 0 ? static_cast<long long>(std::trunc(static_cast<double>(v) * 100.0 / static_cast<double>(I)))
+                 : 0;
+  };
+  std::fputs("    <tr>\n", out);
+  std::fprintf(out, "    <td align=right class=%s><span class=small><b>%d</b></span></td>\n",
+               IntensityClass(PlaceGrade(i, n)), i + 1);
+  std::fprintf(out, "    <td nowrap class=bg>&nbsp;&nbsp;<a href=%s>",
+               PlayerPageHref(paths, gInfo, *l.player).c_str());
+  WriteHtmlEscaped(out, l.player->name);
+  std::fputs("</a>&nbsp;&nbsp;</td>\n", out);
+  if (gInfo.showRank != 0) {
+    std::fprintf(out, "    <td align=center class=bg><span class=blue>%5.2f</span></td>\n", l.score);
+  } else {
+    std::fputs("    <td align=center class=bg>&nbsp;-censored-&nbsp;</td>\n", out);
+  }
+  std::fprintf(out, "    <td align=center class=bg>%lld&nbsp;</td>\n", static_cast<long long>(l.met));
+  std::fprintf(out, "    <td align=right class=bg><em>%lld</em>&nbsp;</td>\n", static_cast<long long>(I));
+  for (long long v : {static_cast<long long>(l.frags), share(l.frags), static_cast<long long>(l.deaths),
+                      share(l.deaths), static_cast<long long>(netto)}) {
+    std::fprintf(out, "    <td align=right class=bg>%lld&nbsp;</td>\n", v);
+  }
+  std::fprintf(out, "    <td align=right class=bg><span class=red>%lld</span>&nbsp;</td>\n", share(netto));
+  std::fprintf(out, "    <td align=right class=bg>%d&nbsp;</td>\n", l.player->fragTotal);
+  std::fprintf(out, "    <td align=right class=bg>%d&nbsp;</td>\n", l.player->deathTotal);
+  std::fputs("    </tr>\n", out);
+}
+
+// Averages over the n ranked players; shares of an empty sum read 0.
+void RankingAverages(std::FILE* out, const StatsInfo& gInfo, const RankingSums& sums, std::int32_t n) {
+  const double all = static_cast<double>(sums.suicides + sums.frags + sums.deaths);
+  const auto average = [n](std::int64_t sum) { return Ratio(static_cast<double>(sum), n); };
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td colspan=2 class=bg>&nbsp;</td>", out);
+  if (gInfo.showRank != 0) {
+    std::fprintf(out, "    <td align=right class=bg><span class=blue><em>%5.2f</em>&nbsp;</span></td>\n",
+                 Ratio(sums.score, n));
+  } else {
+    std::fputs("    <td class=bg>&nbsp;</td>\n", out);
+  }
+  std::fprintf(out, "    <td align=center class=bg><em>%4.1f</em>&nbsp;</td>\n", average(sums.met));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n", Ratio(all, n));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n", average(sums.frags));
+  std::fprintf(out, "    <td align=right class=bg><em>%5.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sums.frags) * 100.0, all));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n", average(sums.deaths));
+  std::fprintf(out, "    <td align=right class=bg><em>%5.1f</em>&nbsp;</td>\n",
+               Ratio(static_cast<double>(sums.deaths) * 100.0, all));
+  std::fputs("    <td colspan=2 class=bg>&nbsp;</td>", out);
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n", average(sums.allFrags));
+  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n", average(sums.allDeaths));
+  std::fputs("  </tr>\n", out);
+}
+
+}  // namespace
+
+void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo,
+                         Players players) {
+  const std::int32_t n = ShownCount(gInfo, players, gInfo.rankedCount);
+  RankingSums sums;
+  std::vector<RankingLine> lines = RankingLines(gInfo, players, n, sums);
+  SortByScore(lines);
 
   OpenFrame(out, gInfo, Frame::kCenterNoAttributes);
   std::fputs("  <tr><td class=title>\n", out);
@@ -298,92 +377,23 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
   std::fputs("  </td></tr>\n", out);
   std::fputs("<tr><td nowrap>\n", out);
   std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
-  std::fputs("    <tr>\n", out);
-  std::fputs("    <td align=center class=bg>N\260</td>\n", out);
-  std::fputs("    <td align=center class=bg>&nbsp;Player&nbsp;</td>\n", out);
-  std::fputs(
-      "    <td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>\n",
-      out);
   // The figures count among the ranked players only; the last two columns
   // are the player's totals against everybody, as the other pages show them.
-  std::fputs("    <td align=center class=sbg>&nbsp;Opponents&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;<em>Incidents vs. ranked</em>&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;Frags vs. ranked&nbsp;</td>\n", out);
-  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;F%&nbsp;&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;Deaths vs. ranked&nbsp;</td>\n", out);
-  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;D%&nbsp;&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;<span class=red>Netto vs. ranked</span>&nbsp;</td>\n", out);
-  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;N%&nbsp;&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;All frags&nbsp;</td>\n", out);
-  std::fputs("    <td class=sbg>&nbsp;All deaths&nbsp;</td>\n", out);
-  std::fputs("    </tr>\n", out);
-
-  for (std::int32_t i = 0; i < n; ++i) {
-    const Line& l = lines[static_cast<std::size_t>(i)];
-    const std::int64_t netto = l.frags - l.deaths - l.suicides;
-    const std::int64_t I = l.frags + l.deaths + l.suicides;
-    auto share = [I](std::int64_t v) -> long long {
-      return I > 0 ? static_cast<long long>(
-                         std::trunc(static_cast<double>(v) * 100.0 / static_cast<double>(I)))
-                   : 0;
-    };
-    std::fputs("    <tr>\n", out);
-    std::fprintf(out, "    <td align=right class=%s><span class=small><b>%d</b></span></td>\n",
-                 IntensityClass(PlaceGrade(i, n)), i + 1);
-    std::fprintf(out, "    <td nowrap class=bg>&nbsp;&nbsp;<a href=%s>",
-                 PlayerPageHref(paths, gInfo, *l.player).c_str());
-    WriteHtmlEscaped(out, l.player->name);
-    std::fputs("</a>&nbsp;&nbsp;</td>\n", out);
-    if (gInfo.showRank != 0) {
-      std::fprintf(out, "    <td align=center class=bg><span class=blue>%5.2f</span></td>\n",
-                   l.score);
-    } else {
-      std::fputs("    <td align=center class=bg>&nbsp;-censored-&nbsp;</td>\n", out);
-    }
-    std::fprintf(out, "    <td align=center class=bg>%lld&nbsp;</td>\n",
-                 static_cast<long long>(l.met));
-    std::fprintf(out, "    <td align=right class=bg><em>%lld</em>&nbsp;</td>\n",
-                 static_cast<long long>(I));
-    for (long long v :
-         {static_cast<long long>(l.frags), share(l.frags), static_cast<long long>(l.deaths),
-          share(l.deaths), static_cast<long long>(netto)}) {
-      std::fprintf(out, "    <td align=right class=bg>%lld&nbsp;</td>\n", v);
-    }
-    std::fprintf(out, "    <td align=right class=bg><span class=red>%lld</span>&nbsp;</td>\n",
-                 share(netto));
-    std::fprintf(out, "    <td align=right class=bg>%d&nbsp;</td>\n", l.player->fragTotal);
-    std::fprintf(out, "    <td align=right class=bg>%d&nbsp;</td>\n", l.player->deathTotal);
-    std::fputs("    </tr>\n", out);
-  }
-
-  // Averages over the ranked players; shares of an empty sum read 0.
-  const double all = static_cast<double>(sumS + sumF + sumD);
-  std::fputs("    <tr>\n", out);
-  std::fputs("    <td colspan=2 class=bg>&nbsp;</td>", out);
-  if (gInfo.showRank != 0) {
-    std::fprintf(out,
-                 "    <td align=right class=bg><span class=blue><em>%5.2f</em>&nbsp;</span></td>\n",
-                 Ratio(sumScore, n));
-  } else {
-    std::fputs("    <td class=bg>&nbsp;</td>\n", out);
-  }
-  std::fprintf(out, "    <td align=center class=bg><em>%4.1f</em>&nbsp;</td>\n",
-               Ratio(static_cast<double>(sumMet), n));
-  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n", Ratio(all, n));
-  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
-               Ratio(static_cast<double>(sumF), n));
-  std::fprintf(out, "    <td align=right class=bg><em>%5.1f</em>&nbsp;</td>\n",
-               Ratio(static_cast<double>(sumF) * 100.0, all));
-  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
-               Ratio(static_cast<double>(sumD), n));
-  std::fprintf(out, "    <td align=right class=bg><em>%5.1f</em>&nbsp;</td>\n",
-               Ratio(static_cast<double>(sumD) * 100.0, all));
-  std::fputs("    <td colspan=2 class=bg>&nbsp;</td>", out);
-  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
-               Ratio(static_cast<double>(sumAllF), n));
-  std::fprintf(out, "    <td align=right class=bg><em>%8.1f</em>&nbsp;</td>\n",
-               Ratio(static_cast<double>(sumAllD), n));
-  std::fputs("  </tr>\n", out);
+  HeaderRow(out, {"<td align=center class=bg>N\260</td>",
+                  "<td align=center class=bg>&nbsp;Player&nbsp;</td>",
+                  "<td align=center class=bg><span class=blue>&nbsp;&nbsp;Rank&nbsp;&nbsp;</span></td>",
+                  "<td align=center class=sbg>&nbsp;Opponents&nbsp;</td>",
+                  "<td class=sbg>&nbsp;<em>Incidents vs. ranked</em>&nbsp;</td>",
+                  "<td class=sbg>&nbsp;Frags vs. ranked&nbsp;</td>",
+                  "<td align=center class=sbg>&nbsp;&nbsp;F%&nbsp;&nbsp;</td>",
+                  "<td class=sbg>&nbsp;Deaths vs. ranked&nbsp;</td>",
+                  "<td align=center class=sbg>&nbsp;&nbsp;D%&nbsp;&nbsp;</td>",
+                  "<td class=sbg>&nbsp;<span class=red>Netto vs. ranked</span>&nbsp;</td>",
+                  "<td align=center class=sbg>&nbsp;&nbsp;N%&nbsp;&nbsp;</td>",
+                  "<td class=sbg>&nbsp;All frags&nbsp;</td>",
+                  "<td class=sbg>&nbsp;All deaths&nbsp;</td>"});
+  for (std::int32_t i = 0; i < n; ++i) RankingRow(out, paths, gInfo, lines[static_cast<std::size_t>(i)], i, n);
+  RankingAverages(out, gInfo, sums, n);
   CloseFrame(out);
 }
 

@@ -80,7 +80,7 @@ constexpr const char* kContainerClose = "</TD></TR></TABLE>\n";
 }  // namespace
 
 void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
-                                 std::int32_t variant) {
+                                 TopListVariant variant) {
   if (variant < 0 || variant > 3) return;
   const bool timed = gInfo.carries(vor::kColDate);
   if (variant == 3 && !timed) {

@@ -91,7 +91,7 @@ float ColumnShare(std::int32_t value, std::int64_t sum) {
 }  // namespace
 
 void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                          std::int32_t variant) {
+                          WeaponsFDVariant variant) {
   if (variant < 0 || variant > 7) return;
   const std::int32_t m = gInfo.gameMode;
   // Without event or class data a player page gets the notice (its section
@@ -284,7 +284,7 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageCont
 }
 
 void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                        std::int32_t variant) {
+                        CorrelationVariant variant) {
   if (variant < 0 || variant > 2) return;
   const std::int32_t m = gInfo.gameMode;
   const bool available = variant == 0

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <span>
 
 #include "statsgen/input/helpers.h"
@@ -15,25 +16,39 @@ namespace vortally {
 
 namespace {
 
-// Titles and headings of the eight variants of TableGlobalWeaponsFD, and
-// what a server table says in its place when it has no row (the player
-// variants then write nothing, and the page leaves their section out).
-struct WeaponsFDLabels {
+// The kinds of items a variant lists.
+enum class FDItems { kWeapons, kSuicideTypes, kEvents, kRoles, kStreaks };
+
+// One variant of TableGlobalWeaponsFD: its titles and headings, the items it
+// lists, whose figures it shows (a player's or the server's), its extra
+// columns, and what a server table says in its place when it has no row
+// (the player variants then write nothing, and the page leaves their
+// section out).
+struct WeaponsFDDef {
   const char* firstTitle;
   const char* secondTitle;
   const char* itemHeading;
   const char* noRows;  // nullptr for the player variants
+  FDItems items;
+  bool player;     // the current player's figures
+  bool global;     // the title begins "Global N° of"
+  bool scored;     // Points and Score columns (events)
+  bool classes;    // E, F, D, S columns (player classes)
 };
-constexpr WeaponsFDLabels kWeaponsFDLabels[8] = {
-    {"Frags", "Deaths", "Weapon", "no frags were logged."},
-    {"Suicides", "Damage Types", "Form of Death", "no suicides were logged."},
-    {"Suicides", "Damage Types", "Form of Death", nullptr},
-    {"Events", "", "Event Types", "no events were logged."},
-    {"Roles", "", "Player Classes", "no player classes were logged."},
-    {"Events", "", "Event Types", nullptr},
-    {"Roles", "", "Player Classes", nullptr},
-    {"Frags", "Deaths/Suis", "Player Streaks", nullptr},
+// Indexed by WeaponsFDVariant.
+constexpr WeaponsFDDef kWeaponsFD[] = {
+    {"Frags", "Deaths", "Weapon", "no frags were logged.", FDItems::kWeapons, false, true, false, false},
+    {"Suicides", "Damage Types", "Form of Death", "no suicides were logged.", FDItems::kSuicideTypes, false,
+     true, false, false},
+    {"Suicides", "Damage Types", "Form of Death", nullptr, FDItems::kSuicideTypes, true, false, false, false},
+    {"Events", "", "Event Types", "no events were logged.", FDItems::kEvents, false, true, true, false},
+    {"Roles", "", "Player Classes", "no player classes were logged.", FDItems::kRoles, false, true, false,
+     true},
+    {"Events", "", "Event Types", nullptr, FDItems::kEvents, true, false, true, false},
+    {"Roles", "", "Player Classes", nullptr, FDItems::kRoles, true, false, false, true},
+    {"Frags", "Deaths/Suis", "Player Streaks", nullptr, FDItems::kStreaks, true, false, false, false},
 };
+static_assert(std::size(kWeaponsFD) == kFdPlayerStreaks + 1, "one row per weapons table variant");
 
 // The data of one variant: n items, first column A, optional second column B,
 // and for the class variants the four per-class arrays.
@@ -50,34 +65,49 @@ std::int32_t ValueAt(std::span<const std::int32_t> values, std::int32_t i) {
                                                                : 0;
 }
 
-bool EventsAvailable(const StatsInfo& gInfo) {
-  return gInfo.hasEventData();
+// The figures a variant shows: the server's (player == nullptr) or a player's.
+WeaponsFDData DataOf(const StatsInfo& gInfo, const PlInfo* player, const WeaponsFDDef& def) {
+  const std::int32_t m = gInfo.gameMode;
+  switch (def.items) {
+    case FDItems::kWeapons:
+      return {WeaponCount(gInfo), gInfo.weaponFrags, gInfo.victimWeaponFrags,
+              gInfo.carries(vor::kColVictimWeapon), {}};
+    case FDItems::kSuicideTypes:
+      if (player != nullptr) {
+        return {SuicideTypeCount(gInfo), player->suicidesPerType, player->incidentsPerType,
+                EnvironmentCount(m) > 0, {}};
+      }
+      return {SuicideTypeCount(gInfo), gInfo.suicidesPerType, gInfo.incidentsPerType,
+              EnvironmentCount(m) > 0, {}};
+    case FDItems::kEvents:
+      return {EventCount(gInfo), player != nullptr ? player->eventsPerType : gInfo.eventsPerType, {}, false, {}};
+    case FDItems::kRoles:
+      if (player != nullptr) {
+        return {RoleCount(m), player->roleIncidents, {}, false,
+                {&player->roleEvents, &player->roleFrags, &player->roleDeaths, &player->roleSuicides}};
+      }
+      return {RoleCount(m), gInfo.roleIncidents, {}, false,
+              {&gInfo.roleEvents, &gInfo.roleFrags, &gInfo.roleDeaths, &gInfo.roleSuicides}};
+    case FDItems::kStreaks:
+      return {kRowLengths, player->fragRows, player->deathRows, true, {}};
+  }
+  return {};
 }
 
-bool RolesAvailable(const StatsInfo& gInfo) {
-  return gInfo.hasRoleData();
-}
-
-const char* ItemName(std::int32_t variant, std::int32_t m, std::int32_t i) {
-  switch (variant) {
-    case 0:
-      return WeaponName(m, i);
-    case 1:
-    case 2:
-      return SuicideName(m, i);
-    case 3:
-    case 5:
-      return EventName(m, i);
-    default:
-      return RoleName(m, i);
+const char* ItemName(FDItems items, std::int32_t m, std::int32_t i) {
+  switch (items) {
+    case FDItems::kWeapons: return WeaponName(m, i);
+    case FDItems::kSuicideTypes: return SuicideName(m, i);
+    case FDItems::kEvents: return EventName(m, i);
+    default: return RoleName(m, i);
   }
 }
 
 // Sum of a column; the streak variant counts each row with its length.
-std::int64_t ColumnSum(std::int32_t variant, std::span<const std::int32_t> values, std::int32_t n) {
+std::int64_t ColumnSum(FDItems items, std::span<const std::int32_t> values, std::int32_t n) {
   std::int64_t sum = 0;
   for (std::int32_t i = 0; i < n; ++i) {
-    sum += std::int64_t{ValueAt(values, i)} * (variant == 7 ? i + 1 : 1);
+    sum += std::int64_t{ValueAt(values, i)} * (items == FDItems::kStreaks ? i + 1 : 1);
   }
   return sum;
 }
@@ -88,199 +118,168 @@ float ColumnShare(std::int32_t value, std::int64_t sum) {
   return static_cast<float>(Percent(value, static_cast<double>(sum < 1 ? 1 : sum)));
 }
 
-}  // namespace
+// The column sums and bar scales of one table.
+struct WeaponsFDScale {
+  std::int64_t sumA = 0, sumB = 0;
+  std::int32_t topA = 1, topB = 1;
+};
 
-void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                          WeaponsFDVariant variant) {
-  if (variant < 0 || variant > 7) return;
-  const std::int32_t m = gInfo.gameMode;
-  // Without event or class data a player page gets the notice (its section
-  // is then left out); the server's Events and Roles pages say it in a line.
-  const bool noEvents = (variant == 3 || variant == 5) && !EventsAvailable(gInfo);
-  const bool noRoles = (variant == 4 || variant == 6) && !RolesAvailable(gInfo);
-  if (noEvents || noRoles) {
-    if (variant == 3 || variant == 4) {
-      NothingToShow(out, Format("no %s are counted for %s.", noEvents ? "events" : "player classes",
-                                GameName(gInfo)));
-    } else {
-      NotAvailable(out, gInfo);
-    }
-    return;
-  }
-  const bool playerVariant = variant == 2 || variant == 5 || variant == 6 || variant == 7;
-  const PlInfo* player = CurrentPlayer(page, players);
-  if (playerVariant && player == nullptr) return;
-
-  WeaponsFDData d;
-  switch (variant) {
-    case 0:
-      d = {WeaponCount(gInfo), gInfo.weaponFrags, gInfo.victimWeaponFrags, gInfo.carries(vor::kColVictimWeapon), {}};
-      break;
-    case 1:
-      d = {SuicideTypeCount(gInfo),
-           gInfo.suicidesPerType,
-           gInfo.incidentsPerType,
-           EnvironmentCount(m) > 0,
-           {}};
-      break;
-    case 2:
-      d = {SuicideTypeCount(gInfo),
-           player->suicidesPerType,
-           player->incidentsPerType,
-           EnvironmentCount(m) > 0,
-           {}};
-      break;
-    case 3:
-      d = {EventCount(gInfo), gInfo.eventsPerType, {}, false, {}};
-      break;
-    case 4:
-      d = {RoleCount(m),
-           gInfo.roleIncidents,
-           {},
-           false,
-           {&gInfo.roleEvents, &gInfo.roleFrags, &gInfo.roleDeaths, &gInfo.roleSuicides}};
-      break;
-    case 5:
-      d = {EventCount(gInfo), player->eventsPerType, {}, false, {}};
-      break;
-    case 6:
-      d = {RoleCount(m),
-           player->roleIncidents,
-           {},
-           false,
-           {&player->roleEvents, &player->roleFrags, &player->roleDeaths, &player->roleSuicides}};
-      break;
-    case 7:
-      d = {kRowLengths, player->fragRows, player->deathRows, true, {}};
-      break;
-  }
-  const WeaponsFDLabels& labels = kWeaponsFDLabels[variant];
-  bool anyRow = false;
-  for (std::int32_t i = 0; i < d.n && !anyRow; ++i) anyRow = ValueAt(d.a, i) > 0 || ValueAt(d.b, i) > 0;
-  if (!anyRow) {
-    if (labels.noRows != nullptr) NothingToShow(out, labels.noRows);
-    return;
-  }
-  const bool second = d.secondShown;
-  const bool scored = variant == 3 || variant == 5;
-  const bool classes = variant == 4 || variant == 6;
-
-  const std::int64_t sumA = ColumnSum(variant, d.a, d.n);
-  const std::int64_t sumB = ColumnSum(variant, d.b, d.n);
+WeaponsFDScale ScaleOf(const WeaponsFDDef& def, const WeaponsFDData& d) {
+  WeaponsFDScale s;
+  s.sumA = ColumnSum(def.items, d.a, d.n);
+  s.sumB = ColumnSum(def.items, d.b, d.n);
   const std::int32_t maxA = MAX(d.a, d.n, -1);
   const std::int32_t maxB = MAX(d.b, d.n, -1);
   const std::int32_t maxAB = AtLeastOne(maxA > maxB ? maxA : maxB);
   // The weapon table scales both bars to the larger maximum, so that equal
   // frag and death counts give equal bars.
-  const std::int32_t topA = variant == 0 ? maxAB : AtLeastOne(maxA);
-  const std::int32_t topB = variant == 0 ? maxAB : AtLeastOne(maxB);
+  const bool weapons = def.items == FDItems::kWeapons;
+  s.topA = weapons ? maxAB : AtLeastOne(maxA);
+  s.topB = weapons ? maxAB : AtLeastOne(maxB);
+  return s;
+}
 
-  // Title.
+// The title and the header row.
+void WeaponsFDHead(std::FILE* out, const StatsInfo& gInfo, const WeaponsFDDef& def, bool second,
+                   const WeaponsFDScale& s) {
   OpenFrame(out, gInfo, Frame::kCenter);
   std::fputs("  <tr><td class=title>\n", out);
-  if (variant == 0 || variant == 1 || variant == 3 || variant == 4) {
-    std::fputs("      Global N\260 of\n", out);
-  }
-  if (variant == 0) std::fputs("      <span class=blue>Weapon</span> related\n", out);
-  if (variant == 7) std::fputs("      Player Streaks&nbsp;&nbsp;-&nbsp;&nbsp;\n", out);
-  std::fprintf(out, "      %s %c ", labels.firstTitle, second ? '/' : ' ');
-  if (second) std::fprintf(out, "      %s</td></tr>\n", labels.secondTitle);
+  if (def.global) std::fputs("      Global N\260 of\n", out);
+  if (def.items == FDItems::kWeapons) std::fputs("      <span class=blue>Weapon</span> related\n", out);
+  if (def.items == FDItems::kStreaks) std::fputs("      Player Streaks&nbsp;&nbsp;-&nbsp;&nbsp;\n", out);
+  std::fprintf(out, "      %s %c ", def.firstTitle, second ? '/' : ' ');
+  if (second) std::fprintf(out, "      %s</td></tr>\n", def.secondTitle);
 
-  // Headings.
   OpenDataRow(out);
-  std::fprintf(out, "  <table cellpadding=0 border=0 cellspacing=1 %s>\n",
-               gInfo.tableAttributes.c_str());
+  std::fprintf(out, "  <table cellpadding=0 border=0 cellspacing=1 %s>\n", gInfo.tableAttributes.c_str());
   std::fputs("  <tr>\n", out);
   std::fputs("    <td align=right nowrap class=bg>% of Total N\260\n", out);
   std::fprintf(out, "       <span class=blue>%lld</span>&nbsp;&nbsp;<b>%s</b>&nbsp;</td>\n",
-               static_cast<long long>(sumA), labels.firstTitle);
+               static_cast<long long>(s.sumA), def.firstTitle);
   std::fputs("    <td align=center class=bg>&nbsp;N\260&nbsp;</td>\n", out);
-  std::fprintf(out, "    <td align=center class=bg>&nbsp;%s&nbsp;</td>\n", labels.itemHeading);
+  std::fprintf(out, "    <td align=center class=bg>&nbsp;%s&nbsp;</td>\n", def.itemHeading);
   if (second) {
     std::fputs("    <td align=center class=bg>&nbsp;N\260&nbsp;</td>\n", out);
-    std::fprintf(out, "    <td nowrap class=bg>&nbsp;<b>%s</b>&nbsp;&nbsp;\n", labels.secondTitle);
+    std::fprintf(out, "    <td nowrap class=bg>&nbsp;<b>%s</b>&nbsp;&nbsp;\n", def.secondTitle);
     std::fprintf(out, "       %% of Total N\260 <span class=blue>%lld</span></td>\n",
-                 static_cast<long long>(sumB));
+                 static_cast<long long>(s.sumB));
   }
-  if (scored) {
+  if (def.scored) {
     for (const char* heading : {"Points", "Score"}) {
-      std::fprintf(out,
-                   "    <td align=center class=bg><span class=red>&nbsp;%s&nbsp;</span></td>\n",
-                   heading);
+      std::fprintf(out, "    <td align=center class=bg><span class=red>&nbsp;%s&nbsp;</span></td>\n", heading);
     }
   }
-  if (classes) {
+  if (def.classes) {
     for (const char* heading : {"E", "F", "D", "S"}) {
       std::fprintf(out,
-                   "    <td align=center class=bg><span class=red>&nbsp;&nbsp;%s&nbsp;&nbsp;</span>"
-                   "</td>\n",
+                   "    <td align=center class=bg><span class=red>&nbsp;&nbsp;%s&nbsp;&nbsp;</span></td>\n",
                    heading);
     }
   }
   std::fputs("  </tr>\n", out);
+}
 
-  // One row per item with anything to show.
-  std::int32_t row = -1;
-  float pointsTotal = 0.0f;
-  for (std::int32_t i = 0; i < d.n; ++i) {
-    const std::int32_t a = ValueAt(d.a, i);
-    const std::int32_t b = ValueAt(d.b, i);
-    if (a <= 0 && b <= 0) continue;
-    ++row;
-    const char* colour = SpectrumClass(row);
-    ShareBarCell(out, BarWidth(a, gInfo.width, topA), colour, ColumnShare(a, sumA));
-    std::fprintf(out, "      <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", a);
-    const char* align = second ? "center" : "left";
-    if (variant == 7) {
-      std::fprintf(out,
-                   "      <td align=%s nowrap class=text>&nbsp;<b>%d%s</b>&nbsp;%s&nbsp;</td>\n",
-                   align, i + 1, i == kRowLengths - 1 ? "+" : "", "in a Row");
-    } else {
-      std::fprintf(out, "      <td align=%s nowrap class=text>&nbsp;%s&nbsp;</td>\n", align,
-                   ItemName(variant, m, i));
-    }
-    if (scored) {
-      const std::int32_t score = i < kMaxEvents ? gInfo.eventScore[static_cast<std::size_t>(i)] : 0;
-      const float points = static_cast<float>(a) * static_cast<float>(score) / 10.0f;
-      pointsTotal += points;
-      std::fprintf(out, "      <td align=center class=sbg>&nbsp;x&nbsp;%4.1f&nbsp;=&nbsp;</td>\n",
-                   score / 10.0);
-      std::fprintf(out, "      <td align=center class=bg>&nbsp;%.1f&nbsp;</td>\n",
-                   static_cast<double>(points));
-    }
-    if (classes) {
-      for (const Counts* counts : d.classes) {
-        std::fprintf(out, "      <td align=center class=bg>&nbsp;%d&nbsp;</td>\n",
-                     CountAt(*counts, i));
-      }
-    }
-    if (second) {
-      std::fprintf(out, "      <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", b);
-      std::fprintf(out, "      <td><table width=%d><tr>\n", BarWidth(b, gInfo.width, topB));
-      std::fprintf(out,
-                   "        <td class=%s><span class=text>%4.1f%%</span></td></tr></table></td>\n",
-                   colour, static_cast<double>(ColumnShare(b, sumB)));
-    }
-    std::fputs("   </tr>\n", out);
+// Row `row` (counted over the rows shown) for item i; adds an event row's
+// points to `pointsTotal`.
+void WeaponsFDRow(std::FILE* out, const StatsInfo& gInfo, const WeaponsFDDef& def, const WeaponsFDData& d,
+                  const WeaponsFDScale& s, std::int32_t row, std::int32_t i, float& pointsTotal) {
+  const std::int32_t a = ValueAt(d.a, i);
+  const std::int32_t b = ValueAt(d.b, i);
+  const bool second = d.secondShown;
+  const char* colour = SpectrumClass(row);
+  ShareBarCell(out, BarWidth(a, gInfo.width, s.topA), colour, ColumnShare(a, s.sumA));
+  std::fprintf(out, "      <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", a);
+  const char* align = second ? "center" : "left";
+  if (def.items == FDItems::kStreaks) {
+    std::fprintf(out, "      <td align=%s nowrap class=text>&nbsp;<b>%d%s</b>&nbsp;%s&nbsp;</td>\n", align,
+                 i + 1, i == kRowLengths - 1 ? "+" : "", "in a Row");
+  } else {
+    std::fprintf(out, "      <td align=%s nowrap class=text>&nbsp;%s&nbsp;</td>\n", align,
+                 ItemName(def.items, gInfo.gameMode, i));
   }
-
-  // Totals.
-  TotalRowStart(out);
-  SumCell(out, sumA);
-  std::fputs("       <td class=text>&nbsp;</td>\n", out);
+  if (def.scored) {
+    const std::int32_t score = i < kMaxEvents ? gInfo.eventScore[static_cast<std::size_t>(i)] : 0;
+    const float points = static_cast<float>(a) * static_cast<float>(score) / 10.0f;
+    pointsTotal += points;
+    std::fprintf(out, "      <td align=center class=sbg>&nbsp;x&nbsp;%4.1f&nbsp;=&nbsp;</td>\n", score / 10.0);
+    std::fprintf(out, "      <td align=center class=bg>&nbsp;%.1f&nbsp;</td>\n", static_cast<double>(points));
+  }
+  if (def.classes) {
+    for (const Counts* counts : d.classes) {
+      std::fprintf(out, "      <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", CountAt(*counts, i));
+    }
+  }
   if (second) {
-    SumCell(out, sumB);
+    std::fprintf(out, "      <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", b);
+    std::fprintf(out, "      <td><table width=%d><tr>\n", BarWidth(b, gInfo.width, s.topB));
+    std::fprintf(out, "        <td class=%s><span class=text>%4.1f%%</span></td></tr></table></td>\n", colour,
+                 static_cast<double>(ColumnShare(b, s.sumB)));
+  }
+  std::fputs("   </tr>\n", out);
+}
+
+void WeaponsFDTotals(std::FILE* out, const WeaponsFDDef& def, const WeaponsFDData& d, const WeaponsFDScale& s,
+                     float pointsTotal) {
+  TotalRowStart(out);
+  SumCell(out, s.sumA);
+  std::fputs("       <td class=text>&nbsp;</td>\n", out);
+  if (d.secondShown) {
+    SumCell(out, s.sumB);
     std::fputs("       <td class=text>&nbsp;</td>\n", out);
   }
-  if (scored) {
+  if (def.scored) {
     std::fputs("       <td class=text>&nbsp;</td>", out);
     SumCell(out, static_cast<double>(pointsTotal));
   }
-  if (classes) {
+  if (def.classes) {
     for (const Counts* counts : d.classes) SumCell(out, std::int64_t{SUM(*counts, d.n)});
   }
   std::fputs("   </tr>\n", out);
   CloseFrameIndented(out);
+}
+
+// Without event or class data a player page gets the notice (its section
+// is then left out); the server's Events and Roles pages say it in a line.
+// Returns false when the variant's data is missing.
+bool WeaponsFDAvailable(std::FILE* out, const StatsInfo& gInfo, const WeaponsFDDef& def) {
+  const bool noEvents = def.items == FDItems::kEvents && !gInfo.hasEventData();
+  const bool noRoles = def.items == FDItems::kRoles && !gInfo.hasRoleData();
+  if (!noEvents && !noRoles) return true;
+  if (def.player) {
+    NotAvailable(out, gInfo);
+  } else {
+    NothingToShow(out, Format("no %s are counted for %s.", noEvents ? "events" : "player classes", GameName(gInfo)));
+  }
+  return false;
+}
+
+}  // namespace
+
+void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
+                          WeaponsFDVariant variant) {
+  if (variant < 0 || variant > kFdPlayerStreaks) return;
+  const WeaponsFDDef& def = kWeaponsFD[variant];
+  if (!WeaponsFDAvailable(out, gInfo, def)) return;
+  const PlInfo* player = def.player ? CurrentPlayer(page, players) : nullptr;
+  if (def.player && player == nullptr) return;
+  const WeaponsFDData d = DataOf(gInfo, player, def);
+
+  bool anyRow = false;
+  for (std::int32_t i = 0; i < d.n && !anyRow; ++i) anyRow = ValueAt(d.a, i) > 0 || ValueAt(d.b, i) > 0;
+  if (!anyRow) {
+    if (def.noRows != nullptr) NothingToShow(out, def.noRows);
+    return;
+  }
+  const WeaponsFDScale scale = ScaleOf(def, d);
+  WeaponsFDHead(out, gInfo, def, d.secondShown, scale);
+  // One row per item with anything to show.
+  std::int32_t row = -1;
+  float pointsTotal = 0.0f;
+  for (std::int32_t i = 0; i < d.n; ++i) {
+    if (ValueAt(d.a, i) <= 0 && ValueAt(d.b, i) <= 0) continue;
+    WeaponsFDRow(out, gInfo, def, d, scale, ++row, i, pointsTotal);
+  }
+  WeaponsFDTotals(out, def, d, scale, pointsTotal);
 }
 
 void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,

@@ -199,154 +199,171 @@ void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageConte
   std::fputs("</table>\n", out);
 }
 
-void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                           MapListVariant variant) {
-  if (variant != 0 && variant != 1) return;
-  const PlInfo* player = nullptr;
-  if (variant == 1) {
-    player = TimedPlayer(gInfo, page, players);
-    if (player == nullptr) return;
-  }
-  const bool names = gInfo.carries(vor::kColMapRun);
-  const bool times = gInfo.carries(vor::kColDate);
-  const bool events = !(gInfo.gameMode > vor::kModeUnreal && !gInfo.carries(vor::kColEventOne) && !gInfo.carries(vor::kColEventTwo));
-  std::vector<const char*> columns;
-  if (variant == 0) {
-    columns = {"Frags", "Suis"};
-    if (events) columns.push_back("Events");
-  } else {
-    columns = {"Frags", "Deaths", "Suis", "Placed", "F-Row", "D-Row"};
-  }
-  const std::vector<std::int32_t> runs = MapWindow(gInfo, player);
+namespace {
 
+// What a map list shows: whose map runs, which columns, and the sums of its
+// closing row.
+struct MapList {
+  MapListVariant variant;
+  const PlInfo* player;  // variant 1
+  bool names, times, events;
+  std::vector<const char*> columns;  // the count columns after Happenings/Netto
+  std::int64_t sumE = 0, sumF = 0;
+  std::vector<std::int64_t> sums;
+};
+
+void MapListHead(std::FILE* out, const StatsInfo& gInfo, const MapList& l) {
   OpenFrame(out, gInfo, Frame::kCenter);
   std::fputs("  <tr><td nowrap class=title>", out);
-  if (variant == 1) {
+  if (l.variant == kMapListPlayer) {
     std::fputs("Frags per Hour & Times", out);
   } else {
-    if (!names && !times) std::fputs("Map List", out);
-    if (names) std::fputs("Map Names", out);
-    if (names && times) std::fputs(" & ", out);
-    if (times) std::fputs("Times", out);
+    if (!l.names && !l.times) std::fputs("Map List", out);
+    if (l.names) std::fputs("Map Names", out);
+    if (l.names && l.times) std::fputs(" & ", out);
+    if (l.times) std::fputs("Times", out);
   }
   std::fputs("</td></tr>\n", out);
   OpenDataRow(out);
   std::fputs("      <table cellpadding=1 border=0 align=center>\n", out);
 
   std::fputs("      <tr><td align=center class=sbg>&nbsp;N\260&nbsp;</td>\n", out);
-  if (names) std::fputs("          <td nowrap class=sbg>&nbsp;Map Name&nbsp;</td>\n", out);
-  if (times) {
+  if (l.names) std::fputs("          <td nowrap class=sbg>&nbsp;Map Name&nbsp;</td>\n", out);
+  if (l.times) {
     std::fputs("          <td class=sbg>&nbsp;Begin&nbsp;</td>\n", out);
     std::fputs("          <td nowrap class=sbg>&nbsp;Up Time&nbsp;</td>\n", out);
-    std::fprintf(out,
-                 "          <td align=center class=bg>&nbsp;<span class=red>%s</span>&nbsp;</td>\n",
-                 variant == 1 ? "FPH" : "HPH");
+    std::fprintf(out, "          <td align=center class=bg>&nbsp;<span class=red>%s</span>&nbsp;</td>\n",
+                 l.variant == kMapListPlayer ? "FPH" : "HPH");
   }
   std::fprintf(out, "          <td class=sbg>&nbsp;%s&nbsp;</td>\n",
-               variant == 1 ? "Netto" : "Happenings");
-  for (std::size_t k = 0; k < columns.size(); ++k) {
+               l.variant == kMapListPlayer ? "Netto" : "Happenings");
+  for (std::size_t k = 0; k < l.columns.size(); ++k) {
     std::fprintf(out,
                  k < 3 ? "          <td class=sbg>&nbsp;%s&nbsp;</td>\n"
                        : "          <td align=center class=sbg>&nbsp;%s&nbsp;</td>\n",
-                 columns[k]);
+                 l.columns[k]);
   }
   std::fputs("          </tr>\n", out);
+}
 
-  std::int64_t sumE = 0, sumF = 0;
-  std::vector<std::int64_t> sums(columns.size(), 0);
-  std::string text;
-  bool firstRow = true;
-  for (std::int32_t m : runs) {
-    const std::int32_t b = FirstLine(gInfo, m);
-    const std::int32_t e = LastLine(gInfo, m);
-    const std::int64_t E = variant == 0 ? std::int64_t{e} - b + 1
-                                        : std::int64_t{CountAt(player->mapFrags, m)} -
-                                              CountAt(player->mapDeaths, m) -
-                                              CountAt(player->mapSuicides, m);
-    std::int64_t F = 0;
-    std::string duration;
-    if (times) {
-      const std::int32_t d = timediff(gInfo, b, e, 0, duration);
-      if (d != 0 && d >= gInfo.minMapTime) {
-        F = static_cast<std::int64_t>(std::trunc(static_cast<double>(E) / (d / 3600.0)));
-      }
-    }
-    sumE += E;
-    sumF += F;
-
-    std::fputs("          <tr>\n", out);
-    std::fprintf(out, "          <td align=right class=sbg>%d&nbsp;</td>\n", m + 1);
-    if (names) {
-      std::fputs("          <td nowrap class=small>&nbsp;", out);
-      WriteHtmlEscaped(out, MapNameOfLine(gInfo, b));
-      std::fputs("&nbsp;</td>\n", out);
-    }
-    if (times) {
-      chardate(gInfo, b, firstRow ? 3 : 2, text);
-      std::fprintf(out, "          <td nowrap align=center class=small>&nbsp;%s&nbsp;</td>\n",
-                   text.c_str());
-      std::fprintf(out, "          <td nowrap align=right class=small>&nbsp;%s&nbsp;</td>\n",
-                   duration.c_str());
-      std::fprintf(out, "          <td align=right class=sbg>&nbsp;%lld&nbsp;</td>\n",
-                   static_cast<long long>(F));
-    }
-    firstRow = false;
-    std::fprintf(out, "          <td align=center class=small>%lld</td>\n",
-                 static_cast<long long>(E));
-
-    std::vector<std::int64_t> counts;
-    if (variant == 0) {
-      std::array<std::int32_t, 3> fse{};
-      PerRangeCountFSE(gInfo, b, e, fse, 0);
-      counts = {fse[0], fse[1]};
-      if (events) counts.push_back(fse[2]);
-    } else {
-      const MapRowHist rows = plMapRows(gInfo, players, page.curPlayer, m);
-      counts = {CountAt(player->mapFrags, m),    CountAt(player->mapDeaths, m),
-                CountAt(player->mapSuicides, m), getplMapsWon(gInfo, players, page.curPlayer, m),
-                plLongestStreak(rows, 0),        plLongestStreak(rows, 1)};
-    }
-    for (std::size_t k = 0; k < counts.size(); ++k) {
-      sums[k] += counts[k];
-      if (variant == 1 && k == 3) {
-        std::fprintf(out,
-                     "          <td align=center class=sbg>&nbsp;<b>%lld</b> of %d&nbsp;</td>\n",
-                     static_cast<long long>(counts[k]), CountAt(gInfo.plpermap, m));
-      } else {
-        std::fprintf(out, "          <td align=center class=small>%lld</td>\n",
-                     static_cast<long long>(counts[k]));
-      }
-    }
-    std::fputs("      </tr>\n", out);
+// The count columns of map run m (lines b to e).
+std::vector<std::int64_t> MapListCounts(const StatsInfo& gInfo, const PageContext& page, Players players,
+                                        const MapList& l, std::int32_t m, std::int32_t b, std::int32_t e) {
+  if (l.variant == kMapListServer) {
+    std::array<std::int32_t, 3> fse{};
+    PerRangeCountFSE(gInfo, b, e, fse, 0);
+    std::vector<std::int64_t> counts = {fse[0], fse[1]};
+    if (l.events) counts.push_back(fse[2]);
+    return counts;
   }
+  const PlInfo& p = *l.player;
+  const MapRowHist rows = plMapRows(gInfo, players, page.curPlayer, m);
+  return {CountAt(p.mapFrags, m),    CountAt(p.mapDeaths, m),
+          CountAt(p.mapSuicides, m), getplMapsWon(gInfo, players, page.curPlayer, m),
+          plLongestStreak(rows, 0),  plLongestStreak(rows, 1)};
+}
 
-  // Closing row: the averages per map run over the rows written. The rates
-  // stay whole numbers; the counts get one decimal, as a sum would not be
-  // an average.
-  const std::int64_t r = std::max<std::int64_t>(std::ssize(runs), 1);
+// The row of map run m; adds its figures to the list's sums.
+void MapListRow(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players, MapList& l,
+                std::int32_t m, bool firstRow) {
+  const std::int32_t b = FirstLine(gInfo, m);
+  const std::int32_t e = LastLine(gInfo, m);
+  const std::int64_t E = l.variant == kMapListServer
+                             ? std::int64_t{e} - b + 1
+                             : std::int64_t{CountAt(l.player->mapFrags, m)} - CountAt(l.player->mapDeaths, m) -
+                                   CountAt(l.player->mapSuicides, m);
+  std::int64_t F = 0;
+  std::string duration;
+  if (l.times) {
+    const std::int32_t d = timediff(gInfo, b, e, 0, duration);
+    if (d != 0 && d >= gInfo.minMapTime) F = static_cast<std::int64_t>(std::trunc(static_cast<double>(E) / (d / 3600.0)));
+  }
+  l.sumE += E;
+  l.sumF += F;
+
+  std::fputs("          <tr>\n", out);
+  std::fprintf(out, "          <td align=right class=sbg>%d&nbsp;</td>\n", m + 1);
+  if (l.names) {
+    std::fputs("          <td nowrap class=small>&nbsp;", out);
+    WriteHtmlEscaped(out, MapNameOfLine(gInfo, b));
+    std::fputs("&nbsp;</td>\n", out);
+  }
+  if (l.times) {
+    std::string text;
+    chardate(gInfo, b, firstRow ? 3 : 2, text);
+    std::fprintf(out, "          <td nowrap align=center class=small>&nbsp;%s&nbsp;</td>\n", text.c_str());
+    std::fprintf(out, "          <td nowrap align=right class=small>&nbsp;%s&nbsp;</td>\n", duration.c_str());
+    std::fprintf(out, "          <td align=right class=sbg>&nbsp;%lld&nbsp;</td>\n", static_cast<long long>(F));
+  }
+  std::fprintf(out, "          <td align=center class=small>%lld</td>\n", static_cast<long long>(E));
+  const std::vector<std::int64_t> counts = MapListCounts(gInfo, page, players, l, m, b, e);
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    l.sums[k] += counts[k];
+    if (l.variant == kMapListPlayer && k == 3) {
+      std::fprintf(out, "          <td align=center class=sbg>&nbsp;<b>%lld</b> of %d&nbsp;</td>\n",
+                   static_cast<long long>(counts[k]), CountAt(gInfo.plpermap, m));
+    } else {
+      std::fprintf(out, "          <td align=center class=small>%lld</td>\n", static_cast<long long>(counts[k]));
+    }
+  }
+  std::fputs("      </tr>\n", out);
+}
+
+// Closing row: the averages per map run over the `rows` rows written. The
+// rates stay whole numbers; the counts get one decimal, as a sum would not
+// be an average.
+void MapListAverages(std::FILE* out, const MapList& l, std::int64_t rows) {
+  const std::int64_t r = std::max<std::int64_t>(rows, 1);
   const auto average = [r](std::int64_t sum) { return static_cast<double>(sum) / static_cast<double>(r); };
-  std::fprintf(out, "      <tr><td align=center %sclass=small>%s</td>\n", times ? "" : "nowrap ",
-               times ? "&nbsp;" : kAverageLabel);
-  if (names) std::fputs("          <td nowrap class=small>&nbsp;</td>\n", out);
-  if (times) {
+  std::fprintf(out, "      <tr><td align=center %sclass=small>%s</td>\n", l.times ? "" : "nowrap ",
+               l.times ? "&nbsp;" : kAverageLabel);
+  if (l.names) std::fputs("          <td nowrap class=small>&nbsp;</td>\n", out);
+  if (l.times) {
     std::fputs("          <td class=small>&nbsp;</td>\n", out);
     std::fprintf(out, "          <td align=right nowrap class=small>%s</td>\n", kAverageLabel);
-    std::fprintf(out,
-                 "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
-                 static_cast<long long>(sumF / r));
+    std::fprintf(out, "          <td align=center class=sbg><span class=blue><b>%lld</b></span></td>\n",
+                 static_cast<long long>(l.sumF / r));
   }
-  std::fprintf(out,
-               "          <td align=center class=sbg><span class=red><b>%4.1f</b></span></td>\n",
-               average(sumE));
-  for (const std::int64_t sum : sums) {
-    std::fprintf(out,
-                 "          <td align=center class=sbg><span class=blue><b>%4.1f</b></span></td>\n",
+  std::fprintf(out, "          <td align=center class=sbg><span class=red><b>%4.1f</b></span></td>\n",
+               average(l.sumE));
+  for (const std::int64_t sum : l.sums) {
+    std::fprintf(out, "          <td align=center class=sbg><span class=blue><b>%4.1f</b></span></td>\n",
                  average(sum));
   }
   std::fputs("      </tr></table>\n", out);
   std::fputs("      </td>\n", out);
   std::fputs("  </tr>\n", out);
   std::fputs("</table>\n\n", out);
+}
+
+}  // namespace
+
+void TableGlobalMNPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
+                           MapListVariant variant) {
+  if (variant != kMapListServer && variant != kMapListPlayer) return;
+  MapList l{variant, nullptr, gInfo.carries(vor::kColMapRun), gInfo.carries(vor::kColDate), false, {}, 0, 0, {}};
+  if (variant == kMapListPlayer) {
+    l.player = TimedPlayer(gInfo, page, players);
+    if (l.player == nullptr) return;
+  }
+  l.events = !(gInfo.gameMode > vor::kModeUnreal && !gInfo.carries(vor::kColEventOne) &&
+               !gInfo.carries(vor::kColEventTwo));
+  if (variant == kMapListServer) {
+    l.columns = {"Frags", "Suis"};
+    if (l.events) l.columns.push_back("Events");
+  } else {
+    l.columns = {"Frags", "Deaths", "Suis", "Placed", "F-Row", "D-Row"};
+  }
+  l.sums.assign(l.columns.size(), 0);
+  const std::vector<std::int32_t> runs = MapWindow(gInfo, l.player);
+
+  MapListHead(out, gInfo, l);
+  bool firstRow = true;
+  for (std::int32_t m : runs) {
+    MapListRow(out, gInfo, page, players, l, m, firstRow);
+    firstRow = false;
+  }
+  MapListAverages(out, l, std::ssize(runs));
 }
 
 }  // namespace vortally

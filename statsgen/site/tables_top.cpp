@@ -1,6 +1,8 @@
 // The top lists: players (and maps) ranked by one figure each, the best
 // players per weapon and the most frequent deaths per suicide type.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -77,73 +79,65 @@ constexpr const char* kContainerOpen = "<TABLE align=center cellspacing=5><TR><T
 constexpr const char* kContainerNext = "</TD><TD>\n";
 constexpr const char* kContainerClose = "</TD></TR></TABLE>\n";
 
-}  // namespace
+// One kind of top list (a TopListVariant): how many lists it has, how many
+// stand side by side in one container, their titles and figure headings,
+// and the setting that says how many places each list shows.
+struct TopListDef {
+  std::int32_t columns;
+  std::int32_t group;
+  const char* titles[4];
+  const char* headings[4];
+  std::int32_t Settings::*places;
+};
+// Indexed by TopListVariant.
+constexpr TopListDef kTopLists[] = {
+    {4, 2, {"Frags", "Deaths", "Suicides", "Incidents"}, {"Frags", "Deaths", "Suicides", "Incidents"},
+     &Settings::topIncidentCount},
+    {2, 2, {"Map runs", " Time "}, {"Map runs", " Time "}, &Settings::topConnectCount},
+    {3, 3, {"Frags", "Suicides", "Incidents"}, {"Frags", "Suicides", "Incidents"}, &Settings::topMapCount},
+    {4, 2, {"Frags per Hour", "Deaths per Hour", "Suicides per Hour", "Incidents per Hour"},
+     {"FPH", "DPH", "SPH", "IPH"}, &Settings::topPerHourCount},
+};
+static_assert(std::size(kTopLists) == kTopPerHour + 1, "one row per top list variant");
 
-void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
-                                 TopListVariant variant) {
-  if (variant < 0 || variant > 3) return;
-  const bool timed = gInfo.carries(vor::kColDate);
-  if (variant == 3 && !timed) {
-    NotAvailable(out, gInfo);
-    return;
-  }
-  struct Shape {
-    std::int32_t columns;  // lists
-    std::int32_t group;    // lists side by side in one container
-    const char* titles[4];
-    const char* headings[4];
-  };
-  static const Shape kShapes[4] = {
-      {4,
-       2,
-       {"Frags", "Deaths", "Suicides", "Incidents"},
-       {"Frags", "Deaths", "Suicides", "Incidents"}},
-      {2, 2, {"Map runs", " Time "}, {"Map runs", " Time "}},
-      {3, 3, {"Frags", "Suicides", "Incidents"}, {"Frags", "Suicides", "Incidents"}},
-      {4,
-       2,
-       {"Frags per Hour", "Deaths per Hour", "Suicides per Hour", "Incidents per Hour"},
-       {"FPH", "DPH", "SPH", "IPH"}},
-  };
-  const Shape& shape = kShapes[variant];
-  const std::int32_t columns = variant == 1 && !timed ? 1 : shape.columns;
-  const std::int32_t setting[4] = {gInfo.topIncidentCount, gInfo.topConnectCount, gInfo.topMapCount,
-                                   gInfo.topPerHourCount};
-
-  // One row per player (per map run for the map lists): [0] the index, then
-  // one figure per list.
-  const std::size_t count =
-      variant == 2 ? static_cast<std::size_t>(gInfo.uniqueMaps > 0 ? gInfo.uniqueMaps : 0)
-                   : PlayerCount(gInfo, players);
-  WorkRows rows(count, 5);
-  if (variant == 2) {
-    // Player by player, over the map runs each player has counts in.
-    for (const PlInfo* p : players.first(RecordCount(gInfo, players))) {
-      for (const MapRunCounts::Entry& e : p->mapFrags.entries()) {
-        if (static_cast<std::size_t>(e.run) < count) rows[e.run][1] += e.count;
-      }
-      for (const MapRunCounts::Entry& e : p->mapSuicides.entries()) {
-        if (static_cast<std::size_t>(e.run) < count) rows[e.run][2] += e.count;
-      }
+// The frags and suicides of every map run, player by player over the map
+// runs each player has counts in: [1] frags, [2] suicides, [3] both.
+void FillMapRows(const StatsInfo& gInfo, Players players, WorkRows& rows) {
+  const std::size_t count = rows.size();
+  for (const PlInfo* p : players.first(RecordCount(gInfo, players))) {
+    for (const MapRunCounts::Entry& e : p->mapFrags.entries()) {
+      if (static_cast<std::size_t>(e.run) < count) rows[e.run][1] += e.count;
     }
+    for (const MapRunCounts::Entry& e : p->mapSuicides.entries()) {
+      if (static_cast<std::size_t>(e.run) < count) rows[e.run][2] += e.count;
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) rows[k][3] = rows[k][1] + rows[k][2];
+}
+
+// One row per player (per map run for the map lists): [0] the index, then
+// one figure per list.
+WorkRows TopRows(const StatsInfo& gInfo, Players players, TopListVariant variant, bool timed) {
+  const std::size_t count = variant == kTopMaps ? static_cast<std::size_t>(gInfo.uniqueMaps > 0 ? gInfo.uniqueMaps : 0)
+                                                : PlayerCount(gInfo, players);
+  WorkRows rows(count, 5);
+  for (std::size_t k = 0; k < count; ++k) rows[k][0] = static_cast<std::int32_t>(k);
+  if (variant == kTopMaps) {
+    FillMapRows(gInfo, players, rows);
+    return rows;
   }
   for (std::size_t k = 0; k < count; ++k) {
     std::int32_t* row = rows[k];
     const auto index = static_cast<std::int32_t>(k);
-    row[0] = index;
-    if (variant == 2) {
-      row[3] = row[1] + row[2];
-      continue;
-    }
     const PlInfo& p = *players[k];
-    if (variant == 1) {
+    if (variant == kTopConnects) {
       row[1] = p.connects;
       if (timed) row[2] = static_cast<std::int32_t>(PlayingTime(gInfo, players, index));
       continue;
     }
     const std::int32_t figures[4] = {p.fragTotal, p.deathTotal, p.suicideTotal,
                                      p.fragTotal + p.deathTotal + p.suicideTotal};
-    if (variant == 0) {
+    if (variant == kTopIncidents) {
       for (int c = 0; c < 4; ++c) row[c + 1] = figures[c];
       continue;
     }
@@ -152,58 +146,67 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
     const std::int64_t seconds = PlayingTime(gInfo, players, index);
     if (seconds > 0 && seconds >= gInfo.minMapTime) {
       const double hours = static_cast<double>(seconds) / 3600.0;
-      for (int c = 0; c < 4; ++c) {
-        row[c + 1] = static_cast<std::int32_t>(std::trunc(figures[c] * 100.0 / hours));
-      }
+      for (int c = 0; c < 4; ++c) row[c + 1] = static_cast<std::int32_t>(std::trunc(figures[c] * 100.0 / hours));
     }
   }
+  return rows;
+}
 
-  std::int32_t shown = setting[variant];
-  if (shown < 0) shown = 0;
-  if (static_cast<std::size_t>(shown) > count) shown = static_cast<std::int32_t>(count);
+// List c (from 1) of the first `shown` rows, in its frame.
+void TopList(std::FILE* out, const StatsInfo& gInfo, Players players, TopListVariant variant, WorkRows& rows,
+             std::int32_t c, std::int32_t shown) {
+  const TopListDef& def = kTopLists[variant];
+  OpenFrame(out, gInfo, Frame::kCenter);
+  TitleRow(out, def.titles[c - 1]);
+  OpenDataRow(out);
+  std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td align=center class=bg>N\260</td>\n", out);
+  std::fprintf(out, "    <td align=center class=bg>%s</td>\n", variant == kTopMaps ? "Map" : "Player");
+  std::fprintf(out, "    <td align=center class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>\n",
+               def.headings[c - 1]);
+  for (std::int32_t p = 0; p < shown; ++p) {
+    const std::int32_t* row = rows[static_cast<std::size_t>(p)];
+    const std::int32_t value = row[c];
+    std::fputs("    <tr>\n", out);
+    std::fprintf(out, "    <td align=right class=%s><span class=text>%d</span></td>",
+                 IntensityClass(PlaceGrade(p, shown)), p + 1);
+    if (variant == kTopMaps) {
+      std::fprintf(out, "<td class=bg>&nbsp;%s&nbsp;</td>\n", MapName(gInfo, row[0]).c_str());
+    } else {
+      std::fprintf(out, "<td class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell, PlayerName(players, row[0]).c_str());
+    }
+    const std::string figure = variant == kTopConnects && c == 2 ? chartime(value)
+                               : variant == kTopPerHour              ? Format("%5.2f", value / 100.0)
+                                                                     : std::to_string(value);
+    std::fprintf(out, "    <td align=right class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>",
+                 figure.c_str());
+  }
+  CloseFrame(out, "\n\n");
+}
+
+}  // namespace
+
+void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
+                                 TopListVariant variant) {
+  if (variant < 0 || variant > kTopPerHour) return;
+  const bool timed = gInfo.carries(vor::kColDate);
+  if (variant == kTopPerHour && !timed) {
+    NotAvailable(out, gInfo);
+    return;
+  }
+  const TopListDef& def = kTopLists[variant];
+  const std::int32_t columns = variant == kTopConnects && !timed ? 1 : def.columns;
+  WorkRows rows = TopRows(gInfo, players, variant, timed);
+  const auto count = static_cast<std::int32_t>(rows.size());
+  const std::int32_t shown = std::clamp(gInfo.*def.places, 0, count);
 
   for (std::int32_t c = 1; c <= columns; ++c) {
-    SortDataArray(c, rows.rows(), static_cast<std::int32_t>(count));
-    const std::int32_t place = (c - 1) % shape.group;
+    SortDataArray(c, rows.rows(), count);
+    const std::int32_t place = (c - 1) % def.group;
     std::fputs(place == 0 ? kContainerOpen : kContainerNext, out);
-    OpenFrame(out, gInfo, Frame::kCenter);
-    TitleRow(out, shape.titles[c - 1]);
-    OpenDataRow(out);
-    std::fputs("  <table cellpadding=1 cellspacing=1 border=0>\n", out);
-    std::fputs("    <tr>\n", out);
-    std::fputs("    <td align=center class=bg>N\260</td>\n", out);
-    std::fprintf(out, "    <td align=center class=bg>%s</td>\n", variant == 2 ? "Map" : "Player");
-    std::fprintf(out,
-                 "    <td align=center class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>\n",
-                 shape.headings[c - 1]);
-
-    for (std::int32_t p = 0; p < shown; ++p) {
-      const std::int32_t* row = rows[static_cast<std::size_t>(p)];
-      const std::int32_t value = row[c];
-      std::fputs("    <tr>\n", out);
-      std::fprintf(out, "    <td align=right class=%s><span class=text>%d</span></td>",
-                   IntensityClass(PlaceGrade(p, shown)), p + 1);
-      if (variant == 2) {
-        std::fprintf(out, "<td class=bg>&nbsp;%s&nbsp;</td>\n", MapName(gInfo, row[0]).c_str());
-      } else {
-        std::fprintf(out, "<td class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell, PlayerName(players, row[0]).c_str());
-      }
-      if (variant == 1 && c == 2) {
-        std::fprintf(
-            out, "    <td align=right class=bg><span class=blue>&nbsp;%s&nbsp;</span></td></tr>",
-            chartime(value).c_str());
-      } else if (variant == 3) {
-        std::fprintf(
-            out, "    <td align=right class=bg><span class=blue>&nbsp;%5.2f&nbsp;</span></td></tr>",
-            value / 100.0);
-      } else {
-        std::fprintf(
-            out, "    <td align=right class=bg><span class=blue>&nbsp;%d&nbsp;</span></td></tr>",
-            value);
-      }
-    }
-    CloseFrame(out, "\n\n");
-    if (place == shape.group - 1 || c == columns) std::fputs(kContainerClose, out);
+    TopList(out, gInfo, players, variant, rows, c, shown);
+    if (place == def.group - 1 || c == columns) std::fputs(kContainerClose, out);
   }
 }
 

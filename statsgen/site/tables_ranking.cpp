@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,47 +46,130 @@ struct AscendingName {
   bool operator>(const AscendingName& other) const { return name < other.name; }
 };
 
+// One variant of the ranking matrix: its title word, whether its cells are
+// head-to-head balances, and whether they are graded in intensity colours.
+struct MatrixDef {
+  const char* titleWord;
+  bool difference;
+  bool intensity;
+};
+// Indexed by RankingMatrixVariant.
+constexpr MatrixDef kMatrices[] = {
+    {"Ranking", false, false},
+    {"Difference", true, false},
+    {"Intensity Ranking", false, true},
+    {"Intensity Difference", true, true},
+};
+static_assert(std::size(kMatrices) == kMatrixIntensityDifference + 1, "one row per matrix variant");
+
+// Scales of the intensity grades (all 0 and 1.0 in the plain variants).
+struct MatrixScale {
+  double b = 0.0, d = 0.0;
+  double D1 = 1.0, D2 = 1.0;
+};
+
+MatrixScale ScaleOf(const CountMatrix& M, std::int32_t n, RankingMatrixVariant variant) {
+  MatrixScale sc;
+  if (variant == kMatrixIntensityFrags) {
+    const std::int32_t a = MAX2D(M, n, n, 0, 0);
+    const std::int32_t low = MAX2D(M, n, n, a, 1);
+    sc.b = low;
+    sc.D1 = (static_cast<double>(a) - low + 1) / 10.0;
+    const std::int32_t diagLow = MAX2D(M, n, n, 0, 3);
+    const std::int32_t e = MAX2D(M, n, n, diagLow, 2);
+    sc.d = diagLow;
+    sc.D2 = (static_cast<double>(e) - diagLow + 1) / 10.0;
+  } else if (variant == kMatrixIntensityDifference) {
+    const std::int32_t a = MAX2D(M, n, n, 0, 4);
+    const std::int32_t low = MAX2D(M, n, n, a, 5);
+    sc.b = low;
+    sc.D1 = (static_cast<double>(a) - low + 1) / 10.0;
+  }
+  return sc;
+}
+
+// The cell of row s, column c; returns what it adds to the row sum (the
+// diagonal adds nothing). `placeClass` is the colour of row s.
+std::int64_t MatrixCell(std::FILE* out, const CountMatrix& M, RankingMatrixVariant variant, const MatrixScale& sc,
+                        std::int32_t s, std::int32_t c, const char* placeClass) {
+  const MatrixDef& def = kMatrices[variant];
+  if (c != s && !def.difference) {
+    const std::int32_t v = M[s][c];
+    if (v == 0) {
+      std::fputs("<td class=sbg>&nbsp;</td>", out);
+    } else {
+      const char* cls = def.intensity ? GradeClass((v - sc.b) / sc.D1) : "sbg";
+      std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", cls, v);
+    }
+    return v;
+  }
+  if (c != s) {
+    const std::int64_t x = std::int64_t{M[s][c]} - M[c][s];
+    if (M[s][c] == 0 && M[c][s] == 0) {
+      std::fputs("<td align=right class=sbg>&nbsp;</td>", out);
+    } else {
+      const char* cls = def.intensity ? GradeClass((std::fabs(sc.b) + x) / sc.D1) : "sbg";
+      std::fprintf(out, "<td align=right class=%s><span class=small>%lld</span></td>", cls,
+                   static_cast<long long>(x));
+    }
+    return x;
+  }
+  if (!def.intensity) {
+    if (variant == kMatrixFrags && M[s][s] != 0) {
+      std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", placeClass, M[s][s]);
+    } else {
+      std::fprintf(out, "<td align=right class=%s><span class=small>&nbsp;</span></td>", placeClass);
+    }
+  } else if (variant == kMatrixIntensityFrags && M[s][s] != 0) {
+    std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>",
+                 GradeClass((std::fabs(sc.d) + M[s][s]) / sc.D2), M[s][s]);
+  } else {
+    std::fputs("<td align=right class=text>&nbsp;</td>", out);
+  }
+  return 0;
+}
+
+// Bottom row: what the others did to each player (deaths, or its balance).
+void MatrixBottom(std::FILE* out, const CountMatrix& M, std::int32_t n, bool difference,
+                  const std::vector<const char*>& classes) {
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td align=right colspan=2 class=sbg><span class=blue>Deaths&nbsp;</span></td>\n", out);
+  std::int64_t total = 0;
+  for (std::int32_t c = 0; c < n; ++c) {
+    std::int64_t columnSum = 0;
+    for (std::int32_t s = 0; s < n; ++s) {
+      columnSum += difference ? std::int64_t{M[s][c]} - M[c][s] : std::llabs(M[s][c]);
+    }
+    total += columnSum;
+    std::fprintf(out, "    <td align=right class=%s><span class=small>%lld</span></td>\n", classes[c],
+                 static_cast<long long>(columnSum));
+  }
+  std::fputs("\n", out);
+  std::fprintf(out, "    <td align=center class=sbg><span class=blue><b>%lld</b></span></td></tr>\n",
+               static_cast<long long>(total));
+}
+
 }  // namespace
 
 void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
                         RankingMatrixVariant variant) {
-  if (variant < 0 || variant > 3) return;
-  static const char* const kTitleWords[4] = {"Ranking", "Difference", "Intensity Ranking",
-                                             "Intensity Difference"};
+  if (variant < 0 || variant > kMatrixIntensityDifference) return;
+  const MatrixDef& def = kMatrices[variant];
   const std::int32_t n = ShownCount(gInfo, players, gInfo.rankShown);
   const CountMatrix& M = gInfo.rankMatrix;
-  const bool difference = variant == 1 || variant == 3;
-  const bool intensity = variant >= 2;
-
-  // Scales of the intensity grades.
-  double b = 0.0, d = 0.0;
-  double D1 = 1.0, D2 = 1.0;
-  if (variant == 2) {
-    const std::int32_t a = MAX2D(M, n, n, 0, 0);
-    const std::int32_t low = MAX2D(M, n, n, a, 1);
-    b = low;
-    D1 = (static_cast<double>(a) - low + 1) / 10.0;
-    const std::int32_t diagLow = MAX2D(M, n, n, 0, 3);
-    const std::int32_t e = MAX2D(M, n, n, diagLow, 2);
-    d = diagLow;
-    D2 = (static_cast<double>(e) - diagLow + 1) / 10.0;
-  } else if (variant == 3) {
-    const std::int32_t a = MAX2D(M, n, n, 0, 4);
-    const std::int32_t low = MAX2D(M, n, n, a, 5);
-    b = low;
-    D1 = (static_cast<double>(a) - low + 1) / 10.0;
-  }
+  const MatrixScale sc = ScaleOf(M, n, variant);
   // The rows stand in the order of the ranking's incident count, not by
   // place: the title says so. In the plain variants the number, diagonal and
   // sum cells take the colour of the player's place (its tenth of the
   // ranking, as on the Ranking page), so no colour comes back further down.
-  auto positionClass = [&](std::int32_t k) {
-    return intensity ? "sbg" : IntensityClass(PlaceGrade(players[k]->rankPos, gInfo.rankedCount));
-  };
+  std::vector<const char*> classes;
+  for (std::int32_t k = 0; k < n; ++k) {
+    classes.push_back(def.intensity ? "sbg" : IntensityClass(PlaceGrade(players[k]->rankPos, gInfo.rankedCount)));
+  }
 
   OpenFrame(out, gInfo, Frame::kCenter);
   std::fputs("  <tr><td class=title>\n", out);
-  std::fprintf(out, "     <span class=blue>%s</span> Matrix for the\n", kTitleWords[variant]);
+  std::fprintf(out, "     <span class=blue>%s</span> Matrix for the\n", def.titleWord);
   std::fprintf(out,
                "     <span class=blue>%d</span> ranked players with the most incidents vs. ranked,"
                " most first</td></tr>\n",
@@ -95,80 +179,27 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
   std::fputs("    <tr>\n", out);
   std::fputs("    <td align=center colspan=2 class=sbg>Player</td>\n", out);
   for (std::int32_t c = 0; c < n; ++c) {
-    std::fprintf(out, "    <td align=right width=15 class=%s><span class=small>%d</span></td>\n",
-                 positionClass(c), c + 1);
+    std::fprintf(out, "    <td align=right width=15 class=%s><span class=small>%d</span></td>\n", classes[c], c + 1);
   }
   std::fputs("\n", out);
-  std::fputs("    <td align=center class=sbg><span class=blue>&nbsp;Frags&nbsp;</span></td></tr>\n",
-             out);
+  std::fputs("    <td align=center class=sbg><span class=blue>&nbsp;Frags&nbsp;</span></td></tr>\n", out);
 
   for (std::int32_t s = 0; s < n; ++s) {
     std::fputs("    <tr>\n", out);
     std::fprintf(out, "    <td align=right nowrap class=sbg %s>&nbsp;", kNameCell);
     WriteHtmlEscaped(out, players[s]->name);
     std::fputs("&nbsp;</td>", out);
-    std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>\n",
-                 positionClass(s), s + 1);
+    std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>\n", classes[s], s + 1);
     std::int64_t rowSum = 0;
     for (std::int32_t c = 0; c < n; ++c) {
       std::fputs("    ", out);
-      if (c != s && !difference) {
-        const std::int32_t v = M[s][c];
-        rowSum += v;
-        if (v != 0) {
-          const char* cls = intensity ? GradeClass((v - b) / D1) : "sbg";
-          std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", cls, v);
-        } else {
-          std::fputs("<td class=sbg>&nbsp;</td>", out);
-        }
-      } else if (c != s) {
-        const std::int64_t x = std::int64_t{M[s][c]} - M[c][s];
-        rowSum += x;
-        if (M[s][c] == 0 && M[c][s] == 0) {
-          std::fputs("<td align=right class=sbg>&nbsp;</td>", out);
-        } else {
-          const char* cls = intensity ? GradeClass((std::fabs(b) + x) / D1) : "sbg";
-          std::fprintf(out, "<td align=right class=%s><span class=small>%lld</span></td>", cls,
-                       static_cast<long long>(x));
-        }
-      } else if (!intensity) {
-        const char* cls = positionClass(s);
-        if (variant == 0 && M[s][s] != 0) {
-          std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", cls,
-                       M[s][s]);
-        } else {
-          std::fprintf(out, "<td align=right class=%s><span class=small>&nbsp;</span></td>", cls);
-        }
-      } else if (variant == 2 && M[s][s] != 0) {
-        std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>",
-                     GradeClass((std::fabs(d) + M[s][s]) / D2), M[s][s]);
-      } else {
-        std::fputs("<td align=right class=text>&nbsp;</td>", out);
-      }
+      rowSum += MatrixCell(out, M, variant, sc, s, c, classes[s]);
     }
     std::fputs("\n", out);
-    std::fprintf(out, "    <td align=center class=%s><span class=small>%lld</span></td></tr>\n",
-                 positionClass(s), static_cast<long long>(rowSum));
+    std::fprintf(out, "    <td align=center class=%s><span class=small>%lld</span></td></tr>\n", classes[s],
+                 static_cast<long long>(rowSum));
   }
-
-  // Bottom row: what the others did to each player (deaths, or its balance).
-  std::fputs("    <tr>\n", out);
-  std::fputs("    <td align=right colspan=2 class=sbg><span class=blue>Deaths&nbsp;</span></td>\n",
-             out);
-  std::int64_t total = 0;
-  for (std::int32_t c = 0; c < n; ++c) {
-    std::int64_t columnSum = 0;
-    for (std::int32_t s = 0; s < n; ++s) {
-      columnSum += difference ? std::int64_t{M[s][c]} - M[c][s] : std::llabs(M[s][c]);
-    }
-    total += columnSum;
-    std::fprintf(out, "    <td align=right class=%s><span class=small>%lld</span></td>\n",
-                 positionClass(c), static_cast<long long>(columnSum));
-  }
-  std::fputs("\n", out);
-  std::fprintf(out,
-               "    <td align=center class=sbg><span class=blue><b>%lld</b></span></td></tr>\n",
-               static_cast<long long>(total));
+  MatrixBottom(out, M, n, def.difference, classes);
   std::fputs("  </table>\n", out);
   std::fputs("</td></tr>\n</table>\n", out);
 }

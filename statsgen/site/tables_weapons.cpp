@@ -282,116 +282,132 @@ void TableGlobalWeaponsFD(std::FILE* out, const StatsInfo& gInfo, const PageCont
   WeaponsFDTotals(out, def, d, scale, pointsTotal);
 }
 
-void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
-                        CorrelationVariant variant) {
-  if (variant < 0 || variant > 2) return;
-  const std::int32_t m = gInfo.gameMode;
-  const bool available = variant == 0
-                             ? gInfo.metadata[vor::kColVictimWeapon] == 1
-                             : gInfo.hasRoleData();
-  if (!available) {
-    NotAvailable(out, gInfo);
-    return;
-  }
-  const CountMatrix* source = &gInfo.weaponMatrix;
-  if (variant == 1) source = &gInfo.roleMatrix;
-  if (variant == 2) {
-    const PlInfo* player = CurrentPlayer(page, players);
-    if (player == nullptr) return;
-    source = &player->roleMatrix;
-  }
-  const std::int32_t n = variant == 0 ? WeaponCount(gInfo) : RoleCount(m);
-  if (n <= 0) {
-    Print("Error: TableGlobalCorr matrix size is 0!\n");
-    return;
-  }
-  // A square work copy of n x n cells, so that a smaller stored matrix reads
-  // as zeros.
+namespace {
+
+// One correlation matrix: what its rows are, and the headings of its row
+// and column sums.
+struct CorrelationDef {
+  const char* kind;
+  const char* rowSum;
+  const char* columnSum;
+};
+// Indexed by CorrelationVariant.
+constexpr CorrelationDef kCorrelations[] = {
+    {"Weapon", "Frags", "Deaths"},
+    {"Role", "Frags", "Deaths"},
+    {"Role", "F+D", ""},
+};
+static_assert(std::size(kCorrelations) == kCorrPlayerRoles + 1, "one row per correlation variant");
+
+// A square work copy of n x n cells, so that a smaller stored matrix reads
+// as zeros.
+CountMatrix SquareCells(const CountMatrix& source, std::int32_t n) {
   CountMatrix cells(static_cast<std::size_t>(n), Counts(static_cast<std::size_t>(n), 0));
-  for (std::int32_t i = 0; i < n && static_cast<std::size_t>(i) < source->size(); ++i) {
+  for (std::int32_t i = 0; i < n && static_cast<std::size_t>(i) < source.size(); ++i) {
     for (std::int32_t j = 0; j < n; ++j) {
-      cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-          CountAt((*source)[static_cast<std::size_t>(i)], j);
+      cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = CountAt(source[static_cast<std::size_t>(i)], j);
     }
   }
+  return cells;
+}
 
-  const double top = MAX2D(cells, n, n, 0, 0);
+void CorrelationHead(std::FILE* out, const StatsInfo& gInfo, const CorrelationDef& def, std::int32_t n) {
+  OpenFrame(out, gInfo, Frame::kCenter);
+  std::fprintf(out, "  <tr><td class=title>Correlation&nbsp;&nbsp;-&nbsp;&nbsp;%s Frags/Deaths</b></td></tr>\n",
+               def.kind);
+  OpenDataRow(out);
+  std::fprintf(out, "  <table cellpadding=1 cellspacing=1 border=0 %s>\n", gInfo.tableAttributes.c_str());
+  std::fputs("    <tr>\n", out);
+  std::fprintf(out, "    <td align=center class=sbg>%s</td>\n", def.kind);
+  std::fputs("    <td align=center width=15 class=sbg>&nbsp;</td>\n", out);
+  for (std::int32_t j = 0; j < n; ++j) EvenColumnCell(out, j, Format("<td align=right width=15 class=sbg>%d</td>", j));
+  std::fputs("\n", out);
+  std::fprintf(out, "    <td align=center class=sbg>&nbsp;&nbsp;<span class=blue>%s</span>&nbsp;&nbsp;</td>\n",
+               def.rowSum);
+  std::fputs("    <td align=center class=sbg>&nbsp;&nbsp;<em>Intensity</em>&nbsp;&nbsp;</td></tr>\n", out);
+}
+
+// Row i with its sum and its legend cell.
+void CorrelationRow(std::FILE* out, const CountMatrix& cells, const char* name, std::int32_t i, std::int32_t n,
+                    double top) {
   const double span = top / n;
   const double step = 10.0 / n;
   const double grade = (top + 1.0) / 10.0;
-  static const char* const kKind[3] = {"Weapon", "Role", "Role"};
-  static const char* const kRowSum[3] = {"Frags", "Frags", "F+D"};
-  static const char* const kColumnSum[3] = {"Deaths", "Deaths", ""};
-
-  OpenFrame(out, gInfo, Frame::kCenter);
-  std::fprintf(out,
-               "  <tr><td class=title>Correlation&nbsp;&nbsp;-&nbsp;&nbsp;%s Frags/Deaths</b>"
-               "</td></tr>\n",
-               kKind[variant]);
-  OpenDataRow(out);
-  std::fprintf(out, "  <table cellpadding=1 cellspacing=1 border=0 %s>\n",
-               gInfo.tableAttributes.c_str());
-
+  const Counts& row = cells[static_cast<std::size_t>(i)];
   std::fputs("    <tr>\n", out);
-  std::fprintf(out, "    <td align=center class=sbg>%s</td>\n", kKind[variant]);
-  std::fputs("    <td align=center width=15 class=sbg>&nbsp;</td>\n", out);
+  std::fprintf(out, "    <td align=right nowrap class=sbg>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>\n", name);
+  std::fprintf(out, "    <td align=right class=sbg>%d</td>\n", i);
+  std::int64_t rowSum = 0;
   for (std::int32_t j = 0; j < n; ++j) {
-    EvenColumnCell(out, j, Format("<td align=right width=15 class=sbg>%d</td>", j));
-  }
-  std::fputs("\n", out);
-  std::fprintf(out,
-               "    <td align=center class=sbg>&nbsp;&nbsp;<span class=blue>%s</span>&nbsp;&nbsp;"
-               "</td>\n",
-               kRowSum[variant]);
-  std::fputs(
-      "    <td align=center class=sbg>&nbsp;&nbsp;<em>Intensity</em>&nbsp;&nbsp;</td></tr>\n", out);
-
-  for (std::int32_t i = 0; i < n; ++i) {
-    const Counts& row = cells[static_cast<std::size_t>(i)];
-    std::fputs("    <tr>\n", out);
-    std::fprintf(out, "    <td align=right nowrap class=sbg>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>\n",
-                 variant == 0 ? WeaponName(m, i) : RoleName(m, i));
-    std::fprintf(out, "    <td align=right class=sbg>%d</td>\n", i);
-    std::int64_t rowSum = 0;
-    for (std::int32_t j = 0; j < n; ++j) {
-      if (i % 3 == 0) std::fputs("    ", out);
-      const std::int32_t v = row[static_cast<std::size_t>(j)];
-      if (v != 0) {
-        rowSum += v;
-        const auto g = static_cast<std::int64_t>(std::trunc(v / grade));
-        std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>",
-                     IntensityClass(9 - g), v);
-      } else {
-        std::fputs("<td align=right class=sbg>&nbsp;</td>", out);
-      }
+    if (i % 3 == 0) std::fputs("    ", out);
+    const std::int32_t v = row[static_cast<std::size_t>(j)];
+    if (v != 0) {
+      rowSum += v;
+      const auto g = static_cast<std::int64_t>(std::trunc(v / grade));
+      std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>", IntensityClass(9 - g), v);
+    } else {
+      std::fputs("<td align=right class=sbg>&nbsp;</td>", out);
     }
-    std::fprintf(out, "\n    <td align=right class=sbg>%lld&nbsp;</td>\n",
-                 static_cast<long long>(rowSum));
-    LegendCell(out, IntensityClass(static_cast<std::int64_t>(std::trunc(i * step))),
-               static_cast<std::int64_t>(std::trunc((n - i - 1) * span)),
-               static_cast<std::int64_t>(std::trunc((n - i) * span)));
   }
+  std::fprintf(out, "\n    <td align=right class=sbg>%lld&nbsp;</td>\n", static_cast<long long>(rowSum));
+  LegendCell(out, IntensityClass(static_cast<std::int64_t>(std::trunc(i * step))),
+             static_cast<std::int64_t>(std::trunc((n - i - 1) * span)),
+             static_cast<std::int64_t>(std::trunc((n - i) * span)));
+}
 
+// The column sums; the weapon matrix sums the cells' absolute values.
+void CorrelationBottom(std::FILE* out, const CountMatrix& cells, const CorrelationDef& def, std::int32_t n,
+                       bool absolute) {
   std::fputs("    <tr>\n", out);
-  std::fprintf(out,
-               "    <td align=right colspan=2 class=sbg><span class=blue>%s&nbsp;&nbsp;</span>"
-               "</td>\n",
-               kColumnSum[variant]);
+  std::fprintf(out, "    <td align=right colspan=2 class=sbg><span class=blue>%s&nbsp;&nbsp;</span></td>\n",
+               def.columnSum);
   std::int64_t total = 0;
   for (std::int32_t j = 0; j < n; ++j) {
     std::int64_t sum = 0;
     for (std::int32_t i = 0; i < n; ++i) {
       const std::int32_t v = cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-      sum += variant == 0 ? std::abs(std::int64_t{v}) : v;
+      sum += absolute ? std::abs(std::int64_t{v}) : v;
     }
     total += sum;
-    EvenColumnCell(out, j,
-                   Format("<td align=right class=sbg>%lld</td>", static_cast<long long>(sum)));
+    EvenColumnCell(out, j, Format("<td align=right class=sbg>%lld</td>", static_cast<long long>(sum)));
   }
   std::fprintf(out, "\n    <td align=right class=sbg><span class=blue><b>%lld</b></span></td>\n",
                static_cast<long long>(total));
   std::fputs("    <td align=right class=bg>&nbsp;</td></tr>\n", out);
   CloseFrame(out);
+}
+
+}  // namespace
+
+void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
+                        CorrelationVariant variant) {
+  if (variant < 0 || variant > kCorrPlayerRoles) return;
+  const std::int32_t m = gInfo.gameMode;
+  const bool weapons = variant == kCorrWeapons;
+  const bool available = weapons ? gInfo.metadata[vor::kColVictimWeapon] == 1 : gInfo.hasRoleData();
+  if (!available) {
+    NotAvailable(out, gInfo);
+    return;
+  }
+  const CountMatrix* source = weapons ? &gInfo.weaponMatrix : &gInfo.roleMatrix;
+  if (variant == kCorrPlayerRoles) {
+    const PlInfo* player = CurrentPlayer(page, players);
+    if (player == nullptr) return;
+    source = &player->roleMatrix;
+  }
+  const std::int32_t n = weapons ? WeaponCount(gInfo) : RoleCount(m);
+  if (n <= 0) {
+    Print("Error: TableGlobalCorr matrix size is 0!\n");
+    return;
+  }
+  const CountMatrix cells = SquareCells(*source, n);
+  const double top = MAX2D(cells, n, n, 0, 0);
+  const CorrelationDef& def = kCorrelations[variant];
+  CorrelationHead(out, gInfo, def, n);
+  for (std::int32_t i = 0; i < n; ++i) {
+    CorrelationRow(out, cells, weapons ? WeaponName(m, i) : RoleName(m, i), i, n, top);
+  }
+  CorrelationBottom(out, cells, def, n, weapons);
 }
 
 }  // namespace vortally

@@ -184,108 +184,118 @@ void TableBuddyCalcMatrix(std::FILE* out, const StatsInfo& gInfo, Players player
   TableBuddyShowMatrix(out, gInfo, dims, labels, rowNames, cells);
 }
 
+namespace {
+
+// A comparison matrix as drawn: C buddy columns, R rows of which the last X
+// are shown uncoloured and left out of the sums; missing cells read 0.
+struct BuddyGrid {
+  const CountMatrix& cells;
+  const std::vector<std::string>& rowNames;
+  std::int32_t C, R, X;
+
+  std::int32_t cell(std::int32_t c, std::int32_t r) const {
+    if (static_cast<std::size_t>(c) >= cells.size()) return 0;
+    return CountAt(cells[static_cast<std::size_t>(c)], r);
+  }
+  std::string rowName(std::int32_t r) const {
+    return static_cast<std::size_t>(r) < rowNames.size() ? rowNames[static_cast<std::size_t>(r)] : std::string();
+  }
+  bool ordinary(std::int32_t r) const { return r < R - X; }
+};
+
+void BuddyGridHead(std::FILE* out, const StatsInfo& gInfo, const BuddyGrid& g,
+                   const std::array<std::string, 3>& labels) {
+  OpenFrame(out, gInfo, Frame::kCenter);
+  TitleRow(out, "Comparison&nbsp;&nbsp;-&nbsp;&nbsp;" + labels[0]);
+  OpenDataRow(out);
+  std::fprintf(out, "  <table cellpadding=1 cellspacing=1 border=0 %s>\n", gInfo.tableAttributes.c_str());
+  std::fputs("    <tr>\n", out);
+  std::fputs("    <td colspan=2 class=sbg>&nbsp;</td>\n", out);
+  for (std::int32_t c = 0; c < g.C; ++c) {
+    EvenColumnCell(out, c,
+                   Format("<td align=right width=15 class=%s><span class=small>%d</span></td>", SpectrumClass(c),
+                          c + 1));
+  }
+  std::fputs("\n", out);
+  std::fprintf(out, "    <td align=center class=sbg><span class=blue>&nbsp;&nbsp;%s&nbsp;&nbsp;</span></td>\n",
+               labels[1].c_str());
+  std::fputs("    <td align=center class=sbg><em>&nbsp;&nbsp;Intensity&nbsp;&nbsp;</em></td></tr>\n", out);
+}
+
+// Row r with its sum and the legend cell of `band`.
+void BuddyGridRow(std::FILE* out, const BuddyGrid& g, const std::vector<Band>& bands, std::int32_t r,
+                  const Band& band) {
+  std::fputs("    <tr>\n", out);
+  std::fprintf(out, "    <td align=right nowrap class=sbg>&nbsp;%s&nbsp;</td>\n", g.rowName(r).c_str());
+  std::fprintf(out, "    <td align=right class=sbg>%d</td>\n", r + 1);
+  std::int64_t rowSum = 0;
+  for (std::int32_t c = 0; c < g.C; ++c) {
+    const std::int32_t v = g.cell(c, r);
+    rowSum += v;
+    if (r % 3 == 0) std::fputs("    ", out);
+    if (v == 0) {
+      std::fputs("<td class=sbg>&nbsp;</td>", out);
+    } else if (g.ordinary(r)) {
+      std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>",
+                   IntensityClass(GradeOf(bands, v)), v);
+    } else {
+      std::fprintf(out, "<td align=right class=sbg>%d</td>", v);
+    }
+  }
+  std::fputs("\n", out);
+  std::fprintf(out, "    <td align=right class=sbg>%lld&nbsp;</td>\n", static_cast<long long>(rowSum));
+  LegendCell(out, IntensityClass(band.grade), band.lo, band.hi);
+}
+
+// Bottom row: each buddy's sum over the ordinary rows.
+void BuddyGridBottom(std::FILE* out, const BuddyGrid& g, const std::string& label) {
+  std::fputs("    <tr>\n", out);
+  std::fprintf(out, "    <td align=right colspan=2 class=sbg><span class=blue>&nbsp;%s&nbsp;</span></td>\n",
+               label.c_str());
+  std::int64_t total = 0;
+  for (std::int32_t c = 0; c < g.C; ++c) {
+    std::int64_t columnSum = 0;
+    for (std::int32_t r = 0; g.ordinary(r); ++r) columnSum += g.cell(c, r);
+    total += columnSum;
+    EvenColumnCell(out, c,
+                   Format("<td align=right class=%s><span class=small>%lld</span></td>", SpectrumClass(c),
+                          static_cast<long long>(columnSum)));
+  }
+  std::fputs("\n", out);
+  std::fprintf(out, "    <td align=right class=sbg><span class=blue><b>%lld&nbsp;</b></span></td>\n",
+               static_cast<long long>(total));
+  std::fputs("    <td class=bg>&nbsp;</td></tr>\n", out);
+}
+
+}  // namespace
+
 void TableBuddyShowMatrix(std::FILE* out, const StatsInfo& gInfo, const BuddyMatrixDims& dims,
                           const std::array<std::string, 3>& labels,
                           const std::vector<std::string>& rowNames, const CountMatrix& cells) {
-  const std::int32_t C = dims.columns;
-  const std::int32_t R = dims.rows;
-  const std::int32_t X = std::clamp<std::int32_t>(dims.extra, 0, std::max(R, 0));
-  if (C <= 0 || R <= 0) {
+  const BuddyGrid g{cells, rowNames, dims.columns, dims.rows,
+                    std::clamp<std::int32_t>(dims.extra, 0, std::max(dims.rows, 0))};
+  if (g.C <= 0 || g.R <= 0) {
     // Without buddies (the default) the tables stay empty without a word.
-    if (gInfo.buddyCount > 0) Print("Error: TableBuddyShowMatrix matrix size is size %dx%d!\n", C, R);
+    if (gInfo.buddyCount > 0) Print("Error: TableBuddyShowMatrix matrix size is size %dx%d!\n", g.C, g.R);
     return;
   }
-  auto cell = [&](std::int32_t c, std::int32_t r) -> std::int32_t {
-    if (static_cast<std::size_t>(c) >= cells.size()) return 0;
-    return CountAt(cells[static_cast<std::size_t>(c)], r);
-  };
-  auto rowName = [&](std::int32_t r) -> const std::string& {
-    static const std::string kNone;
-    return static_cast<std::size_t>(r) < rowNames.size() ? rowNames[static_cast<std::size_t>(r)]
-                                                         : kNone;
-  };
-
   // Largest value of the ordinary rows, and the rows that hold anything.
   std::int64_t top = 0;
   std::vector<std::int32_t> usedRows;
-  for (std::int32_t r = 0; r < R; ++r) {
+  for (std::int32_t r = 0; r < g.R; ++r) {
     bool used = false;
-    for (std::int32_t c = 0; c < C; ++c) {
-      const std::int32_t v = cell(c, r);
-      if (r < R - X) top = std::max<std::int64_t>(top, v);
+    for (std::int32_t c = 0; c < g.C; ++c) {
+      const std::int32_t v = g.cell(c, r);
+      if (g.ordinary(r)) top = std::max<std::int64_t>(top, v);
       used = used || v != 0;
     }
     if (used) usedRows.push_back(r);
   }
   const std::vector<Band> bands = MakeBands(top, static_cast<std::int32_t>(usedRows.size()));
 
-  OpenFrame(out, gInfo, Frame::kCenter);
-  TitleRow(out, "Comparison&nbsp;&nbsp;-&nbsp;&nbsp;" + labels[0]);
-  OpenDataRow(out);
-  std::fprintf(out, "  <table cellpadding=1 cellspacing=1 border=0 %s>\n",
-               gInfo.tableAttributes.c_str());
-  std::fputs("    <tr>\n", out);
-  std::fputs("    <td colspan=2 class=sbg>&nbsp;</td>\n", out);
-  for (std::int32_t c = 0; c < C; ++c) {
-    EvenColumnCell(out, c,
-                   Format("<td align=right width=15 class=%s><span class=small>%d</span></td>",
-                          SpectrumClass(c), c + 1));
-  }
-  std::fputs("\n", out);
-  std::fprintf(out,
-               "    <td align=center class=sbg><span class=blue>&nbsp;&nbsp;%s&nbsp;&nbsp;</span>"
-               "</td>\n",
-               labels[1].c_str());
-  std::fputs(
-      "    <td align=center class=sbg><em>&nbsp;&nbsp;Intensity&nbsp;&nbsp;</em></td></tr>\n", out);
-
-  for (std::size_t s = 0; s < usedRows.size(); ++s) {
-    const std::int32_t r = usedRows[s];
-    std::fputs("    <tr>\n", out);
-    std::fprintf(out, "    <td align=right nowrap class=sbg>&nbsp;%s&nbsp;</td>\n",
-                 rowName(r).c_str());
-    std::fprintf(out, "    <td align=right class=sbg>%d</td>\n", r + 1);
-    std::int64_t rowSum = 0;
-    for (std::int32_t c = 0; c < C; ++c) {
-      const std::int32_t v = cell(c, r);
-      rowSum += v;
-      if (r % 3 == 0) std::fputs("    ", out);
-      if (v == 0) {
-        std::fputs("<td class=sbg>&nbsp;</td>", out);
-      } else if (r < R - X) {
-        std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>",
-                     IntensityClass(GradeOf(bands, v)), v);
-      } else {
-        std::fprintf(out, "<td align=right class=sbg>%d</td>", v);
-      }
-    }
-    std::fputs("\n", out);
-    std::fprintf(out, "    <td align=right class=sbg>%lld&nbsp;</td>\n",
-                 static_cast<long long>(rowSum));
-    const Band& band = bands[s];
-    LegendCell(out, IntensityClass(band.grade), band.lo, band.hi);
-  }
-
-  // Bottom row: each buddy's sum over the ordinary rows.
-  std::fputs("    <tr>\n", out);
-  std::fprintf(out,
-               "    <td align=right colspan=2 class=sbg><span class=blue>&nbsp;%s&nbsp;</span>"
-               "</td>\n",
-               labels[2].c_str());
-  std::int64_t total = 0;
-  for (std::int32_t c = 0; c < C; ++c) {
-    std::int64_t columnSum = 0;
-    for (std::int32_t r = 0; r < R - X; ++r) columnSum += cell(c, r);
-    total += columnSum;
-    EvenColumnCell(out, c,
-                   Format("<td align=right class=%s><span class=small>%lld</span></td>",
-                          SpectrumClass(c), static_cast<long long>(columnSum)));
-  }
-  std::fputs("\n", out);
-  std::fprintf(out,
-               "    <td align=right class=sbg><span class=blue><b>%lld&nbsp;</b></span></td>\n",
-               static_cast<long long>(total));
-  std::fputs("    <td class=bg>&nbsp;</td></tr>\n", out);
+  BuddyGridHead(out, gInfo, g, labels);
+  for (std::size_t s = 0; s < usedRows.size(); ++s) BuddyGridRow(out, g, bands, usedRows[s], bands[s]);
+  BuddyGridBottom(out, g, labels[2]);
   CloseFrame(out);
 }
 

@@ -149,6 +149,93 @@ void TableRecentGames(std::FILE* out, const HtmlPaths& paths, const StatsInfo& g
 }
 
 
+namespace {
+
+// One map over all its runs.
+struct MapTotals {
+  std::string name;
+  std::int64_t runs = 0;
+  std::int64_t seconds = 0;
+  std::int64_t frags = 0;
+  std::map<std::int32_t, std::int64_t> playerFrags;  // by position in `players`
+};
+
+// Adds map run m to the totals of its map.
+void AddMapRun(const StatsInfo& gInfo, Players players, std::int32_t m, bool times, MapTotals& t) {
+  const auto listed = static_cast<std::int32_t>(ListedPlayerCount(gInfo, players));
+  const std::int32_t b = CountAt(gInfo.gleveloffset, m);
+  const std::int32_t e = CountAt(gInfo.gleveloffset, std::int64_t{m} + 1) - 1;
+  std::string text;
+  ++t.runs;
+  if (times && e >= b) t.seconds += std::max(timediff(gInfo, b, e, 0, text), 0);
+  if (e >= b) {
+    std::array<std::int32_t, 3> fse{};
+    PerRangeCountFSE(gInfo, b, e, fse, 0);
+    t.frags += fse[0];
+  }
+  const MapRunIndex& index = mapRunIndex(gInfo);
+  for (const MapRunIndex::Entry& entry : index.entriesOf(m)) {
+    const std::int32_t pos = index.positionOf(players, entry.player);
+    if (pos < 0 || pos >= listed) continue;  // the world and the teams are no players
+    const std::int32_t frags = CountAt(players[static_cast<std::size_t>(pos)]->mapFrags, m);
+    if (frags != 0) t.playerFrags[pos] += frags;
+  }
+}
+
+// The top fragger's cell: linked name and frags, or a dash.
+void TopFraggerCell(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
+                    const MapTotals& t) {
+  std::int32_t top = -1;
+  std::int64_t most = 0;
+  for (const auto& [pos, frags] : t.playerFrags) {
+    if (frags > most) {
+      most = frags;
+      top = pos;
+    }
+  }
+  if (top < 0) {
+    std::fputs("<td>&ndash;</td>", out);
+    return;
+  }
+  const PlInfo& fragger = *players[static_cast<std::size_t>(top)];
+  // A period's pages link the all-time page of the player.
+  const std::string href = gInfo.playerPages.empty()
+                               ? paths.playerLink + std::to_string(PlayerPageNumber(gInfo, players, top)) + ".html"
+                               : PlayerPageHref(paths, gInfo, fragger);
+  std::fputs("<td><a href=\"", out);
+  WriteHtmlEscaped(out, href);
+  std::fputs("\">", out);
+  WriteHtmlEscaped(out, fragger.name);
+  std::fprintf(out, "</a> (%s)</td>", GroupedNumber(most).c_str());
+}
+
+void MapTotalsRow(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
+                  const MapTotals& t, bool times) {
+  std::fputs("<tr><td>", out);
+  WriteHtmlEscaped(out, t.name);
+  std::fprintf(out, "</td><td>%lld</td>", static_cast<long long>(t.runs));
+  if (times) {
+    const auto seconds = static_cast<std::int32_t>(std::min<std::int64_t>(t.seconds, INT32_MAX));
+    std::fprintf(out, "<td>%s</td>", secs2chardate(seconds).c_str());
+  }
+  std::fprintf(out, "<td>%s</td>", GroupedNumber(t.frags).c_str());
+  if (times) {
+    // Frags per hour over all runs of the map, when they lasted long
+    // enough for a rate to mean something.
+    if (t.seconds > 0 && t.seconds >= gInfo.minMapTime) {
+      const auto rate = static_cast<std::int64_t>(
+          std::trunc(static_cast<double>(t.frags) * 3600.0 / static_cast<double>(t.seconds)));
+      std::fprintf(out, "<td>%s</td>", GroupedNumber(rate).c_str());
+    } else {
+      std::fputs("<td>&ndash;</td>", out);
+    }
+  }
+  TopFraggerCell(out, paths, gInfo, players, t);
+  std::fputs("</tr>\n", out);
+}
+
+}  // namespace
+
 void TableMapTotals(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
   const std::int32_t runs = std::min<std::int32_t>(gInfo.levelChanges, gInfo.uniqueMaps);
   if (!gInfo.carries(vor::kColMapRun) || runs <= 0) {
@@ -156,17 +243,8 @@ void TableMapTotals(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gIn
     return;
   }
   const bool times = gInfo.carries(vor::kColDate);
-  const auto listed = static_cast<std::int32_t>(ListedPlayerCount(gInfo, players));
-  struct Totals {
-    std::string name;
-    std::int64_t runs = 0;
-    std::int64_t seconds = 0;
-    std::int64_t frags = 0;
-    std::map<std::int32_t, std::int64_t> playerFrags;  // by position in `players`
-  };
-  std::vector<Totals> maps;
+  std::vector<MapTotals> maps;
   std::map<std::string, std::size_t> byName;
-  std::string text;
   for (std::int32_t m = 0; m < runs; ++m) {
     const std::string name = RunMapName(gInfo, m);
     const auto [it, added] = byName.try_emplace(name, maps.size());
@@ -174,25 +252,9 @@ void TableMapTotals(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gIn
       maps.emplace_back();
       maps.back().name = name;
     }
-    Totals& t = maps[it->second];
-    const std::int32_t b = CountAt(gInfo.gleveloffset, m);
-    const std::int32_t e = CountAt(gInfo.gleveloffset, std::int64_t{m} + 1) - 1;
-    ++t.runs;
-    if (times && e >= b) t.seconds += std::max(timediff(gInfo, b, e, 0, text), 0);
-    if (e >= b) {
-      std::array<std::int32_t, 3> fse{};
-      PerRangeCountFSE(gInfo, b, e, fse, 0);
-      t.frags += fse[0];
-    }
-    const MapRunIndex& index = mapRunIndex(gInfo);
-    for (const MapRunIndex::Entry& entry : index.entriesOf(m)) {
-      const std::int32_t pos = index.positionOf(players, entry.player);
-      if (pos < 0 || pos >= listed) continue;  // the world and the teams are no players
-      const std::int32_t frags = CountAt(players[static_cast<std::size_t>(pos)]->mapFrags, m);
-      if (frags != 0) t.playerFrags[pos] += frags;
-    }
+    AddMapRun(gInfo, players, m, times, maps[it->second]);
   }
-  std::ranges::stable_sort(maps, [](const Totals& a, const Totals& b) {
+  std::ranges::stable_sort(maps, [](const MapTotals& a, const MapTotals& b) {
     if (a.runs != b.runs) return a.runs > b.runs;
     if (a.frags != b.frags) return a.frags > b.frags;
     return a.name < b.name;
@@ -203,49 +265,7 @@ void TableMapTotals(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gIn
   std::fputs("<th>Frags</th>", out);
   if (times) std::fputs("<th>Frags per hour</th>", out);
   std::fputs("<th>Top fragger</th></tr></thead>\n<tbody>\n", out);
-  for (const Totals& t : maps) {
-    std::fputs("<tr><td>", out);
-    WriteHtmlEscaped(out, t.name);
-    std::fprintf(out, "</td><td>%lld</td>", static_cast<long long>(t.runs));
-    if (times) {
-      const auto seconds = static_cast<std::int32_t>(std::min<std::int64_t>(t.seconds, INT32_MAX));
-      std::fprintf(out, "<td>%s</td>", secs2chardate(seconds).c_str());
-    }
-    std::fprintf(out, "<td>%s</td>", GroupedNumber(t.frags).c_str());
-    if (times) {
-      // Frags per hour over all runs of the map, when they lasted long
-      // enough for a rate to mean something.
-      if (t.seconds > 0 && t.seconds >= gInfo.minMapTime) {
-        const auto rate = static_cast<std::int64_t>(
-            std::trunc(static_cast<double>(t.frags) * 3600.0 / static_cast<double>(t.seconds)));
-        std::fprintf(out, "<td>%s</td>", GroupedNumber(rate).c_str());
-      } else {
-        std::fputs("<td>&ndash;</td>", out);
-      }
-    }
-    std::int32_t top = -1;
-    std::int64_t most = 0;
-    for (const auto& [pos, frags] : t.playerFrags) {
-      if (frags > most) {
-        most = frags;
-        top = pos;
-      }
-    }
-    if (top < 0) {
-      std::fputs("<td>&ndash;</td></tr>\n", out);
-      continue;
-    }
-    const PlInfo& fragger = *players[static_cast<std::size_t>(top)];
-    // A period's pages link the all-time page of the player.
-    const std::string href = gInfo.playerPages.empty()
-                                 ? paths.playerLink + std::to_string(PlayerPageNumber(gInfo, players, top)) + ".html"
-                                 : PlayerPageHref(paths, gInfo, fragger);
-    std::fputs("<td><a href=\"", out);
-    WriteHtmlEscaped(out, href);
-    std::fputs("\">", out);
-    WriteHtmlEscaped(out, fragger.name);
-    std::fprintf(out, "</a> (%s)</td></tr>\n", GroupedNumber(most).c_str());
-  }
+  for (const MapTotals& t : maps) MapTotalsRow(out, paths, gInfo, players, t, times);
   std::fputs("</tbody>\n</table>\n", out);
 }
 

@@ -2,6 +2,7 @@
 // overview of a player (or of the server).
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "statsgen/input/helpers.h"
 #include "statsgen/site/html_writer.h"
@@ -90,86 +91,95 @@ void TableGlobalInventory(std::FILE* out, const StatsInfo& gInfo) {
   CloseFrame(out);
 }
 
-void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players, OverviewVariant variant) {
-  static const char* const kLabels[2][5] = {
-      {"Inventory", "Frags", "Suicides", "Events", ""},
-      {"Overview", "Frags", "Deaths", "Suicides", "Events"},
-  };
-  if (variant != 0 && variant != 1) return;
-  const PlInfo* player = CurrentPlayer(page, players);
-  if (variant == 1 && player == nullptr) return;
-  const bool events = gInfo.hasEventData();
+namespace {
 
+// The figures of an overview: up to four bars, and the player's netto and
+// incidents below them.
+struct OverviewFigures {
   std::array<std::int32_t, 4> values{};
   std::int32_t rows = 3;
   std::int32_t netto = 0;
   std::int32_t incidents = 0;
-  if (variant == 0) {
-    values = {gInfo.totalFrags, gInfo.totalSuicides, gInfo.totalEvents, 0};
-  } else {
-    const std::int32_t frags = SUM(player->weaponFrags, WeaponCount(gInfo));
-    const std::int32_t deaths = SUM(player->weaponDeaths, WeaponCount(gInfo));
-    const std::int32_t suicides = SUM(player->suicidesPerType, SuicideTypeCount(gInfo));
-    netto = frags - deaths - suicides;
-    incidents = frags + deaths + suicides;
-    values = {frags, deaths, suicides, 0};
-    if (events) {
-      values[3] = SUM(player->eventsPerType, EventCount(gInfo));
-      rows = 4;
-    }
+};
+
+OverviewFigures FiguresOf(const StatsInfo& gInfo, const PlInfo* player) {
+  OverviewFigures f;
+  if (player == nullptr) {
+    f.values = {gInfo.totalFrags, gInfo.totalSuicides, gInfo.totalEvents, 0};
+    return f;
   }
-  const std::int32_t total = SUM(values, rows);
-  std::int32_t top = MAX(values, rows, -1);
+  const std::int32_t frags = SUM(player->weaponFrags, WeaponCount(gInfo));
+  const std::int32_t deaths = SUM(player->weaponDeaths, WeaponCount(gInfo));
+  const std::int32_t suicides = SUM(player->suicidesPerType, SuicideTypeCount(gInfo));
+  f.netto = frags - deaths - suicides;
+  f.incidents = frags + deaths + suicides;
+  f.values = {frags, deaths, suicides, 0};
+  if (gInfo.hasEventData()) {
+    f.values[3] = SUM(player->eventsPerType, EventCount(gInfo));
+    f.rows = 4;
+  }
+  return f;
+}
+
+// The player's netto, incidents and netto share under the bars.
+void OverviewNetto(std::FILE* out, const OverviewFigures& f) {
+  std::fputs("    <tr><td colspan=3 class=text>&nbsp;</td></tr>\n", out);
+  std::fputs("    <tr><td class=text>&nbsp;</td>\n", out);
+  std::fputs("        <td align=center class=bg>N\260</td>\n", out);
+  std::fputs("    <td class=text>&nbsp;</td></tr>\n", out);
+  const char* const rowStart = "    <tr><td align=right class=text>&nbsp;</td>\n";
+  std::fputs(rowStart, out);
+  std::fprintf(out, "        <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", f.netto);
+  std::fputs("        <td nowrap class=text>&nbsp;Netto&nbsp;</td></tr>\n", out);
+  std::fputs(rowStart, out);
+  std::fprintf(out, "        <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", f.incidents);
+  std::fputs("        <td nowrap class=text>&nbsp;Incidents&nbsp;</td></tr>\n", out);
+  std::fputs(rowStart, out);
+  std::fprintf(out, "        <td align=center class=bg><span class=red>&nbsp;<b>%4.1f%%</b>&nbsp;</span></td>\n",
+               Percent(f.netto, f.incidents));
+  std::fputs("        <td nowrap class=text><span class=blue>&nbsp;<b>Netto%</b></span></td></tr>\n", out);
+}
+
+// Title and bar labels, indexed by OverviewVariant.
+constexpr const char* kOverviewLabels[][5] = {
+    {"Inventory", "Frags", "Suicides", "Events", ""},
+    {"Overview", "Frags", "Deaths", "Suicides", "Events"},
+};
+static_assert(std::size(kOverviewLabels) == kOverviewPlayer + 1, "one row per overview variant");
+
+}  // namespace
+
+void TableOverview(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players, OverviewVariant variant) {
+  if (variant != kOverviewServer && variant != kOverviewPlayer) return;
+  const PlInfo* player = CurrentPlayer(page, players);
+  if (variant == kOverviewPlayer && player == nullptr) return;
+  const OverviewFigures f = FiguresOf(gInfo, variant == kOverviewPlayer ? player : nullptr);
+  const std::int32_t total = SUM(f.values, f.rows);
+  std::int32_t top = MAX(f.values, f.rows, -1);
   if (top < 1) top = 1;
-  const char* const* labels = kLabels[variant];
+  const char* const* labels = kOverviewLabels[variant];
   const std::int32_t connects = player != nullptr ? player->connects : 0;
 
   OpenFrame(out, gInfo, Frame::kCenter);
   std::fprintf(out, "  <tr><td class=title>%s<br>\n", labels[0]);
-  std::fprintf(out,
-               " <span class=small>( <span class=blue>%d</span> map run%s )</span></td></tr>\n ",
-               connects, connects == 1 ? " " : "s");
+  std::fprintf(out, " <span class=small>( <span class=blue>%d</span> map run%s )</span></td></tr>\n ", connects,
+               connects == 1 ? " " : "s");
   OpenDataRow(out);
   std::fputs("  <table cellpadding=0 border=0 cellspacing=1>\n", out);
-  std::fprintf(
-      out, "    <tr><td align=right nowrap class=bg>%% of <span class=blue>%d</span>&nbsp;</td>\n",
-      total);
+  std::fprintf(out, "    <tr><td align=right nowrap class=bg>%% of <span class=blue>%d</span>&nbsp;</td>\n", total);
   std::fputs("        <td align=center class=bg>N\260</td>\n", out);
   std::fputs("        <td class=bg>&nbsp;</td></tr>\n", out);
-
-  for (std::int32_t k = 0; k < rows; ++k) {
-    const float share = static_cast<float>(Percent(values[k], total < 1 ? 1 : total));
-    ShareBarCell(out, BarWidth(values[k], gInfo.width, top), SpectrumClass(k), share);
-    std::fprintf(out, "      <td align=center class=bg>&nbsp;%d</td>\n", values[k]);
+  for (std::int32_t k = 0; k < f.rows; ++k) {
+    const float share = static_cast<float>(Percent(f.values[k], total < 1 ? 1 : total));
+    ShareBarCell(out, BarWidth(f.values[k], gInfo.width, top), SpectrumClass(k), share);
+    std::fprintf(out, "      <td align=center class=bg>&nbsp;%d</td>\n", f.values[k]);
     std::fprintf(out, "      <td nowrap class=text>&nbsp;%s&nbsp;</td>\n", labels[k + 1]);
     std::fputs("   </tr>\n", out);
   }
-
   TotalRowStart(out);
   SumCell(out, std::int64_t{total});
   std::fputs("       <td class=text>&nbsp;</td></tr>\n", out);
-
-  if (variant == 1) {
-    std::fputs("    <tr><td colspan=3 class=text>&nbsp;</td></tr>\n", out);
-    std::fputs("    <tr><td class=text>&nbsp;</td>\n", out);
-    std::fputs("        <td align=center class=bg>N\260</td>\n", out);
-    std::fputs("    <td class=text>&nbsp;</td></tr>\n", out);
-    const char* const rowStart = "    <tr><td align=right class=text>&nbsp;</td>\n";
-    std::fputs(rowStart, out);
-    std::fprintf(out, "        <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", netto);
-    std::fputs("        <td nowrap class=text>&nbsp;Netto&nbsp;</td></tr>\n", out);
-    std::fputs(rowStart, out);
-    std::fprintf(out, "        <td align=center class=bg>&nbsp;%d&nbsp;</td>\n", incidents);
-    std::fputs("        <td nowrap class=text>&nbsp;Incidents&nbsp;</td></tr>\n", out);
-    std::fputs(rowStart, out);
-    std::fprintf(out,
-                 "        <td align=center class=bg><span class=red>&nbsp;<b>%4.1f%%</b>&nbsp;"
-                 "</span></td>\n",
-                 Percent(netto, incidents));
-    std::fputs(
-        "        <td nowrap class=text><span class=blue>&nbsp;<b>Netto%</b></span></td></tr>\n",
-        out);
-  }
+  if (variant == kOverviewPlayer) OverviewNetto(out, f);
   CloseFrameIndented(out);
 }
 

@@ -102,93 +102,111 @@ std::string MapNameOfLine(const StatsInfo& gInfo, std::int32_t b) {
 
 }  // namespace
 
+namespace {
+
+// The vertical scale of a column chart: its top and bottom values and the
+// pixel heights over and under the axis.
+struct ChartScale {
+  std::int64_t top = 1, bottom = 0, total = 0;
+  std::int64_t height = 0, range = 1, below = 0, above = 0;
+};
+
+ChartScale ScaleOf(const StatsInfo& gInfo, const std::vector<std::int64_t>& values) {
+  ChartScale c;
+  for (const std::int64_t v : values) {
+    c.top = std::max(c.top, v);
+    c.bottom = std::min(c.bottom, v);
+    c.total += v;
+  }
+  c.height = gInfo.height;
+  c.range = c.top - c.bottom != 0 ? c.top - c.bottom : 1;
+  c.below = c.height * -c.bottom / c.range + 1;  // space under the axis
+  c.above = c.height * c.top / c.range + 1;      // space over the axis
+  return c;
+}
+
+// A column of the players-per-map chart.
+void PlayersColumn(std::FILE* out, std::int64_t v, const ChartScale& c, const char* colour) {
+  std::fputs("      <td valign=bottom>\n", out);
+  std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld>\n", static_cast<long long>(v * c.height / c.top));
+  std::fprintf(out, "         <tr><td valign=center align=center class=%s>\n", colour);
+  std::fprintf(out, "             <span class=small>%s</span></td></tr>\n", Vertical(v).c_str());
+  std::fputs("      </table></td>\n", out);
+}
+
+// A column of the frags-per-hour chart, which may reach below the axis.
+void FphColumn(std::FILE* out, std::int64_t v, const ChartScale& c, const char* colour) {
+  const bool negative = v < 0;
+  const char* align = negative ? "top" : "bottom";
+  const std::int64_t bar = std::llabs(v) * c.height / c.range;
+  // Short negative numbers fit on one line when the chart goes only a
+  // little below the axis.
+  const std::string text = (v > -10 && v < 0 && c.bottom > -5) ? std::to_string(v) : Vertical(v);
+  std::fprintf(out, "      <td valign=%s>\n", align);
+  if (negative) {
+    std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=top>\n", static_cast<long long>(c.above));
+    std::fputs("         <tr><td align=center nowrap class=text>&nbsp;</td></tr></table>\n", out);
+  }
+  std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=%s>\n", static_cast<long long>(bar), align);
+  std::fprintf(out, "        <tr><td align=center nowrap class=%s>\n", colour);
+  std::fprintf(out, "            <span class=small>%s</span></td></tr></table>\n", text.c_str());
+  if (!negative && c.bottom < 0) {
+    std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=bottom>\n",
+                 static_cast<long long>(c.below));
+    std::fputs("         <tr><td align=center nowrap class=small>&nbsp;</td></tr></table>\n", out);
+  }
+  std::fputs("      </td>\n", out);
+}
+
+// Title and the scale at the chart's left.
+void ChartHead(std::FILE* out, const StatsInfo& gInfo, MapChartVariant variant, const ChartScale& c,
+               std::int64_t shown) {
+  const bool players = variant == kChartPlayersPerMap;
+  OpenFrame(out, gInfo, Frame::kCenter);
+  std::fputs("  <tr><td class=title>\n", out);
+  std::fprintf(out, "      &nbsp;&nbsp;%s per Map&nbsp;&nbsp;<br>\n", players ? "N\260 of Players" : "FPH");
+  std::fputs("      <span class=small>&nbsp;&nbsp;( Last\n", out);
+  std::fprintf(out, "      <span class=blue>%lld</span> of %d maps played, average %s: ", static_cast<long long>(shown),
+               gInfo.levelChanges, players ? "PPM" : "FPH");
+  std::fprintf(out, "      <span class=blue>%lld</span> )&nbsp;&nbsp;</span>\n", static_cast<long long>(c.total / shown));
+  std::fputs("  </td></tr>\n", out);
+  OpenDataRow(out);
+  std::fputs("      <table cellpadding=0 border=0>\n", out);
+  std::fprintf(out, "      <tr><td valign=bottom><table cellspacing=0 border=0 height=%lld>\n",
+               static_cast<long long>(c.height));
+  std::fprintf(out, "      <tr><td align=right valign=top    class=sbg>%3.1f</td></tr>\n", static_cast<double>(c.top));
+  std::fprintf(out, "      <tr><td align=right valign=center class=sbg>%3.1f</td></tr>\n",
+               static_cast<double>(c.top - c.bottom) * 0.5 + static_cast<double>(c.bottom));
+  std::fprintf(out, "      <tr><td align=right valign=bottom class=sbg>%3.1f</td></tr>\n", static_cast<double>(c.bottom));
+  std::fputs("      </table></td>\n", out);
+}
+
+}  // namespace
+
 void TableGlobalPlPerMap(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
                          MapChartVariant variant) {
-  if (variant != 0 && variant != 1) return;
+  if (variant != kChartPlayersPerMap && variant != kChartPlayerFragsPerHour) return;
   const PlInfo* player = nullptr;
-  if (variant == 1) {
+  if (variant == kChartPlayerFragsPerHour) {
     player = TimedPlayer(gInfo, page, players);
     if (player == nullptr) return;
   }
   const std::vector<std::int32_t> runs = MapWindow(gInfo, player);
-
   std::vector<std::int64_t> values;
-  std::int64_t top = 1, bottom = 0, total = 0;
   for (std::int32_t m : runs) {
-    const std::int64_t v =
-        variant == 0 ? CountAt(gInfo.plpermap, m) : getplFPH(gInfo, players, page.curPlayer, m);
-    values.push_back(v);
-    top = std::max(top, v);
-    bottom = std::min(bottom, v);
-    total += v;
+    values.push_back(variant == kChartPlayersPerMap ? CountAt(gInfo.plpermap, m)
+                                                    : getplFPH(gInfo, players, page.curPlayer, m));
   }
-  const std::int64_t height = gInfo.height;
-  const std::int64_t range = top - bottom != 0 ? top - bottom : 1;
-  const std::int64_t below = height * -bottom / range + 1;  // space under the axis
-  const std::int64_t above = height * top / range + 1;      // space over the axis
-  const std::int64_t shown = std::max<std::int64_t>(std::ssize(runs), 1);
-
-  OpenFrame(out, gInfo, Frame::kCenter);
-  std::fputs("  <tr><td class=title>\n", out);
-  std::fprintf(out, "      &nbsp;&nbsp;%s per Map&nbsp;&nbsp;<br>\n",
-               variant == 0 ? "N\260 of Players" : "FPH");
-  std::fputs("      <span class=small>&nbsp;&nbsp;( Last\n", out);
-  std::fprintf(out, "      <span class=blue>%lld</span> of %d maps played, average %s: ",
-               static_cast<long long>(shown), gInfo.levelChanges, variant == 0 ? "PPM" : "FPH");
-  std::fprintf(out, "      <span class=blue>%lld</span> )&nbsp;&nbsp;</span>\n",
-               static_cast<long long>(total / shown));
-  std::fputs("  </td></tr>\n", out);
-
-  OpenDataRow(out);
-  std::fputs("      <table cellpadding=0 border=0>\n", out);
-  std::fprintf(out, "      <tr><td valign=bottom><table cellspacing=0 border=0 height=%lld>\n",
-               static_cast<long long>(height));
-  std::fprintf(out, "      <tr><td align=right valign=top    class=sbg>%3.1f</td></tr>\n",
-               static_cast<double>(top));
-  std::fprintf(out, "      <tr><td align=right valign=center class=sbg>%3.1f</td></tr>\n",
-               static_cast<double>(top - bottom) * 0.5 + static_cast<double>(bottom));
-  std::fprintf(out, "      <tr><td align=right valign=bottom class=sbg>%3.1f</td></tr>\n",
-               static_cast<double>(bottom));
-  std::fputs("      </table></td>\n", out);
-
+  const ChartScale scale = ScaleOf(gInfo, values);
+  ChartHead(out, gInfo, variant, scale, std::max<std::int64_t>(std::ssize(runs), 1));
   for (std::size_t k = 0; k < runs.size(); ++k) {
-    const std::int64_t v = values[k];
     const char* colour = SpectrumClass(runs[k]);
-    if (variant == 0) {
-      std::fputs("      <td valign=bottom>\n", out);
-      std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld>\n",
-                   static_cast<long long>(v * height / top));
-      std::fprintf(out, "         <tr><td valign=center align=center class=%s>\n", colour);
-      std::fprintf(out, "             <span class=small>%s</span></td></tr>\n",
-                   Vertical(v).c_str());
-      std::fputs("      </table></td>\n", out);
-      continue;
+    if (variant == kChartPlayersPerMap) {
+      PlayersColumn(out, values[k], scale, colour);
+    } else {
+      FphColumn(out, values[k], scale, colour);
     }
-    const bool negative = v < 0;
-    const char* align = negative ? "top" : "bottom";
-    const std::int64_t bar = std::llabs(v) * height / range;
-    // Short negative numbers fit on one line when the chart goes only a
-    // little below the axis.
-    const std::string text = (v > -10 && v < 0 && bottom > -5) ? std::to_string(v) : Vertical(v);
-    std::fprintf(out, "      <td valign=%s>\n", align);
-    if (negative) {
-      std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=top>\n",
-                   static_cast<long long>(above));
-      std::fputs("         <tr><td align=center nowrap class=text>&nbsp;</td></tr></table>\n", out);
-    }
-    std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=%s>\n",
-                 static_cast<long long>(bar), align);
-    std::fprintf(out, "        <tr><td align=center nowrap class=%s>\n", colour);
-    std::fprintf(out, "            <span class=small>%s</span></td></tr></table>\n", text.c_str());
-    if (!negative && bottom < 0) {
-      std::fprintf(out, "      <table cellspacing=0 border=0 height=%lld valign=bottom>\n",
-                   static_cast<long long>(below));
-      std::fputs("         <tr><td align=center nowrap class=small>&nbsp;</td></tr></table>\n",
-                 out);
-    }
-    std::fputs("      </td>\n", out);
   }
-
   std::fputs("    </tr>\n", out);
   std::fputs("    <tr><td align=center class=sbg>N\260</td>\n", out);
   for (std::int32_t m : runs) {

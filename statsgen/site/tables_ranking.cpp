@@ -216,10 +216,10 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
   for (std::int32_t i = 0; i < n; ++i) {
     names[i].name = players[i]->name;
     number[i] = byPlace ? players[i]->rankPos + 1 : i + 1;
-    // Numbered by position (the rows of the matrix), a player still wears
-    // the colour of his place; by place, a place beyond the shown players
-    // (variant 2) takes the last grade.
-    grade[i] = byPlace ? PlaceGrade(number[i] - 1, n) : PlaceGrade(players[i]->rankPos, gInfo.rankedCount);
+    // Numbered by position (the rows of the matrix) or by place, a player
+    // wears the colour of his tenth of the whole ranking, as in the matrices
+    // and on the Ranking page, also when fewer players are shown.
+    grade[i] = PlaceGrade(players[i]->rankPos, gInfo.rankedCount);
   }
   const std::vector<std::int32_t> order = exchangeSortOrder(names);
 

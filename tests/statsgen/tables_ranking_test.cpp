@@ -233,16 +233,17 @@ TEST(TableRankingPlayerList, PlacesAreGradedByTheirTenthOfTheRanking) {
   EXPECT_NE(html.find(ListCell(3, Heat(1), "P27")), std::string::npos);
   EXPECT_NE(html.find(ListCell(20, Heat(9), "P10")), std::string::npos);
 
-  // Variant 2 lists the first five players (step 0.5); a place beyond them
-  // would pass grade 9 and keeps the last colour.
+  // Variant 2 lists the first five players, each in the colour of his tenth
+  // of all 20 ranked (as the matrices beside it): place 8 has grade
+  // 7 / 2 = 3, place 18 grade 17 / 2 = 8.
   g.rankShown = 5;
   g.players[0]->rankPos = 7;
   g.players[1]->rankPos = 0;
   const std::string shown = List(g, kListShown);
   EXPECT_NE(shown.find("Top <span class=blue>5</span>"), std::string::npos);
-  EXPECT_NE(shown.find(ListCell(8, Heat(9), "P10")), std::string::npos);
+  EXPECT_NE(shown.find(ListCell(8, Heat(3), "P10")), std::string::npos);
   EXPECT_NE(shown.find(ListCell(1, Heat(0), "P11")), std::string::npos);
-  EXPECT_NE(shown.find(ListCell(18, Heat(9), "P12")), std::string::npos);
+  EXPECT_NE(shown.find(ListCell(18, Heat(8), "P12")), std::string::npos);
   EXPECT_EQ(shown.find("P15"), std::string::npos);
 }
 

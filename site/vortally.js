@@ -165,6 +165,8 @@
       if (cell.querySelector('a, td')) return;
       var walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
       for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+        // The mark after a bot's name is no name.
+        if (node.parentNode.classList.contains('bot')) continue;
         var name = node.nodeValue.replace(SPACE, '');
         if (name !== '' && pages.has(name)) hits.push([node, name]);
       }
@@ -218,7 +220,12 @@
       shown = [];
       chosen = -1;
       if (query === '') { list.hidden = true; return; }
-      var matches = ordered.filter(function (p) { return p.name.toLowerCase().indexOf(query) >= 0; });
+      // A player is found by his name or by one of his other names.
+      var matches = ordered.filter(function (p) {
+        return p.name.toLowerCase().indexOf(query) >= 0 || (Array.isArray(p.aka) && p.aka.some(function (other) {
+          return typeof other === 'string' && other.toLowerCase().indexOf(query) >= 0;
+        }));
+      });
       matches.slice(0, 12).forEach(function (p) {
         var item = document.createElement('li');
         item.setAttribute('role', 'option');

@@ -45,10 +45,24 @@ struct MetaLogData {
   std::int32_t linesProcessed = 0;
   std::vector<std::int32_t> levelNumbers;  // level number of each map run
 
+  // The player records after the meta lines (common/meta_line.h), readable
+  // ones only, in file order; and what they say of each player number
+  // (input/player_records.h): whether he is a bot, and the other names merged
+  // into him. Both per-player vectors are empty or hold uniquePlayers entries.
+  std::vector<vor::PlayerRecord> recordLines;
+  std::vector<std::uint8_t> playerIsBot;
+  std::vector<std::vector<std::string>> otherNames;
+
   // The availability flags of this meta log (flag k: column k carries data).
   MetaFlags metadata{};
   // The vocabulary sizes this meta log is shown with, set with the frag lines.
   NamesInEffect namesInEffect{};
+
+  // Whether player number `player` is a bot.
+  bool isBot(std::int32_t player) const {
+    return player >= 0 && static_cast<std::size_t>(player) < playerIsBot.size() &&
+           playerIsBot[static_cast<std::size_t>(player)] != 0;
+  }
 
   // Whether column `column` of this meta log carries data.
   bool carries(vor::MetaColumn column) const { return metadata[column] != 0; }

@@ -60,6 +60,8 @@ struct PlInfo {
   // Incidents among the ranked players when the incident barrier took the
   // player out of the ranking; -1 when it did not.
   std::int32_t barrierIncidents = -1;
+  // A bot, as the meta log's player records say (MetaLogData::isBot).
+  bool bot = false;
 };
 
 }  // namespace vortally

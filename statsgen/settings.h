@@ -43,6 +43,7 @@ struct Settings {
   std::int32_t extraSettingB = 0;
   std::int32_t ladderFactor = 0;
   std::int32_t buddyMode = 0;
+  std::int32_t rankBots = 0;            // 1: bots are ranked like players
 
   // Command line: 1 ranks players by the ladder rating instead of the matrix
   // rank score.

@@ -52,6 +52,14 @@ struct Statistics {
   // Records of the world and the teams (stats/pseudo_players.h), the last
   // entries of `players`.
   std::int32_t pseudoPlayers = 0;
+  // Bots among the listed players (PlInfo::bot). Unless `botsRanked`, they
+  // stand behind the other players and before the world and the teams, and
+  // are neither ranked nor in the top lists and awards.
+  std::int32_t botPlayers = 0;
+  // Bots are ranked like players: RankBots=1, or nobody but bots played
+  // (`botsOnly`).
+  bool botsRanked = false;
+  bool botsOnly = false;
   std::array<std::int32_t, kRowLengths> fragRowHist{};
   std::array<std::int32_t, kRowLengths> deathRowHist{};
   Headshots headshots;           // Half-Life headshot frags (stats/headshots.h)

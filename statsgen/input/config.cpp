@@ -28,6 +28,7 @@ void setDefaults(HtmlPaths& paths, Settings& g) {
   g.noOfDaysRankedLong = 30;
   g.awardMinMinutes = 10;
   g.awardMinWeaponFrags = 5;
+  g.rankBots = 0;
   g.ranked = 90;
   g.matrix = 24;
   g.width = 180;
@@ -144,6 +145,7 @@ constexpr std::array<CfgKeyWord, kCfgKeyWords> kRows = {{
     {"NoOfDaysRankedLong=", Number<&G::noOfDaysRankedLong>},  // 63
     {"AwardMinMinutes=", Number<&G::awardMinMinutes>},        // 64
     {"AwardMinWeaponFrags=", Number<&G::awardMinWeaponFrags>},  // 65
+    {"RankBots=", Number<&G::rankBots>},                      // 66
 }};
 
 constexpr std::array<std::string_view, kCfgKeyWords> NamesOf(const std::array<CfgKeyWord, kCfgKeyWords>& rows) {
@@ -176,7 +178,7 @@ constexpr NumberRule kNumberRules[] = {
     {"ExtraSettingB=", &G::extraSettingB, kNoLeast}, {"LadderFactor=", &G::ladderFactor, kNoLeast},
     {"MinMapTime=", &G::minMapTime, 0},          {"BuddyMode=", &G::buddyMode, 0},
     {"NoOfDaysRankedLong=", &G::noOfDaysRankedLong, 0}, {"AwardMinMinutes=", &G::awardMinMinutes, 0},
-    {"AwardMinWeaponFrags=", &G::awardMinWeaponFrags, 1},
+    {"AwardMinWeaponFrags=", &G::awardMinWeaponFrags, 1}, {"RankBots=", &G::rankBots, 0},
 };
 
 // A whole number as written by hand: an optional sign and digits only.
@@ -268,6 +270,7 @@ void clampSettings(Settings& g) {
     if (*count <= 0) *count = 1;
   }
   g.showRank = g.showRank > 0 ? 1 : 0;
+  g.rankBots = g.rankBots > 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace vortally {
 
-inline constexpr int kCfgKeyWords = 66;
+inline constexpr int kCfgKeyWords = 67;
 
 // One configuration keyword: its name (ending in "=") and the setter that
 // its line's value goes to.

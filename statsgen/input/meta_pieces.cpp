@@ -107,6 +107,9 @@ void printNote(const ReaderNote& note, std::int32_t firstLine) {
             static_cast<long>(note.length));
       Print("    Trimmed  \"%.*s\"\n", size, text);
       break;
+    case ReaderNote::kRecordSkipped:
+      Print("Record-Warning: %.*s (line skipped)\n", size, text);
+      break;
     case ReaderNote::kUnrecognised:
       Print("Rip-Weap/DT/Item-Err: Line: %ld Unrecognised <%.*s>\n", static_cast<long>(firstLine + note.dataLine),
             size, text);
@@ -199,8 +202,16 @@ void countPiece(std::string_view piece, CountedPiece& out) {
       piece, cleaned,
       [&](std::string_view line) {
         ++out.lines;
-        const bool thirteenTabs = splitFields(line, fields);
         const std::string_view text = withoutLineEnd(line);
+        // A player record is no data line; only an unreadable one is reported.
+        if (vor::isPlayerRecordLine(text)) {
+          if (!vor::parsePlayerRecord(text)) {
+            out.notes.push_back(ReaderNote{ReaderNote::kRecordSkipped, -1, 0, EchoText(text)});
+          }
+          cleaned.clear();
+          return;
+        }
+        const bool thirteenTabs = splitFields(line, fields);
         if (isFlagLine(text)) {
           out.notes.push_back(ReaderNote{ReaderNote::kFlagLineCounted, -1, 0, EchoText(text)});
         } else if (thirteenTabs) {
@@ -218,6 +229,7 @@ void countPiece(std::string_view piece, CountedPiece& out) {
 void ripPiece(std::string_view piece, const MetaFlags& metadata, RippedPiece& out) {
   out.lines.clear();
   out.names.clear();
+  out.records.clear();
   out.notes.clear();
   out.cleanedLines.clear();
   out.lines.reserve(piece.size() / 48 + 1);
@@ -225,7 +237,9 @@ void ripPiece(std::string_view piece, const MetaFlags& metadata, RippedPiece& ou
   forEachLine(
       piece, out.cleanedLines,
       [&](std::string_view line) {
-        if (!splitFields(line, fields)) {
+        if (vor::isPlayerRecordLine(line)) {
+          if (auto record = vor::parsePlayerRecord(line)) out.records.push_back(std::move(*record));
+        } else if (!splitFields(line, fields)) {
           out.notes.push_back(ReaderNote{ReaderNote::kTabWarning, -1, 0, EchoText(line)});
         } else if (isFlagLine(line)) {
           out.notes.push_back(ReaderNote{ReaderNote::kFlagLine, -1, 0, EchoText(line)});

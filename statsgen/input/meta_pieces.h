@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/meta_line.h"
 #include "statsgen/stats_info.h"
 
 namespace vortally {
@@ -24,6 +25,7 @@ struct ReaderNote {
     kFlagLine,         // pass 2: a header flag line
     kNameCut,          // a name or map text cut to kNameLimit bytes
     kUnrecognised,     // an index column holding -1
+    kRecordSkipped,    // pass 1: a player record line that cannot be read
   };
   Kind kind;
   std::int32_t dataLine = -1;  // data line of the piece the note is about; -1: a skipped line
@@ -76,11 +78,13 @@ struct CountedPiece {
 void countPiece(std::string_view piece, CountedPiece& out);
 
 // Pass 2 over a piece: its data lines as frag lines whose slots 1..3 hold the
-// ids of their texts in `names`, and its notes. `out` is cleared first; its
-// storage is kept for the next piece.
+// ids of their texts in `names`, its player records (vor::PlayerRecord, in
+// file order; pass 1 warned about the unreadable ones) and its notes. `out`
+// is cleared first; its storage is kept for the next piece.
 struct RippedPiece {
   std::vector<FragLine> lines;
   PieceNames names;
+  std::vector<vor::PlayerRecord> records;
   std::vector<ReaderNote> notes;
   std::deque<std::string> cleanedLines;  // lines with their NUL bytes dropped
 };

@@ -22,6 +22,7 @@
 #include "statsgen/input/line_windows.h"
 #include "statsgen/input/meta_pieces.h"
 #include "statsgen/input/names_in_effect.h"
+#include "statsgen/input/player_records.h"
 #include "statsgen/run_abort.h"
 
 namespace vortally {
@@ -173,6 +174,7 @@ std::int32_t ripDataLines(const HtmlPaths& paths, LineWindows& windows, MetaLogD
       const RippedPiece& piece = ripped[p];
       for (const std::string_view text : piece.names.maps()) mapIds[p].push_back(tmpPl.maps.intern(text));
       for (const std::string_view text : piece.names.players()) playerIds[p].push_back(tmpPl.players.intern(text));
+      for (const vor::PlayerRecord& record : piece.records) gInfo.recordLines.push_back(record);
       first[p] = index;
       kept[p] = std::min(static_cast<std::int32_t>(piece.lines.size()), count - index);
       index += kept[p];
@@ -226,6 +228,7 @@ void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOpti
   touchPages(gInfo.frags.data(), static_cast<size_t>(count) * sizeof(FragLine), options.threads);
   gInfo.frags.assign(static_cast<size_t>(count), FragLine{});
   TmpNames tmpPl;
+  gInfo.recordLines.clear();
   Print("Parse2: Ripping Frag Lines appart\n");
   const std::int32_t stored = ripDataLines(paths, windows, gInfo, tmpPl, count, options);
   if (stored < count) {  // the file shrank between the passes
@@ -237,6 +240,7 @@ void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOpti
   FindUniquePlayerMapNames(gInfo, tmpPl, options.threads);
   Print("        Copying Player and Map names into global struct\n");
   gInfo.playerNames = std::move(tmpPl.uniqueNames);
+  ApplyPlayerRecords(gInfo);
   Print("        ...player names done, now copying map names...\n");
   gInfo.levelNumbers.assign(tmpPl.mapTexts.size(), 0);
   gInfo.mapNames.assign(tmpPl.mapTexts.size(), std::string());

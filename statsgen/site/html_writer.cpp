@@ -166,6 +166,17 @@ std::string Format(const char* format, ...) {
 
 std::string Escaped(std::string_view name) { return HtmlEscape(name); }
 
+std::string PlayerNameHtml(const PlInfo& player) {
+  std::string html = HtmlEscape(player.name);
+  if (player.bot) html += kBotMark;
+  return html;
+}
+
+void WritePlayerName(std::FILE* out, const PlInfo& player) {
+  WriteHtmlEscaped(out, player.name);
+  if (player.bot) std::fputs(kBotMark, out);
+}
+
 const PlInfo* CurrentPlayer(const PageContext& page, std::span<PlInfo* const> players) {
   if (page.curPlayer < 0 || static_cast<std::size_t>(page.curPlayer) >= players.size()) {
     return nullptr;

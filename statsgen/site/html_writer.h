@@ -104,6 +104,12 @@ void HeaderRow(std::FILE* out, std::initializer_list<std::string_view> cells,
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A player or map name made safe for the page.
 std::string Escaped(std::string_view name);
+// The mark shown after a bot's name wherever players are listed; a text of
+// its own, so the page says it without the style sheet or the site script.
+inline constexpr const char* kBotMark = " <span class=\"bot\">bot</span>";
+// A player's name made safe for the page, followed by kBotMark for a bot.
+std::string PlayerNameHtml(const PlInfo& player);
+void WritePlayerName(std::FILE* out, const PlInfo& player);
 // The mark of a table cell that holds a player's name and no link of its
 // own: the site script links such cells (and only those) to the player's
 // page. An attribute of the cell's tag: "<td class=bg %s>" with kNameCell.

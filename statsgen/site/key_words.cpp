@@ -10,6 +10,7 @@
 #include "statsgen/console.h"
 #include "statsgen/site/colour_classes.h"
 #include "statsgen/site/html_escape.h"
+#include "statsgen/site/html_writer.h"
 #include "statsgen/site/not_ranked.h"
 #include "statsgen/site/period_pages.h"
 #include "statsgen/site/tables_awards.h"
@@ -65,6 +66,24 @@ bool PlayerRanked(const KeyLineContext& c) {
 }
 
 using C = const KeyLineContext&;
+
+// "Also played as a, b and c." on the page of a player into whom Vorprep
+// merged other names (the meta log's player records); nothing for others.
+void WriteOtherNames(C c) {
+  if (c.player == nullptr) return;
+  const auto number = static_cast<std::size_t>(c.player->plIndex);
+  if (c.player->plIndex < 0 || number >= c.gInfo.otherNames.size()) return;
+  const std::vector<std::string>& names = c.gInfo.otherNames[number];
+  if (names.empty()) return;
+  std::fputs("<p class=\"aka\">Also played as ", c.out);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) std::fputs(i + 1 == names.size() ? " and " : ", ", c.out);
+    std::fputs("<b>", c.out);
+    WriteHtmlEscaped(c.out, names[i]);
+    std::fputs("</b>", c.out);
+  }
+  std::fputs(".</p>\n", c.out);
+}
 
 // Words 7, 8, 11, 15 and 16 are known to operators through the message that
 // says they have no function; they keep their places. Words that do nothing
@@ -268,6 +287,19 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
        std::fputs("</b></p>\n<p class=\"lede\" hidden>", c.out);
      }},                                                                                      // 110
     {"TableMapTotals", [](C c) { TableMapTotals(c.out, c.paths, c.gInfo, c.players); }},     // 111
+    {"PlayerBotMark",
+     [](C c) {
+       if (c.player != nullptr && c.player->bot) std::fprintf(c.out, "%s\n", kBotMark);
+     }},                                                                                      // 112
+    {"PlayerOtherNames", [](C c) { WriteOtherNames(c); }},                                    // 113
+    {"BotsOnlyNote",
+     [](C c) {
+       if (c.gInfo.botsOnly) {
+         std::fputs("<p class=\"lede botsonly\">Only bots have played on this server, so the bots are "
+                    "ranked like players.</p>\n",
+                    c.out);
+       }
+     }},                                                                                      // 114
 }};
 
 constexpr std::array<const char*, kKeyCount> NamesOf(const std::array<KeyWord, kKeyCount>& rows) {

@@ -14,7 +14,7 @@
 
 namespace vortally {
 
-inline constexpr int kKeyCount = 112;
+inline constexpr int kKeyCount = 115;
 
 // The key-line marker: an HTML comment opener, so that a template stays valid
 // HTML before it is processed ("<!--#PlayerName -->").

@@ -3,6 +3,7 @@
 namespace vortally {
 
 std::string NotRankedText(const StatsInfo& gInfo, const PlInfo& p) {
+  if (p.bot && !gInfo.botsRanked) return "a bot: bots are not ranked";
   const std::int32_t needed = gInfo.incidentBarrier;
   const std::int32_t have = p.barrierIncidents >= 0 ? p.barrierIncidents : p.incidents;
   if (p.barrierIncidents >= 0 || have < needed) {

@@ -87,6 +87,25 @@ void AppendPlayer(std::string& out, const StatsInfo& gInfo, const PlInfo& p, boo
   } else {
     AppendJsonString(out, NotRankedText(gInfo, p));
   }
+  // Only where the meta log's player records say so: a bot, other names.
+  if (p.bot) {
+    out += ',';
+    AppendKey(out, "bot");
+    out += "true";
+  }
+  if (p.plIndex >= 0 && static_cast<std::size_t>(p.plIndex) < gInfo.otherNames.size() &&
+      !gInfo.otherNames[static_cast<std::size_t>(p.plIndex)].empty()) {
+    out += ',';
+    AppendKey(out, "aka");
+    out += '[';
+    bool first = true;
+    for (const std::string& name : gInfo.otherNames[static_cast<std::size_t>(p.plIndex)]) {
+      if (!first) out += ',';
+      first = false;
+      AppendJsonString(out, name);
+    }
+    out += ']';
+  }
   out += '}';
 }
 

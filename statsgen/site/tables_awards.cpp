@@ -55,6 +55,7 @@ void TableAwards(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo,
         if (hasPage) std::fprintf(out, "<a href=\"%s%ld.html\">", paths.playerLink.c_str(), static_cast<long>(p->rankPos));
         WriteHtmlEscaped(out, p->name);
         if (hasPage) std::fputs("</a>", out);
+        if (p->bot) std::fputs(kBotMark, out);
       }
       std::fprintf(out, "</td><td>%s</td></tr>\n", AwardFigure(award).c_str());
     }

@@ -58,6 +58,7 @@ void SiteTables(std::FILE* out, const StatsInfo& gInfo, Players players) {
 
   std::vector<std::pair<std::int32_t, const PlInfo*>> top;
   for (const PlInfo* p : players) {
+    if (p->bot && !gInfo.botsRanked) continue;  // a top list: bots are not ranked
     const std::int32_t own = HeadshotsOf(headshots, p->plIndex);
     if (own > 0) top.emplace_back(own, p);
   }
@@ -68,7 +69,7 @@ void SiteTables(std::FILE* out, const StatsInfo& gInfo, Players players) {
   OpenTable(out, "headshots top", "Player");
   for (const auto& [own, p] : top) {
     std::fprintf(out, "<tr><td %s>", kNameCell);  // linked by the site script
-    WriteHtmlEscaped(out, p->name);
+    WritePlayerName(out, *p);
     RowEnd(out, p->fragTotal, own);
   }
   CloseTable(out);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "statsgen/site/html_escape.h"
+#include "statsgen/site/html_writer.h"
 #include "statsgen/site/tables_recent.h"
 
 namespace vortally {
@@ -42,7 +43,9 @@ void TableLeaders(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo
                  static_cast<long>(p.rankPos) + 1, paths.playerLink.c_str(),
                  static_cast<long>(p.rankPos));
     WriteHtmlEscaped(out, p.name);
-    std::fprintf(out, "</a></td><td>%.2f</td><td>%ld</td><td>%ld</td></tr>\n", p.rankScore,
+    std::fputs("</a>", out);
+    if (p.bot) std::fputs(kBotMark, out);
+    std::fprintf(out, "</td><td>%.2f</td><td>%ld</td><td>%ld</td></tr>\n", p.rankScore,
                  static_cast<long>(p.fragTotal), static_cast<long>(p.deathTotal));
   }
   std::fputs("</tbody>\n</table>\n", out);

@@ -230,7 +230,7 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
                      SpectrumClass(k), k + 1);
         if (known) {
           std::fprintf(out, "<td nowrap class=small %s>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>", kNameCell,
-                       Escaped(players[static_cast<std::size_t>(position)]->name).c_str());
+                       PlayerNameHtml(*players[static_cast<std::size_t>(position)]).c_str());
         } else {
           std::fputs("<td nowrap class=small>&nbsp;&nbsp;&nbsp;&nbsp;</td>", out);
         }

@@ -187,7 +187,7 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
   for (std::int32_t s = 0; s < n; ++s) {
     std::fputs("    <tr>\n", out);
     std::fprintf(out, "    <td align=right nowrap class=sbg %s>&nbsp;", kNameCell);
-    WriteHtmlEscaped(out, players[s]->name);
+    WritePlayerName(out, *players[s]);
     std::fputs("&nbsp;</td>", out);
     std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>\n", classes[s], s + 1);
     std::int64_t rowSum = 0;
@@ -256,6 +256,7 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
                      cls, num);
         std::fprintf(out, "<td nowrap class=small %s>&nbsp;&nbsp;", kNameCell);
         WriteHtmlEscaped(out, names[static_cast<std::size_t>(who)].name);
+        if (players[static_cast<std::size_t>(who)]->bot) std::fputs(kBotMark, out);
         std::fputs("&nbsp;&nbsp;</td>", out);
       } else {
         std::fputs("<td class=small>&nbsp;</td>", out);
@@ -347,7 +348,9 @@ void RankingRow(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, 
   std::fprintf(out, "    <td nowrap class=bg>&nbsp;&nbsp;<a href=%s>",
                PlayerPageHref(paths, gInfo, *l.player).c_str());
   WriteHtmlEscaped(out, l.player->name);
-  std::fputs("</a>&nbsp;&nbsp;</td>\n", out);
+  std::fputs("</a>", out);
+  if (l.player->bot) std::fputs(kBotMark, out);
+  std::fputs("&nbsp;&nbsp;</td>\n", out);
   if (gInfo.showRank != 0) {
     std::fprintf(out, "    <td align=center class=bg><span class=blue>%5.2f</span></td>\n", l.score);
   } else {

@@ -112,6 +112,7 @@ void TableRecentMaps(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gI
                  static_cast<long>(PlayerPageNumber(gInfo, players, winner)));
     WriteHtmlEscaped(out, p.name);
     std::fputs("</a>", out);
+    if (p.bot) std::fputs(kBotMark, out);
     std::fprintf(out, "</td><td>%d</td></tr>\n", RunNet(p, m));
   }
   std::fputs("</tbody>\n</table>\n", out);
@@ -162,7 +163,9 @@ struct MapTotals {
 
 // Adds map run m to the totals of its map.
 void AddMapRun(const StatsInfo& gInfo, Players players, std::int32_t m, bool times, MapTotals& t) {
-  const auto listed = static_cast<std::int32_t>(ListedPlayerCount(gInfo, players));
+  // The top fragger of a map: the world, the teams and (unless ranked) the
+  // bots are left out.
+  const auto listed = static_cast<std::int32_t>(CompetingPlayerCount(gInfo, players));
   const std::int32_t b = CountAt(gInfo.gleveloffset, m);
   const std::int32_t e = CountAt(gInfo.gleveloffset, std::int64_t{m} + 1) - 1;
   std::string text;
@@ -206,7 +209,9 @@ void TopFraggerCell(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gIn
   WriteHtmlEscaped(out, href);
   std::fputs("\">", out);
   WriteHtmlEscaped(out, fragger.name);
-  std::fprintf(out, "</a> (%s)</td>", GroupedNumber(most).c_str());
+  std::fputs("</a>", out);
+  if (fragger.bot) std::fputs(kBotMark, out);
+  std::fprintf(out, " (%s)</td>", GroupedNumber(most).c_str());
 }
 
 void MapTotalsRow(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, Players players,

@@ -37,9 +37,10 @@ class WorkRows {
 };
 
 // Number of players the lists can show: the real players, who stand before
-// the world and the teams in the array.
+// the world and the teams in the array, but the bots (unless ranked), who
+// stand behind the other players.
 std::size_t PlayerCount(const StatsInfo& gInfo, Players players) {
-  return ListedPlayerCount(gInfo, players);
+  return CompetingPlayerCount(gInfo, players);
 }
 
 // Every record, the world's and the teams' included: the map lists count
@@ -51,7 +52,7 @@ std::size_t RecordCount(const StatsInfo& gInfo, Players players) {
 
 std::string PlayerName(Players players, std::int32_t position) {
   if (position < 0 || static_cast<std::size_t>(position) >= players.size()) return "";
-  return Escaped(players[static_cast<std::size_t>(position)]->name);
+  return PlayerNameHtml(*players[static_cast<std::size_t>(position)]);
 }
 
 std::string MapName(const StatsInfo& gInfo, std::int32_t run) {

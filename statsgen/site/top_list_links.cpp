@@ -14,7 +14,7 @@ namespace vortally {
 
 bool WeaponHasTopList(std::int32_t w, const StatsInfo& gInfo, Players players) {
   if (gInfo.topWeaponCount <= 0) return false;
-  const std::size_t count = ListedPlayerCount(gInfo, players);
+  const std::size_t count = CompetingPlayerCount(gInfo, players);
   // A row is taken when the player's frags and deaths with the weapon (as
   // CalcTopWeaponUsage counts them) reach the minimum; the order of the rows
   // does not matter for whether there is one.

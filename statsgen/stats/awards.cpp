@@ -110,7 +110,8 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
   std::vector<Tally> tally(players);
   std::vector<bool> pseudo(players, false);
   for (std::size_t p = 0; p < players && p < data.playerNames.size(); ++p) {
-    pseudo[p] = isPseudoPlayer(data.playerNames[p]);
+    // The bots, unless ranked like players, win none either.
+    pseudo[p] = isPseudoPlayer(data.playerNames[p]) || (!stats.botsRanked && data.isBot(static_cast<std::int32_t>(p)));
   }
   std::vector<std::int32_t> weaponFrags(players * weapons, 0);
   std::vector<std::int32_t> touched;
@@ -167,7 +168,8 @@ void AwardsOf(const Settings& settings, const MetaLogData& data, const Statistic
     std::vector<Best> bestWeapon(weapons);
     for (const std::int32_t p : touched) {
       const Tally& t = tally[static_cast<std::size_t>(p)];
-      // The world and the teams win no award: they are no players.
+      // The world and the teams win no award: they are no players; nor do
+      // the bots that are not ranked.
       if (pseudo[static_cast<std::size_t>(p)]) {
         std::fill_n(weaponFrags.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(p) * weapons),
                     weapons, 0);

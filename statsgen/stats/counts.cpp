@@ -85,6 +85,7 @@ void CreatePlayerRecords(const MetaLogData& data, Statistics& stats, unsigned th
     for (std::int32_t i = first; i < end; ++i) {
       auto record = std::make_unique<PlInfo>();
       record->plIndex = i;
+      record->bot = data.isBot(i);
       if (static_cast<std::size_t>(i) < data.playerNames.size()) record->name = data.playerNames[i];
       sizeCounts(record->weaponFrags, weaponSlots);
       sizeCounts(record->weaponDeaths, weaponSlots);

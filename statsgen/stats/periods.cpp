@@ -79,6 +79,20 @@ void FilterPeriodData(const MetaLogData& all, std::int32_t firstDate, MetaLogDat
     playerOf.push_back(static_cast<std::int32_t>(p));
     period.playerNames.push_back(p < all.playerNames.size() ? all.playerNames[p] : std::string());
   }
+  // What the player records say of each player, under his new number.
+  period.recordLines = all.recordLines;
+  period.playerIsBot.clear();
+  period.otherNames.clear();
+  if (!all.playerIsBot.empty()) {
+    for (const std::int32_t old : playerOf) period.playerIsBot.push_back(all.isBot(old) ? 1 : 0);
+  }
+  if (!all.otherNames.empty()) {
+    for (const std::int32_t old : playerOf) {
+      period.otherNames.push_back(static_cast<std::size_t>(old) < all.otherNames.size()
+                                      ? all.otherNames[static_cast<std::size_t>(old)]
+                                      : std::vector<std::string>());
+    }
+  }
   period.mapNames.clear();
   period.levelNumbers.clear();
   for (std::size_t r = 0; r < newRun.size(); ++r) {

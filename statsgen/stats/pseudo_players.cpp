@@ -27,6 +27,11 @@ std::int32_t SetPseudoPlayersAside(std::span<PlInfo*> players) {
   return static_cast<std::int32_t>(players.end() - real);
 }
 
+std::int32_t SetBotsAside(std::span<PlInfo*> players) {
+  const auto bots = std::stable_partition(players.begin(), players.end(), [](const PlInfo* p) { return !p->bot; });
+  return static_cast<std::int32_t>(players.end() - bots);
+}
+
 std::size_t ListedPlayerCount(std::int32_t uniquePlayers, std::int32_t pseudoPlayers,
                               std::size_t arraySize) {
   const std::int64_t listed = std::int64_t{std::max(uniquePlayers, 0)} - std::max(pseudoPlayers, 0);

@@ -8,6 +8,7 @@
 // the statistics put their records behind every real player's.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -29,12 +30,24 @@ std::string_view teamOfPseudoPlayer(std::string_view name);
 // both groups; returns how many were moved.
 std::int32_t SetPseudoPlayersAside(std::span<PlInfo*> players);
 
+// Moves the bots' records behind the other players, keeping the order of
+// both groups; returns how many were moved. `players` are the listed ones.
+std::int32_t SetBotsAside(std::span<PlInfo*> players);
+
 // The real players: the first ListedPlayerCount entries of the player
 // array once the statistics are done.
 std::size_t ListedPlayerCount(std::int32_t uniquePlayers, std::int32_t pseudoPlayers,
                               std::size_t arraySize);
 inline std::size_t ListedPlayerCount(const StatsInfo& gInfo, std::span<PlInfo* const> players) {
   return ListedPlayerCount(gInfo.uniquePlayers, gInfo.pseudoPlayers, players.size());
+}
+
+// The players the top lists and the awards compare: the listed players but
+// the bots, unless bots are ranked like players (Statistics::botsRanked).
+inline std::size_t CompetingPlayerCount(const StatsInfo& gInfo, std::span<PlInfo* const> players) {
+  const std::size_t listed = ListedPlayerCount(gInfo, players);
+  const auto bots = static_cast<std::size_t>(gInfo.botsRanked ? 0 : std::max(gInfo.botPlayers, 0));
+  return listed > bots ? listed - bots : 0;
 }
 
 }  // namespace vortally

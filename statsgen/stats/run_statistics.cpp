@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,17 @@ int RunStatistics(const Settings& settings, const MetaLogData& data, Statistics&
   plInfoSort(settings, data, players, kSortAllByIncidents);
   // The world and the teams are no players: behind every player, never ranked.
   stats.pseudoPlayers = SetPseudoPlayersAside(players);
-  stats.rankedCount = std::clamp(settings.ranked, 0, data.uniquePlayers - stats.pseudoPlayers);
+  // Bots play, but are not ranked: behind the players, before the world and
+  // the teams. When nobody else played, or RankBots=1, they are ranked.
+  const std::int32_t listed = data.uniquePlayers - stats.pseudoPlayers;
+  const auto listedPlayers = std::span<PlInfo*>(players).first(static_cast<std::size_t>(std::max(listed, 0)));
+  stats.botPlayers = static_cast<std::int32_t>(
+      std::count_if(listedPlayers.begin(), listedPlayers.end(), [](const PlInfo* p) { return p->bot; }));
+  stats.botsOnly = stats.botPlayers > 0 && stats.botPlayers == listed;
+  stats.botsRanked = settings.rankBots != 0 || stats.botsOnly;
+  if (!stats.botsRanked) SetBotsAside(listedPlayers);
+  const std::int32_t competing = listed - (stats.botsRanked ? 0 : stats.botPlayers);
+  stats.rankedCount = std::clamp(settings.ranked, 0, competing);
   // The rows of the rank matrix are zero-filled on the threads.
   stats.rankMatrix.clear();
   stats.rankMatrix.resize(stats.rankedCount);

@@ -84,5 +84,30 @@ TEST(Periods, FilteredLinesAreNumberedAnew) {
   EXPECT_EQ(period.metadata, all.metadata);
 }
 
+// The player records' findings follow each player to his new number: of
+// Ann, Bob (a bot), Cid and Dee (also played as Dora), the period keeps Bob
+// and Dee.
+TEST(Periods, BotsAndOtherNamesFollowTheNewNumbers) {
+  MetaLogData all;
+  all.metadata[vor::kColDate] = 1;
+  all.playerNames = {"Ann", "Bob", "Cid", "Dee"};
+  all.uniquePlayers = 4;
+  all.mapNames = {"m0", "m1"};
+  all.levelNumbers = {1, 2};
+  all.uniqueMaps = 2;
+  all.frags = {Line(20260101, 0, 0, 2), Line(20260110, 1, 3, 1)};
+  all.linesProcessed = 2;
+  all.playerIsBot = {0, 1, 0, 0};
+  all.otherNames = {{}, {}, {}, {"Dora"}};
+  MetaLogData period;
+  std::vector<std::int32_t> playerOf;
+  FilterPeriodData(all, 20260110, period, playerOf);
+  ASSERT_EQ(period.playerNames, (std::vector<std::string>{"Bob", "Dee"}));
+  EXPECT_EQ(period.playerIsBot, (std::vector<std::uint8_t>{1, 0}));
+  EXPECT_EQ(period.otherNames, (std::vector<std::vector<std::string>>{{}, {"Dora"}}));
+  EXPECT_TRUE(period.isBot(0));
+  EXPECT_FALSE(period.isBot(1));
+}
+
 }  // namespace
 }  // namespace vortally

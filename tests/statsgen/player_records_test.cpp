@@ -148,7 +148,7 @@ TEST(PlayerRecordsReader, RecordsAreKeptWarnedAndMatched) {
   EXPECT_NE(r.out.find("Parse1: Frag Lines 9\n"), std::string::npos) << r.out;
 }
 
-TEST(PlayerRecordsReader, PiecesSideBySideReadWhatOneThreadReads) {
+TEST(PlayerRecordsReader, ParallelPiecesReadWhatOneThreadReads) {
   TempDir dir;
   const std::string file = (dir / "run.mlg").string();
   // Records at the end, between the lines and (with a CR LF) before the

@@ -211,6 +211,7 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
       const ParseRun& run = *result.run;
       mergeProgress(path, run, run.mapName != kInheritedMapName);
       addCounters(path.filters, run.filters);
+      path.identities.append(run.identities);
       if (piece.begin == 0) tally.wide = result.tally.wide;
       if (result.tally.firstNulLine > 0) nulSeen = true;
       tally.fragLines += result.tally.fragLines;

@@ -199,8 +199,10 @@ void resolveIdentities(ParseRun& path) {
     EndRun(1);
   }
   if (resolution.carriedIds) {
-    Print("\nIDs: %ld player names were merged into %ld players by their ids.\n",
-          static_cast<long>(resolution.mergedNames), static_cast<long>(resolution.mergedPlayers));
+    // "name was" for exactly one merged name, "player" for one player.
+    Print("\nIDs: %ld player name%s merged into %ld player%s by their ids.\n",
+          static_cast<long>(resolution.mergedNames), resolution.mergedNames == 1 ? " was" : "s were",
+          static_cast<long>(resolution.mergedPlayers), resolution.mergedPlayers == 1 ? "" : "s");
   }
 }
 

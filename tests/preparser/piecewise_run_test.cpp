@@ -152,6 +152,7 @@ std::vector<LogCase> AllLogs() {
       {"-ut", {Source("samples/ut/deck16_kills.log"), Source("samples/ut/Unreal.ngLog.2019.01.26.14.40.19.7777.log")}, true},
       {"-cs", {Source("tests/fixtures/halflife/cs16_dust2_excerpt.log")}},
       {"-cse", {Source("tests/fixtures/halflife/cs16_dust2_excerpt.log")}},
+      {"-cs", {Source("tests/fixtures/halflife/ids/cs_three_names.log")}},
       {"-cs", {Source("tests/fixtures/halflife/unknown_weapons/cs16_unknown_weapons.log")}},
       {"-q2", {Source("tests/fixtures/quake2/lithium_console.log")}},
       {"-q3a", {Source("tests/fixtures/quake3/clock_forms.log")}},

@@ -39,11 +39,16 @@ std::string suffixedName(const std::string& name, std::int64_t n) {
 
 std::int32_t IdentityBook::idIndex(const PlayerIdentity& who) {
   scratch_.assign(1, who.weak ? 'w' : 's');
-  scratch_ += who.id;
+  if (who.weak) {
+    scratch_.append(reinterpret_cast<const char*>(&who.game), sizeof who.game);
+    scratch_.append(reinterpret_cast<const char*>(&who.client), sizeof who.client);
+  } else {
+    scratch_ += who.id;
+  }
   const auto found = idIndex_.find(scratch_);
   if (found != idIndex_.end()) return found->second;
   const auto index = static_cast<std::int32_t>(ids_.size());
-  ids_.push_back(Id{who.id, who.weak, false});
+  ids_.push_back(Id{who.weak ? std::string() : who.id, who.weak, false, who.game, who.client});
   idIndex_.emplace(scratch_, index);
   return index;
 }
@@ -85,7 +90,8 @@ void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
     // The one player of a suicide or event stands in both columns: one use.
     const bool samePlayer = who[0].known && meta[vor::kColVictim] == meta[vor::kColKiller] &&
                             who[0].id == who[1].id && who[0].weak == who[1].weak &&
-                            who[0].connection == who[1].connection;
+                            who[0].connection == who[1].connection && who[0].game == who[1].game &&
+                            who[0].client == who[1].client;
     killer = samePlayer ? victim : useKey(meta, vor::kColKiller, who[1]);
     if (!samePlayer && who[0].known && victim != 0) {
       // One id worn by two players in one line: it identifies nobody.
@@ -101,8 +107,39 @@ void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
   ++lines_;
 }
 
-void IdentityBook::append(const IdentityBook& later) {
+void IdentityBook::noteClient(std::int32_t game, std::int32_t client, std::string_view guid, bool bot) {
+  Client& facts = clients_[clientKey(game, client)];
+  if (bot) facts.bot = true;
+  if (guid.empty()) return;
+  if (facts.guid.empty())
+    facts.guid.assign(guid);
+  else if (facts.guid != guid)
+    facts.mixed = true;
+}
+
+void IdentityBook::append(const IdentityBook& later, std::int32_t gameOffset) {
+  // Connections are renumbered against the connects before the later book
+  // (its connects are added last).
+  for (const auto& [key, facts] : later.clients_) {
+    const auto game = static_cast<std::int32_t>(key >> 32) + gameOffset;
+    const auto client = laterConnection(game, static_cast<std::int32_t>(static_cast<std::uint32_t>(key)));
+    Client& into = clients_[clientKey(game, client)];
+    if (facts.bot) into.bot = true;
+    if (facts.mixed) into.mixed = true;
+    if (facts.guid.empty()) continue;
+    if (into.guid.empty())
+      into.guid = facts.guid;
+    else if (into.guid != facts.guid)
+      into.mixed = true;
+  }
+  const auto addConnects = [&] {
+    for (const auto& [key, count] : later.connects_) {
+      const auto game = static_cast<std::int32_t>(key >> 32) + gameOffset;
+      connects_[clientKey(game, static_cast<std::int32_t>(static_cast<std::uint32_t>(key)))] += count;
+    }
+  };
   if (later.keys_.empty()) {
+    addConnects();
     if (keys_.empty())
       keysFrom_ += later.lines_;
     else
@@ -115,6 +152,8 @@ void IdentityBook::append(const IdentityBook& later) {
     PlayerIdentity who;
     who.id = later.ids_[i].text;
     who.weak = later.ids_[i].weak;
+    who.game = later.ids_[i].game + (who.weak ? gameOffset : 0);
+    who.client = who.weak ? laterConnection(who.game, later.ids_[i].client) : later.ids_[i].client;
     idMap[i] = idIndex(who);
     if (later.ids_[i].shared) ids_[static_cast<std::size_t>(idMap[i])].shared = true;
   }
@@ -146,6 +185,7 @@ void IdentityBook::append(const IdentityBook& later) {
   keys_.reserve(keys_.size() + later.keys_.size());
   for (const std::uint32_t key : later.keys_) keys_.push_back(useMap[key]);
   lines_ += later.lines_;
+  addConnects();
 }
 
 void IdentityBook::clear() {
@@ -153,6 +193,8 @@ void IdentityBook::clear() {
   useIndex_.clear();
   ids_.clear();
   idIndex_.clear();
+  clients_.clear();
+  connects_.clear();
   keys_.clear();
   keysFrom_ = 0;
   lines_ = 0;
@@ -164,15 +206,44 @@ IdentityResolution IdentityBook::resolve(bool keepNames) const {
   result.finalName.reserve(count);
   for (const Use& use : uses_) result.finalName.push_back(use.name);
 
+  // The id of every use: a connection the server gave a GUID stands for
+  // that GUID; the bot mark of a connection marks every line of it.
+  std::vector<Id> eff(ids_);
+  std::unordered_map<std::string, std::int32_t> strongIndex;
+  for (std::size_t i = 0; i < eff.size(); ++i)
+    if (!eff[i].weak) strongIndex.emplace(eff[i].text, static_cast<std::int32_t>(i));
+  std::vector<std::int32_t> effOf(count);
+  std::vector<std::int64_t> botLines(count);
+  for (std::size_t u = 0; u < count; ++u) {
+    const Id& id = ids_[static_cast<std::size_t>(uses_[u].id)];
+    effOf[u] = uses_[u].id;
+    botLines[u] = uses_[u].botLines;
+    if (!id.weak) continue;
+    const auto found = clients_.find(clientKey(id.game, id.client));
+    if (found == clients_.end()) continue;
+    const Client& facts = found->second;
+    if (facts.bot) botLines[u] = uses_[u].lines;
+    if (facts.mixed || facts.guid.empty()) continue;
+    const auto [at, added] = strongIndex.try_emplace(facts.guid, static_cast<std::int32_t>(eff.size()));
+    if (added) eff.push_back(Id{facts.guid, false, false, 0, -1});
+    effOf[u] = at->second;
+  }
+  // A GUID two clients of one game wear under different names: two players.
+  std::unordered_map<std::uint64_t, std::pair<std::int32_t, std::uint32_t>> firstClient;
+  for (std::uint32_t u = 0; u < count; ++u) {
+    const Id& id = ids_[static_cast<std::size_t>(uses_[u].id)];
+    if (!id.weak || effOf[u] == uses_[u].id) continue;
+    const auto [at, added] = firstClient.try_emplace(clientKey(effOf[u], id.game), id.client, u);
+    if (!added && at->second.first != id.client && uses_[at->second.second].name != uses_[u].name)
+      eff[static_cast<std::size_t>(effOf[u])].shared = true;
+  }
+  const auto idOf = [&](std::uint32_t u) -> const Id& { return eff[static_cast<std::size_t>(effOf[u])]; };
+
   // Uses under an id that tells one person from another.
-  const auto strong = [&](const Use& use) {
-    const Id& id = ids_[static_cast<std::size_t>(use.id)];
-    return !id.weak && !id.shared && identifiesSomeone(id.text);
-  };
-  for (const Use& use : uses_)
-    if (strong(use) || (!ids_[static_cast<std::size_t>(use.id)].weak &&
-                        identifiesSomeone(ids_[static_cast<std::size_t>(use.id)].text)))
-      result.carriedIds = true;
+  const auto strongId = [&](const Id& id) { return !id.weak && identifiesSomeone(id.text); };
+  const auto strong = [&](std::uint32_t u) { return strongId(idOf(u)) && !idOf(u).shared; };
+  for (std::uint32_t u = 0; u < count; ++u)
+    if (strongId(idOf(u))) result.carriedIds = true;
   // More lines first, then the later last line.
   const auto before = [&](std::uint32_t a, std::uint32_t b) {
     if (uses_[a].lines != uses_[b].lines) return uses_[a].lines > uses_[b].lines;
@@ -188,7 +259,7 @@ IdentityResolution IdentityBook::resolve(bool keepNames) const {
     std::unordered_map<std::string, std::vector<std::uint32_t>> byName;
     std::vector<std::string> nameOrder;
     for (std::uint32_t u = 0; u < count; ++u) {
-      if (!strong(uses_[u])) continue;
+      if (!strong(u)) continue;
       auto& list = byName[uses_[u].name];
       if (list.empty()) nameOrder.push_back(uses_[u].name);
       list.push_back(u);
@@ -207,18 +278,17 @@ IdentityResolution IdentityBook::resolve(bool keepNames) const {
       }
     }
     // Every use of an id: under the name of its most worn use.
-    std::vector<std::int64_t> mainOf(ids_.size(), -1);
+    std::vector<std::int64_t> mainOf(eff.size(), -1);
     for (std::uint32_t u = 0; u < count; ++u) {
-      const Id& id = ids_[static_cast<std::size_t>(uses_[u].id)];
-      if (!strong(uses_[u]) && !id.weak) continue;
-      std::int64_t& main = mainOf[static_cast<std::size_t>(uses_[u].id)];
+      if (!strong(u) && !idOf(u).weak) continue;
+      std::int64_t& main = mainOf[static_cast<std::size_t>(effOf[u])];
       if (main < 0 || before(u, static_cast<std::uint32_t>(main))) main = u;
     }
     for (std::uint32_t u = 0; u < count; ++u) {
-      const std::int64_t main = mainOf[static_cast<std::size_t>(uses_[u].id)];
+      const std::int64_t main = mainOf[static_cast<std::size_t>(effOf[u])];
       if (main < 0) continue;
-      const auto m = static_cast<std::size_t>(main);
-      result.finalName[u] = strong(uses_[m]) ? variant[m] : uses_[m].name;
+      const auto m = static_cast<std::uint32_t>(main);
+      result.finalName[u] = strong(m) ? variant[m] : uses_[m].name;
     }
   }
 
@@ -248,7 +318,7 @@ IdentityResolution IdentityBook::resolve(bool keepNames) const {
     auto [it, added] = botCount.try_emplace(result.finalName[u], 0, 0);
     if (added) order.push_back(result.finalName[u]);
     it->second.first += uses_[u].lines;
-    it->second.second += uses_[u].botLines;
+    it->second.second += botLines[u];
   }
   for (const std::string& player : order) {
     const auto& [lines, bots] = botCount[player];

@@ -33,8 +33,10 @@ struct PlayerIdentity {
   std::string id;          // the log's id; empty: none
   std::string connection;  // the connection of this id (user id, client slot); may be empty
   bool bot = false;        // the log marks the player as a bot
-  bool weak = false;       // `id` names a connection, not a person (see above)
+  bool weak = false;       // a connection (game, client), not a person (see above)
   bool known = false;      // false: the column carries nothing
+  std::int32_t game = 0;   // a connection's game (map run) and client number
+  std::int32_t client = -1;
 
   void clear() {
     known = false;
@@ -46,6 +48,17 @@ struct PlayerIdentity {
     connection.assign(connectionText);
     bot = isBot;
     weak = false;
+    known = true;
+  }
+  // Client `clientNumber` of game `gameNumber`: what the server said of it
+  // (IdentityBook::noteClient) decides at the end who it is.
+  void setConnection(std::int32_t gameNumber, std::int32_t clientNumber) {
+    id.clear();
+    connection.clear();
+    game = gameNumber;
+    client = clientNumber;
+    bot = false;
+    weak = true;
     known = true;
   }
 };
@@ -72,8 +85,24 @@ class IdentityBook {
   // family knew of them (`who[0]` the victim's, `who[1]` the killer's).
   void note(const vor::MetaLine& meta, const PlayerIdentity* who);
 
-  // Adds the book of the next stretch of the run (a piece's) after this one.
-  void append(const IdentityBook& later);
+  // What the server said of client `client` of game `game` (a Quake III
+  // userinfo line): his GUID (empty: none) and whether he is a bot.
+  void noteClient(std::int32_t game, std::int32_t client, std::string_view guid, bool bot);
+  // A client connects to game `game` (a Quake III ClientConnect line): the
+  // client number is someone else's from now on.
+  void noteConnect(std::int32_t game, std::int32_t client) { ++connects_[clientKey(game, client)]; }
+  // The connection client `client` of game `game` stands for now: the
+  // client number and how many connects to it came before (client + 1024 x
+  // connects), for noteClient and PlayerIdentity::setConnection.
+  std::int32_t connectionOf(std::int32_t game, std::int32_t client) const {
+    const auto found = connects_.find(clientKey(game, client));
+    return client + kClientSlots * (found == connects_.end() ? 0 : found->second);
+  }
+  static constexpr std::int32_t kClientSlots = 1024;
+
+  // Adds the book of the next stretch of the run (a piece's) after this one;
+  // its games are counted from `gameOffset` on.
+  void append(const IdentityBook& later, std::int32_t gameOffset = 0);
   void clear();
 
   // Number of meta lines noted.
@@ -99,9 +128,25 @@ class IdentityBook {
     std::string text;
     bool weak = false;
     bool shared = false;          // worn by two players at once
+    std::int32_t game = 0;        // a connection's
+    std::int32_t client = -1;
+  };
+  struct Client {
+    std::string guid;
+    bool bot = false;
+    bool mixed = false;           // two GUIDs in one game's slot: none holds
   };
   std::uint32_t useKey(const vor::MetaLine& meta, int column, const PlayerIdentity& who);
   std::int32_t idIndex(const PlayerIdentity& who);
+  static std::uint64_t clientKey(std::int32_t game, std::int32_t client) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(game)) << 32) | static_cast<std::uint32_t>(client);
+  }
+  std::unordered_map<std::uint64_t, Client> clients_;   // by game and connection
+  std::unordered_map<std::uint64_t, std::int32_t> connects_;  // by game and client
+  // A connection of game `game` of a later book, in this book's numbers.
+  std::int32_t laterConnection(std::int32_t game, std::int32_t connection) const {
+    return connectionOf(game, connection % kClientSlots) + connection / kClientSlots * kClientSlots;
+  }
 
   std::vector<Use> uses_;  // key - 1
   std::unordered_map<std::string, std::uint32_t> useIndex_;  // name '\n' id index

@@ -131,6 +131,28 @@ TEST_F(IdentityRun, NotesModeSkipsTheRecords) {
   EXPECT_EQ(result_.out.find("TabErr"), std::string::npos) << result_.out;
 }
 
+// Quake III: Ann wears GUID AAAA… in the first game (3 lines) and, as
+// Annie on another client, in the second (1 line): one player, Ann. Sarge
+// has a skill key: a bot. Client 2 plays as Cid (1 line), renames to
+// Cidney (2 lines) without a GUID: that connection is Cidney. After a
+// disconnect another client 2 connects as Cid: a new connection, still Cid
+// (and since Cid stays a player, no record merges it).
+TEST(IdentityQuake3, GuidsABotAndARenameWithinOneConnection) {
+  TempDir dir;
+  WriteFile(dir / "games.log", ReadFile(std::string(VOR_FIXTURES) + "/quake3/guids_bot_rename.log"));
+  const vortest::RunResult result = RunProgram(VORPREP_BIN, {"-q3a", "games.log"}, dir.path());
+  ASSERT_EQ(result.exitCode, 0) << result.out;
+  const MetaLog log = ReadMetaLog(dir / "games.mlg");
+  const std::vector<std::string> players = {
+      "Sarge|Ann|", "Ann|Sarge|", "Sarge|Cidney|", "Sarge|Cidney|", "Ann|Cidney|", "Sarge|Cid|", "Sarge|Ann|",
+  };
+  EXPECT_EQ(log.players, players);
+  const std::vector<std::string> records = {"#aka\tAnn\tAnnie\t", "#bot\tSarge\t"};
+  EXPECT_EQ(log.records, records);
+  EXPECT_NE(result.out.find("\nIDs: 1 player name was merged into 1 player by their ids.\n"), std::string::npos)
+      << result.out;
+}
+
 // The real Counter-Strike 1.6 log: 23 players, read by hand. Every
 // identifying id there is worn under one name (Blah: STEAM_0:0:67410624),
 // so none merge; nine names share STEAM_0:0:12345 and kill each other, so

@@ -158,6 +158,7 @@ std::vector<LogCase> AllLogs() {
       {"-q3a", {Source("tests/fixtures/quake3/clock_forms.log")}},
       {"-q3a", {Source("tests/fixtures/quake3/osp_servertime.log")}},
       {"-q3a", {Source("tests/fixtures/quake3/team_arena.log")}},
+      {"-q3a", {Source("tests/fixtures/quake3/guids_bot_rename.log")}},
       {"-urb", {Source("tests/fixtures/quake3/urt43.log")}},
       {"-q3a", {Source("tests/fixtures/quake3/escherspace_lava.log"), Source("tests/fixtures/quake3/escherspace_rail.log")}},
       {"-ut", {Source("tests/fixtures/ngstats/Unreal.ngLog.2019.01.26.14.40.19.7777.log")}},

@@ -182,7 +182,6 @@ void IdentityBook::append(const IdentityBook& later, std::int32_t gameOffset) {
     keysFrom_ = lines_ + later.keysFrom_;
   else
     keys_.insert(keys_.end(), static_cast<std::size_t>(later.keysFrom_) * 2, 0);
-  keys_.reserve(keys_.size() + later.keys_.size());
   for (const std::uint32_t key : later.keys_) keys_.push_back(useMap[key]);
   lines_ += later.lines_;
   addConnects();

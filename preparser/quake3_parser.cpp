@@ -102,6 +102,7 @@ enum class LineKind { other, gameStart, serverTime, kill, userinfo, connect };
 constexpr std::string_view kUserinfo = "ClientUserinfo";
 // A client connects: "ClientConnect: 3". Its number is someone else's then.
 constexpr std::string_view kConnect = "ClientConnect:";
+constexpr std::string_view kClientMarker = "Client";
 
 // The value of `key` in the backslash-separated pairs of `info`; empty
 // when the key is missing.
@@ -154,10 +155,12 @@ LineKind kindOfLine(const std::string& line, std::size_t& at) {
   if (startsAfterClock(line, at)) return LineKind::serverTime;
   at = findText(line, misc(kKill));
   if (at != std::string::npos) return LineKind::kill;
-  at = findText(line, kUserinfo);
-  if (startsAfterClock(line, at)) return LineKind::userinfo;
-  at = findText(line, kConnect);
-  return startsAfterClock(line, at) ? LineKind::connect : LineKind::other;
+  // Both client markers begin with "Client" right after the clock.
+  at = findText(line, kClientMarker);
+  if (!startsAfterClock(line, at)) return LineKind::other;
+  const std::string_view rest = std::string_view(line).substr(at);
+  if (rest.starts_with(kUserinfo)) return LineKind::userinfo;
+  return rest.starts_with(kConnect) ? LineKind::connect : LineKind::other;
 }
 
 // A Kill line whose killer is "<non-client>", rewritten as the world's:

@@ -190,7 +190,7 @@ namespace {
 
 // After the last file: the names worn under one id become one player in
 // the meta log, which gets its player records; a summary line tells how
-// many names were merged when the log carried ids.
+// many names were merged when the log carried ids or names merged.
 void resolveIdentities(ParseRun& path) {
   if (path.identities.lines() == 0) return;
   const IdentityResolution resolution = path.identities.resolve(path.keepNames);
@@ -198,7 +198,7 @@ void resolveIdentities(ParseRun& path) {
     Print("Error during Meta Log write...\n  <%s>\n", path.metaFileName.c_str());
     EndRun(1);
   }
-  if (resolution.carriedIds) {
+  if (resolution.carriedIds || resolution.mergedNames > 0) {
     // "name was" for exactly one merged name, "player" for one player.
     Print("\nIDs: %ld player name%s merged into %ld player%s by their ids.\n",
           static_cast<long>(resolution.mergedNames), resolution.mergedNames == 1 ? " was" : "s were",

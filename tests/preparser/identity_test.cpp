@@ -153,6 +153,32 @@ TEST(IdentityQuake3, GuidsABotAndARenameWithinOneConnection) {
       << result.out;
 }
 
+// ngStats: a player whose IsABot record says True is a bot; one who says
+// False is not. Each player number keeps one name, so nothing merges.
+TEST(IdentityNgStats, IsABotMarksABot) {
+  TempDir dir;
+  WriteFile(dir / "bots.log",
+            "0.00\tinfo\tLog_Standard\tngLog\n"
+            "0.00\tinfo\tLog_Version\t1.2\n"
+            "0.00\tinfo\tAbsolute_Time\t2001.10.21.20.30.00.000.2.0\n"
+            "0.00\tmap\tTitle\tDeck16][\n"
+            "2.10\tplayer\tConnect\tBob\t3\tFalse\n"
+            "2.10\tplayer\tIsABot\t3\tFalse\n"
+            "2.40\tplayer\tConnect\tLoque\t5\tFalse\n"
+            "2.40\tplayer\tIsABot\t5\tTrue\n"
+            "12.50\tkill\t3\tFlak Cannon\t5\tEnforcer\n"
+            "30.20\tkill\t5\tSniper Rifle\t3\tEnforcer\n"
+            "61.30\tsuicide\t5\tRocket Launcher\tRocketDeath\tSelf\n");
+  const vortest::RunResult result = RunProgram(VORPREP_BIN, {"-ut", "bots.log"}, dir.path());
+  ASSERT_EQ(result.exitCode, 0) << result.out;
+  const MetaLog log = ReadMetaLog(dir / "bots.mlg");
+  const std::vector<std::string> players = {"Loque|Bob|", "Bob|Loque|", "Loque|Loque|"};
+  EXPECT_EQ(log.players, players);
+  EXPECT_EQ(log.records, std::vector<std::string>{"#bot\tLoque\t"});
+  // No ids in ngStats logs: no line about merging.
+  EXPECT_EQ(result.out.find("IDs:"), std::string::npos) << result.out;
+}
+
 // The real Counter-Strike 1.6 log: 23 players, read by hand. Every
 // identifying id there is worn under one name (Blah: STEAM_0:0:67410624),
 // so none merge; nine names share STEAM_0:0:12345 and kill each other, so

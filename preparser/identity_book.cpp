@@ -38,24 +38,31 @@ std::string suffixedName(const std::string& name, std::int64_t n) {
 }
 
 std::int32_t IdentityBook::idIndex(const PlayerIdentity& who) {
-  scratch_.assign(1, who.weak ? 'w' : 's');
-  if (who.weak) {
-    scratch_.append(reinterpret_cast<const char*>(&who.game), sizeof who.game);
-    scratch_.append(reinterpret_cast<const char*>(&who.client), sizeof who.client);
-  } else {
-    scratch_ += who.id;
-  }
-  const auto found = idIndex_.find(scratch_);
-  if (found != idIndex_.end()) return found->second;
   const auto index = static_cast<std::int32_t>(ids_.size());
-  ids_.push_back(Id{who.weak ? std::string() : who.id, who.weak, false, who.game, who.client});
-  idIndex_.emplace(scratch_, index);
+  if (who.weak) {
+    const auto [at, added] = connectionIndex_.try_emplace(clientKey(who.game, who.client), index);
+    if (!added) return at->second;
+  } else {
+    const auto found = idIndex_.find(who.id);
+    if (found != idIndex_.end()) return found->second;
+    idIndex_.emplace(who.id, index);
+  }
+  ids_.push_back(Id{who.weak ? std::string() : who.id, who.weak, false, who.game, who.client, 0});
   return index;
 }
 
 std::uint32_t IdentityBook::useKey(const vor::MetaLine& meta, int column, const PlayerIdentity& who) {
   const std::int32_t id = idIndex(who);
   const std::string& name = meta.field[static_cast<std::size_t>(column)];
+  // An id mostly stands under the name it stood under last.
+  Id& worn = ids_[static_cast<std::size_t>(id)];
+  if (worn.lastUse != 0 && uses_[worn.lastUse - 1].name == name) {
+    Use& use = uses_[worn.lastUse - 1];
+    ++use.lines;
+    use.last = lines_;
+    if (who.bot) ++use.botLines;
+    return worn.lastUse;
+  }
   scratch_.assign(name);
   scratch_ += '\n';
   scratch_.append(reinterpret_cast<const char*>(&id), sizeof id);
@@ -71,6 +78,7 @@ std::uint32_t IdentityBook::useKey(const vor::MetaLine& meta, int column, const 
   ++use.lines;
   use.last = lines_;
   if (who.bot) ++use.botLines;
+  ids_[static_cast<std::size_t>(id)].lastUse = key;
   return key;
 }
 
@@ -192,6 +200,7 @@ void IdentityBook::clear() {
   useIndex_.clear();
   ids_.clear();
   idIndex_.clear();
+  connectionIndex_.clear();
   clients_.clear();
   connects_.clear();
   keys_.clear();

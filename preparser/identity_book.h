@@ -130,6 +130,7 @@ class IdentityBook {
     bool shared = false;          // worn by two players at once
     std::int32_t game = 0;        // a connection's
     std::int32_t client = -1;
+    std::uint32_t lastUse = 0;    // the key of its use noted last (0: none)
   };
   struct Client {
     std::string guid;
@@ -151,7 +152,8 @@ class IdentityBook {
   std::vector<Use> uses_;  // key - 1
   std::unordered_map<std::string, std::uint32_t> useIndex_;  // name '\n' id index
   std::vector<Id> ids_;
-  std::unordered_map<std::string, std::int32_t> idIndex_;  // weak mark + text
+  std::unordered_map<std::string, std::int32_t> idIndex_;  // ids by text
+  std::unordered_map<std::uint64_t, std::int32_t> connectionIndex_;  // connections by game, client
   std::vector<std::uint32_t> keys_;  // two per line from keysFrom_ on
   std::int64_t keysFrom_ = 0;        // lines before the first one with a key
   std::int64_t lines_ = 0;

@@ -112,6 +112,9 @@ void printUsage(const char* program) {
   Print("   -notes  : Optional... will dump extra Weapon, Player and Map lists\n");
   Print("               & the metalog shows Weapon,Item, Damagetypes as text!.\n");
   Print("             DON'T use this option if you plan to use Vortally.exe.\n\n");
+  Print("   -keepnames : Optional (after -notes)... keeps every player name as the\n");
+  Print("               log writes it: the names one id (Steam id, GUID) played\n");
+  Print("               under are not merged into one player. Bots are still marked.\n\n");
   Print("   Mode    : Set by one of the following switches.\n");
   for (const UsageLine& usage : kUsageLines) Print("             %-4s %s", usage.option, usage.text);
   Print("   Log file: Log file(s) from the above list.\n");
@@ -185,6 +188,24 @@ int run(int argc, char** argv, ParseRun& path, Console& console, FamilyMaker mak
 
 namespace {
 
+// After the last file: the names worn under one id become one player in
+// the meta log, which gets its player records; a summary line tells how
+// many names were merged when the log carried ids or names merged.
+void resolveIdentities(ParseRun& path) {
+  if (path.identities.lines() == 0) return;
+  const IdentityResolution resolution = path.identities.resolve(path.keepNames);
+  if (!writeIdentities(stagedOutputName(path.metaFileName, path), path.identities, resolution)) {
+    Print("Error during Meta Log write...\n  <%s>\n", path.metaFileName.c_str());
+    EndRun(1);
+  }
+  if (resolution.carriedIds || resolution.mergedNames > 0) {
+    // "name was" for exactly one merged name, "player" for one player.
+    Print("\nIDs: %ld player name%s merged into %ld player%s by their ids.\n",
+          static_cast<long>(resolution.mergedNames), resolution.mergedNames == 1 ? " was" : "s were",
+          static_cast<long>(resolution.mergedPlayers), resolution.mergedPlayers == 1 ? "" : "s");
+  }
+}
+
 int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
   if (argc == 2 && (std::string_view(argv[1]) == "--version" || std::string_view(argv[1]) == "-V")) {
     Print("Vorprep %s\n", kVersion);
@@ -202,7 +223,12 @@ int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
     path.notesMode = 1;
     Print("Special NotesDB mode activated.\n");
   }
-  const int switchArg = 1 + path.notesMode;
+  int switchArg = 1 + path.notesMode;
+  if (switchArg < argc && std::string_view(argv[switchArg]) == "-keepnames") {
+    path.keepNames = true;
+    ++switchArg;
+    Print("Player names are kept as written (no merging by id).\n");
+  }
   path.gameMode = selectGameMode(argv[switchArg]);
   if (path.gameMode < 0) {
     printInvalidSwitch();
@@ -232,6 +258,7 @@ int runParse(int argc, char** argv, ParseRun& path, FamilyMaker make) {
     Print("\nTotal: Frag Lines: %7ld  Log lines: %7ld\n", static_cast<long>(path.totalFragLines),
           static_cast<long>(path.totalLogLines));
   }
+  resolveIdentities(path);
   if (path.notesMode == 1) {
     Print("\n");
     FindListOfPlayersMaps(path);

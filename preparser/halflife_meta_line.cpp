@@ -58,6 +58,22 @@ std::string quotedPart(const std::string& line, std::int32_t n, std::int32_t tag
 
 std::string decimal(std::int32_t value) { return std::to_string(value); }
 
+// Who the player text `raw` ("Name<uid><id><team>") names: his id, his user
+// id (one per connection) and whether the server marks him a bot.
+void identify(const std::string& raw, PlayerIdentity& who) {
+  const PlayerTags tags = hl_playerTags(raw);
+  if (tags.complete) who.set(tags.id, tags.uid, tags.id == "BOT");
+}
+
+// The alias list applied to `name`; a name it renamed is the list's and
+// carries no id. Returns namesInAliasList's result.
+std::int32_t aliasName(std::string& name, PlayerIdentity& who, ParseRun& path) {
+  const std::int32_t renamedBefore = path.filters.aliasRenamed;
+  const std::int32_t kept = namesInAliasList(name, path.filters);
+  if (path.filters.aliasRenamed != renamedBefore) who.clear();
+  return kept;
+}
+
 // team x 100 + role + 101.
 std::string roleCode(std::int32_t team, std::int32_t role) {
   return decimal(team * 100 + role + 101);
@@ -78,6 +94,8 @@ bool doFrag(const std::string& line, std::int32_t index, const HalfLifeMode& mod
             ParseRun& path) {
   std::string killer = quotedPart(line, 1, mode.tagsCut);
   std::string victim = quotedPart(line, 2, mode.tagsCut);
+  identify(victim, out.who[0]);
+  identify(killer, out.who[1]);
   std::int32_t victimTeam = -1, killerTeam = -1;
   if (mode.tracksRoles) {
     victimTeam = hl_teamNumber(victim, path.gameMode);
@@ -97,8 +115,8 @@ bool doFrag(const std::string& line, std::int32_t index, const HalfLifeMode& mod
     Print("Warning: A player's frag/death name is empty! Ignoring line:\n  %s\n", line.c_str());
     return false;
   }
-  if (namesInAliasList(victim, path.filters) == 0) return false;
-  if (namesInAliasList(killer, path.filters) == 0) return false;
+  if (aliasName(victim, out.who[0], path) == 0) return false;
+  if (aliasName(killer, out.who[1], path) == 0) return false;
   out.meta[vor::kColVictim] = victim;
   out.meta[vor::kColKiller] = killer;
   out.meta[vor::kColFragWeapon] = weaponText;
@@ -125,6 +143,7 @@ bool doSuicide(const std::string& line, std::int32_t index, const HalfLifeMode& 
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
 
   std::string player = quotedPart(line, 1, mode.tagsCut);
+  identify(player, out.who[0]);
   const std::int32_t team = mode.tracksRoles ? hl_teamNumber(player, path.gameMode) : -1;
   // One tag means the name ends at its last '<'.
   postfixCut(player, mode.tagsCut);
@@ -136,7 +155,8 @@ bool doSuicide(const std::string& line, std::int32_t index, const HalfLifeMode& 
     Print("Warning: A player's suicide name is empty! Ignoring line:\n  %s\n", line.c_str());
     return false;
   }
-  if (namesInAliasList(player, path.filters) == 0) return false;
+  if (aliasName(player, out.who[0], path) == 0) return false;
+  out.who[1] = out.who[0];
   out.meta[vor::kColVictim] = player;
   out.meta[vor::kColKiller] = player;
   out.meta[vor::kColSuicide] = suicideText;
@@ -176,8 +196,10 @@ bool doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
     player = "***" + team + "***<><><" + team + ">";
   }
   const std::int32_t team = hl_teamNumber(player, path.gameMode);
+  identify(player, out.who[0]);
   cleanThreeTagName(player);
-  if (namesInAliasList(player, path.filters) == 0) return false;
+  if (aliasName(player, out.who[0], path) == 0) return false;
+  out.who[1] = out.who[0];
   const std::int32_t role = roleOf(player, team, roles, path);
   if (role == -1) return false;
   out.meta[vor::kColVictim] = player;
@@ -206,10 +228,12 @@ bool doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   std::string target = quotedPart(line, path.gameMode == vor::kModeCounterStrikeEnhanced ? 2 : 3);
   const std::int32_t actorTeam = hl_teamNumber(actor, path.gameMode);
   const std::int32_t targetTeam = hl_teamNumber(target, path.gameMode);
+  identify(target, out.who[0]);
+  identify(actor, out.who[1]);
   cleanThreeTagName(actor);
   cleanThreeTagName(target);
-  if (namesInAliasList(target, path.filters) == 0) return false;
-  if (namesInAliasList(actor, path.filters) == 0) return false;
+  if (aliasName(target, out.who[0], path) == 0) return false;
+  if (aliasName(actor, out.who[1], path) == 0) return false;
   const std::int32_t targetRole = roleOf(target, targetTeam, roles, path);
   const std::int32_t actorRole = roleOf(actor, actorTeam, roles, path);
   if (targetRole == -1 || actorRole == -1) return false;

@@ -347,8 +347,14 @@ bool NgStatsFamily::ut_doMetaLine(const std::string& line, vor::MetaLine& meta, 
   const Fields fields(line);
   const RecordKind kind = recordKind(line, fields, v.item);
   bool ready = false;
+  recordPlayers_ = {-1, -1};
   switch (kind) {
     case kNoRecord:
+      // "player IsABot <number> True": that player of this game is a bot.
+      if (fields[1] == "player" && fields[2] == "IsABot" && fields[4].starts_with("True")) {
+        const std::int32_t number = numberOf(fields[3]);
+        if (isTrackedNumber(number)) path.identities.noteClient(path.mapCount, number, {}, true);
+      }
       return false;
     case kStartTime:
       startTime(fields, path);
@@ -365,12 +371,15 @@ bool NgStatsFamily::ut_doMetaLine(const std::string& line, vor::MetaLine& meta, 
     case kKill:
     case kTeamKill:
       ready = killRecord(fields, v, meta, players_, path);
+      recordPlayers_ = {numberOf(fields[4]), numberOf(fields[2])};
       break;
     case kHeadShot:
       ready = headShot(fields, v, meta, players_, path);
+      recordPlayers_ = {numberOf(fields[3]), numberOf(fields[2])};
       break;
     case kSuicide:
       ready = suicide(line, fields, v, meta, players_, path);
+      recordPlayers_ = {numberOf(fields[2]), numberOf(fields[2])};
       break;
     case kMapName:
     case kGameEnd:
@@ -387,6 +396,11 @@ bool NgStatsFamily::ut_doMetaLine(const std::string& line, vor::MetaLine& meta, 
 FragLine* NgStatsFamily::ripLogline(std::string& line, ParseRun& path) {
   FragLine& out = newFragLine();
   if (!ut_doMetaLine(line, out.meta, path)) return nullptr;
+  // The players are the numbered players of this game; whether one is a
+  // bot is known from his IsABot record when the run ends.
+  for (int column = 0; column < 2; ++column)
+    if (isTrackedNumber(recordPlayers_[static_cast<std::size_t>(column)]))
+      out.who[static_cast<std::size_t>(column)].setConnection(path.mapCount, recordPlayers_[static_cast<std::size_t>(column)]);
   // Names are kept unfiltered in playerName; only the meta line is filtered.
   vor::HTMLfilter(out.meta[vor::kColVictim]);
   vor::HTMLfilter(out.meta[vor::kColKiller]);

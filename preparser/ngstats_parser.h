@@ -82,6 +82,9 @@ class NgStatsFamily : public LogFamily {
   // not the file's first line (no byte-order mark there).
   bool lineOneIsFiles_ = true;
   std::string startRecord_;  // the keyword of the start-time record
+  // The player numbers of the record read last (victim, killer; -1: none),
+  // for the identity columns of its meta line.
+  std::array<std::int32_t, 2> recordPlayers_{-1, -1};
 };
 
 }  // namespace vorprep

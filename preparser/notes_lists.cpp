@@ -53,6 +53,7 @@ void allocateSlots(std::vector<std::string>& slots, std::size_t count, const cha
 void takeMetaLine(std::string_view line, bool ended, std::int32_t lineNo, std::size_t& slot,
                   ParseRun& path) {
   if (lineNo <= 2) return;  // the header
+  if (vor::isPlayerRecordLine(line)) return;  // who is who, not a happening
   vor::MetaFields fields;
   if (!vor::splitMetaLine(line, fields)) {
     // The line as read, its line end included, then the report's own.

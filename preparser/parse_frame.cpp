@@ -42,6 +42,7 @@ std::int32_t writeFragLine(FragLine* made, MetaFile& metaFile, ParseRun& path) {
   const bool lineReady = passesBanFilter(*made, path);
   if (!lineReady) return 0;
   writeMetaLine(metaFile, made->meta, path.mapCount, path.mapName);
+  path.identities.note(made->meta, made->who.data());
   return 1;
 }
 

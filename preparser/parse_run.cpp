@@ -6,6 +6,8 @@ namespace vorprep {
 void InitializePathVars(ParseRun& path) {
   path.gameMode = -1;
   path.notesMode = 0;
+  path.keepNames = false;
+  path.identities.clear();
   path.mapCount = 0;
   path.totalFragLines = 0;
   path.totalLogLines = 0;

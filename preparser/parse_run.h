@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "preparser/identity_book.h"
 #include "preparser/name_filters.h"
 
 namespace vorprep {
@@ -53,6 +54,8 @@ struct RunOptions {
   // The most bytes a log line may hold before it is read as several lines;
   // 0: kMaxLineBytes (log_frame.h). Tests set a small one.
   std::size_t lineBytes = 0;
+  // -keepnames: player names stay as the log writes them (no merging by id).
+  bool keepNames = false;
 };
 
 // Obituary and event patterns split at their "@" (see obituaries.h).
@@ -94,6 +97,7 @@ struct FileProgress {
 
 struct ParseRun : RunOptions, LogPatterns, RunProgress, FileProgress {
   NameFilters filters;                              // alias and ban lists, their counters
+  IdentityBook identities;                          // who wore which name, per meta line
 };
 
 // Gives every field of the record its initial value (the values the

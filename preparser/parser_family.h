@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/game_catalogue.h"
+#include "preparser/identity_book.h"
 #include "preparser/parse_run.h"
 
 namespace vorprep {
@@ -32,11 +33,16 @@ struct FragLine {
   // (or the family keeps bans itself, as ngStats does).
   std::int32_t banNames = 0;
   std::array<vor::MetaColumn, 2> banColumn{vor::kColVictim, vor::kColKiller};
+  // Who the players of the victim and killer columns are, where the log
+  // says (ids, bot marks); unknown by default.
+  std::array<PlayerIdentity, 2> who;
 
   // Empties the line for the next log line (fields keep their storage).
   void clear() {
     meta.clear();
     banNames = 0;
+    who[0].clear();
+    who[1].clear();
   }
   // A suicide of `name`: the player is victim and killer, `suicideText`
   // the kind of death, and the ban filter tests the player.

@@ -20,6 +20,7 @@ std::int32_t PieceOutput::keep(FragLine* made, ParseRun& path) {
   }
   marks_.push_back(Mark{at, path.mapCount, name});
   vor::appendMetaLine(meta, text_);
+  path.identities.note(meta, made->who.data());
   return 1;
 }
 

@@ -73,6 +73,7 @@ void restartProgress(ParseRun& run) {
   static_cast<RunProgress&>(run) = RunProgress{};
   run.mapName = kInheritedMapName;
   clearCounters(run.filters);
+  run.identities.clear();
 }
 
 }  // namespace

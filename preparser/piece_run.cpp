@@ -209,6 +209,8 @@ void writeInOrder(const RunPlan& plan, std::unique_ptr<LogFamily> family, ParseR
       pool.output.give(std::move(result.output));
       if (!result.console.empty()) Print("%s", result.console.c_str());
       const ParseRun& run = *result.run;
+      // The piece's games are counted from the map runs before it.
+      path.identities.append(run.identities, path.mapCount);
       mergeProgress(path, run, run.mapName != kInheritedMapName);
       addCounters(path.filters, run.filters);
       if (piece.begin == 0) tally.wide = result.tally.wide;

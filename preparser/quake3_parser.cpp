@@ -94,7 +94,47 @@ std::int32_t plainClock(std::string_view line) {
 
 // What a line with a clock is to the family. Warm-up and team change lines
 // are no frags, whatever else they hold.
-enum class LineKind { other, gameStart, serverTime, kill };
+enum class LineKind { other, gameStart, serverTime, kill, userinfo, connect };
+
+// The userinfo lines of a client: "ClientUserinfo: 3 \ip\...\name\Bob\cl_guid\..."
+// (ioquake3, Urban Terror) and "ClientUserinfoChanged: 3 n\Bob\t\0\...\id\..."
+// (OpenArena; bots carry a "skill" key).
+constexpr std::string_view kUserinfo = "ClientUserinfo";
+// A client connects: "ClientConnect: 3". Its number is someone else's then.
+constexpr std::string_view kConnect = "ClientConnect:";
+constexpr std::string_view kClientMarker = "Client";
+
+// The value of `key` in the backslash-separated pairs of `info`; empty
+// when the key is missing.
+std::string_view infoValue(std::string_view info, std::string_view key) {
+  if (!info.empty() && info.front() == '\\') info.remove_prefix(1);
+  while (!info.empty()) {
+    const std::size_t keyEnd = info.find('\\');
+    if (keyEnd == std::string_view::npos) return {};
+    const std::string_view name = info.substr(0, keyEnd);
+    info.remove_prefix(keyEnd + 1);
+    const std::size_t valueEnd = std::min(info.find('\\'), info.size());
+    if (name == key) return info.substr(0, valueEnd);
+    info.remove_prefix(std::min(valueEnd + 1, info.size()));
+  }
+  return {};
+}
+
+// A userinfo line (`at`: where its marker stands): the client's GUID and
+// bot mark go into the run's identity book for the current game.
+void userinfoLine(const std::string& line, std::size_t at, ParseRun& path) {
+  const char* text = line.c_str() + line.find(':', at) + 1;
+  long client = 0;
+  if (!readNumber(text, client) || client < 0 || client >= 1022) return;
+  while (*text == ' ') ++text;
+  const std::string_view info(text);
+  std::string_view guid = infoValue(info, "cl_guid");
+  if (guid.empty()) guid = infoValue(info, "id");
+  const bool bot = !infoValue(info, "skill").empty();
+  if (!guid.empty() || bot)
+    path.identities.noteClient(path.mapCount, path.identities.connectionOf(path.mapCount, static_cast<std::int32_t>(client)),
+                               guid, bot);
+}
 
 // True when `at` is where the line's text begins after its clock, so that a
 // marker quoted in a chat line is not taken for the server's own.
@@ -114,7 +154,13 @@ LineKind kindOfLine(const std::string& line, std::size_t& at) {
   at = findText(line, misc(kServerTime));
   if (startsAfterClock(line, at)) return LineKind::serverTime;
   at = findText(line, misc(kKill));
-  return at != std::string::npos ? LineKind::kill : LineKind::other;
+  if (at != std::string::npos) return LineKind::kill;
+  // Both client markers begin with "Client" right after the clock.
+  at = findText(line, kClientMarker);
+  if (!startsAfterClock(line, at)) return LineKind::other;
+  const std::string_view rest = std::string_view(line).substr(at);
+  if (rest.starts_with(kUserinfo)) return LineKind::userinfo;
+  return rest.starts_with(kConnect) ? LineKind::connect : LineKind::other;
 }
 
 // A Kill line whose killer is "<non-client>", rewritten as the world's:
@@ -174,6 +220,15 @@ std::string victimName(const std::string& line, const std::string& suffix) {
   return name;
 }
 
+// The alias list applied to `name`; a name it renamed is the list's and
+// keeps no connection. Returns namesInAliasList's result.
+std::int32_t aliasName(std::string& name, PlayerIdentity& who, ParseRun& path) {
+  const std::int32_t renamedBefore = path.filters.aliasRenamed;
+  const std::int32_t kept = namesInAliasList(name, path.filters);
+  if (path.filters.aliasRenamed != renamedBefore) who.clear();
+  return kept;
+}
+
 bool fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary& vocabulary,
               FragLine& out, ParseRun& path) {
   // The killer's name begins two characters after the colon that ends the
@@ -196,7 +251,7 @@ bool fragLine(const std::string& line, std::int32_t index, const vor::Vocabulary
   const std::int32_t weapon = vocabulary.weapcorr[index];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
-  if (namesInAliasList(victim, path.filters) == 0 || namesInAliasList(killer, path.filters) == 0) return false;
+  if (aliasName(victim, out.who[0], path) == 0 || aliasName(killer, out.who[1], path) == 0) return false;
   out.meta[vor::kColVictim] = victim;
   out.meta[vor::kColKiller] = killer;
   out.meta[vor::kColFragWeapon] = weaponText;
@@ -209,7 +264,8 @@ bool suicideLine(const std::string& line, std::int32_t index, const vor::Vocabul
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
-  if (namesInAliasList(name, path.filters) == 0) return false;
+  if (aliasName(name, out.who[0], path) == 0) return false;
+  out.who[1] = out.who[0];
   out.suicideOf(name, suicideText);
   return true;
 }
@@ -229,7 +285,8 @@ bool selfOrWorldKill(const std::string& line, std::int32_t index, std::int32_t p
   const std::int32_t suicide = vocabulary.suiscorr[plain - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
   std::string name = victimName(line, path.obitSuffix[index]);
-  if (namesInAliasList(name, path.filters) == 0) return false;
+  if (aliasName(name, out.who[0], path) == 0) return false;
+  out.who[1] = out.who[0];
   out.suicideOf(name, suicideText);
   return true;
 }
@@ -272,6 +329,16 @@ FragLine* Quake3Family::killLine(const std::string& line, std::size_t kill, Pars
     Print("Fragline not recognized: %s\n", text.c_str());
     unknownMeans_.note(text);
     return nullptr;
+  }
+  // The players are clients of the current game (the world is nobody).
+  long killerNo = 0;
+  long victimNo = 0;
+  if (killNumbers(read, killerNo, victimNo)) {
+    const IdentityBook& book = path.identities;
+    if (victimNo >= 0 && victimNo < kWorld)
+      out.who[0].setConnection(path.mapCount, book.connectionOf(path.mapCount, static_cast<std::int32_t>(victimNo)));
+    if (killerNo >= 0 && killerNo < kWorld)
+      out.who[1].setConnection(path.mapCount, book.connectionOf(path.mapCount, static_cast<std::int32_t>(killerNo)));
   }
   if (index < vocabulary.fragPatterns) {
     // A kill by the victim himself, or by the world, is no frag whatever
@@ -353,6 +420,16 @@ FragLine* Quake3Family::ripLogline(std::string& line, ParseRun& path) {
         break;
       case LineKind::kill:
         return killLine(line, at, path);
+      case LineKind::userinfo:
+        userinfoLine(line, at, path);
+        break;
+      case LineKind::connect: {
+        const char* text = line.c_str() + at + kConnect.size();
+        long client = 0;
+        if (readNumber(text, client) && client >= 0 && client < kWorld)
+          path.identities.noteConnect(path.mapCount, static_cast<std::int32_t>(client));
+        break;
+      }
       case LineKind::other:
         break;
     }

@@ -141,6 +141,9 @@ std::vector<std::vector<std::string>> ReadMetaLog(const fs::path& file,
       header.push_back(lines[i]);
       continue;
     }
+    // Player records (who is who) follow the meta lines; they are no
+    // happenings of the log and are checked on their own.
+    if (vor::isPlayerRecordLine(lines[i])) continue;
     vor::MetaFields fields;
     if (vor::splitMetaLine(lines[i], fields)) {
       rows.emplace_back(fields.begin(), fields.end());
@@ -218,7 +221,10 @@ TEST_P(RealLogChain, MetaLogAndSiteAgreeWithTheRawLog) {
   acceptance::KillLines kills;
   const auto expected = ModelOf(log, vortest::ReadFile(copy), &unknownWeapons, &kills);
 
-  const auto prep = vortest::RunProgram(VORPREP_BIN, {log.option, copy.filename().string()}, dir.path());
+  // The model knows the names as the log writes them: -keepnames (merging
+  // by id and connection is tested in tests/preparser/identity_test.cpp).
+  const auto prep =
+      vortest::RunProgram(VORPREP_BIN, {"-keepnames", log.option, copy.filename().string()}, dir.path());
   ASSERT_EQ(prep.exitCode, 0) << prep.out;
   EXPECT_TRUE(prep.err.empty()) << prep.err;
   fs::path metaLog = copy;

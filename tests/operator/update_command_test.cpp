@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/meta_line.h"
 #include "support/test_support.h"
 
 namespace {
@@ -36,7 +37,10 @@ std::string HlLine(const std::string& clock, const std::string& text) {
   return "L 10/01/2026 - 18:" + clock + ": " + text + "\n";
 }
 std::string HlKill(const std::string& clock, const std::string& killer, const std::string& victim) {
-  return HlLine(clock, "\"" + killer + "<1><WON:1><>\" killed \"" + victim + "<2><WON:2><>\" with \"crowbar\"");
+  // Each player has an id of his own (one id under several names would
+  // make them one player).
+  return HlLine(clock, "\"" + killer + "<1><WON:" + killer + "><>\" killed \"" + victim + "<2><WON:" + victim +
+                           "><>\" with \"crowbar\"");
 }
 std::string HlStart(const std::string& map) {
   return HlLine("00:00", "Log file started (file \"logs/x.log\") (game \"valve\")") +
@@ -72,6 +76,7 @@ struct Installation {
     std::vector<std::string> frags;
     const std::vector<std::string> lines = SplitLines(ReadFile(work / "vorstats.mlg"));
     for (std::size_t i = 2; i < lines.size(); ++i) {
+      if (vor::isPlayerRecordLine(lines[i])) continue;  // who is who, no frag
       std::vector<std::string> columns;
       std::size_t from = 0;
       for (std::size_t tab; (tab = lines[i].find('\t', from)) != std::string::npos; from = tab + 1) {

@@ -86,6 +86,9 @@ std::string Event(const std::string& time, const std::string& player, const std:
          role + "\t" + event + "\t\t";
 }
 
+// The record that marks `player` a bot (his id is BOT).
+std::string Bot(const std::string& player) { return "#bot\t" + player + "\t"; }
+
 TEST_F(HalfLifeRealCounterStrike, ClassicMode) {
   // Weapons: usp 9, ak47 10, sg552 11, deagle 12, p228 16, ump45 26,
   // galil 27.
@@ -104,6 +107,11 @@ TEST_F(HalfLifeRealCounterStrike, ClassicMode) {
       Frag("205524", "Blah", "Sigourney_Weaver", "27"),
       Frag("205526", "Will_Smith", "Marylin_Monroe", "10"),
       Frag("205555", "Quentin_Tarantino", "Fuzzy Logic", "11"),
+      // Every player but Blah (STEAM_0:0:67410624) is a bot, in the order
+      // they first appear; no id names two players, so no name changes.
+      Bot("Chris_Rock"), Bot("Fuzzy Logic"), Bot("Make my Day"), Bot("Stacy_Keech"),
+      Bot("Jet_Li"), Bot("Quentin_Tarantino"), Bot("Marylin_Monroe"), Bot("Polymorph"),
+      Bot("Heather_Graham"), Bot("Will_Smith"), Bot("L33t B0t"), Bot("Sigourney_Weaver"),
   };
   EXPECT_EQ(run("-cs", "    Parse: Frag Lines:      14 (  0 Lines were banned)  Log Lines:      47\n"),
             expected);
@@ -142,6 +150,10 @@ TEST_F(HalfLifeRealCounterStrike, EventMode) {
       Event("205528", "Marylin_Monroe", t, "4"),
       Frag("205555", "Quentin_Tarantino", "Fuzzy Logic", "19", ct, t),
       Event("205555", "***TERRORIST***", t, "50"),
+      // The team's pseudo-player carries no id; the bots in order of appearance.
+      Bot("Make my Day"), Bot("Chris_Rock"), Bot("Fuzzy Logic"), Bot("Stacy_Keech"),
+      Bot("Jet_Li"), Bot("Quentin_Tarantino"), Bot("Marylin_Monroe"), Bot("Polymorph"),
+      Bot("Heather_Graham"), Bot("Will_Smith"), Bot("L33t B0t"), Bot("Sigourney_Weaver"),
   };
   EXPECT_EQ(run("-cse", "    Parse: Frag Lines:      25 (  0 Lines were banned)  Log Lines:      47\n"),
             expected);

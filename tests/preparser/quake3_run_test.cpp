@@ -93,6 +93,11 @@ TEST(Quake3Run, TwoRealExcerptsShareOneMetaLogAndOneClock) {
       Frag("20170924130628", "2@Q3TOURNEY5", "Uriel", "Anarki", "9"),
       Frag("20170924130634", "2@Q3TOURNEY5", "Bones", "Uriel", "9"),
       Frag("20170924130635", "2@Q3TOURNEY5", "baeram", "Uriel", "9"),
+      // Uriel, Anarki and Bones carry a skill key in file 2: bots, in the
+      // order their names first stand in a meta line.
+      "#bot\tBones\t",
+      "#bot\tUriel\t",
+      "#bot\tAnarki\t",
   };
   EXPECT_EQ(vortest::SplitLines(vortest::ReadFile(dir / "q3a.mlg")), expected);
 }

@@ -50,6 +50,9 @@ cp "$ROOT/site/vortally-sample.cfg" "$DEMO/demo.cfg"
 {
   echo "ServerName=Vorstats demo server"
   echo "TopWeaponMinUse=3"
+  # Most players of the sample server are bots: rank them, or the demo's
+  # ranking would hold only its few humans.
+  echo "RankBots=1"
   echo "Path=$DEMO/site/"
 } >> "$DEMO/demo.cfg"
 (cd "$DEMO" && "$BIN/Vortally" -c demo.cfg --init-site > vortally-init.txt) || {

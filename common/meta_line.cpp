@@ -2,8 +2,10 @@
 #include "common/meta_line.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "common/game_catalogue.h"
+#include "common/text.h"
 
 namespace vor {
 
@@ -39,15 +41,24 @@ std::int32_t countTabs(std::string_view line) {
   return static_cast<std::int32_t>(std::count(line.begin(), line.end(), '\t'));
 }
 
-bool splitMetaLine(std::string_view line, MetaFields& fields) {
-  std::size_t start = 0;
-  for (int c = 0; c < kMetaColumns; ++c) {
-    const std::size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) return false;
-    fields[c] = line.substr(start, tab - start);
-    start = tab + 1;
-  }
-  return line.find('\t', start) == std::string_view::npos;
+void appendMapRun(std::int32_t run, std::string_view mapName, std::string& out) {
+  char number[16];
+  const auto end = std::to_chars(number, number + sizeof number, run).ptr;
+  out.append(number, end);
+  out += '@';
+  out += mapName;
+}
+
+MapRun parseMapRun(std::string_view field) {
+  const std::size_t at = field.find('@');
+  if (at == std::string_view::npos) return MapRun{0, field};
+  return MapRun{leadingLong(field.substr(0, at)), field.substr(at + 1)};
+}
+
+MetaDate parseMetaDate(std::string_view field) {
+  constexpr std::size_t kDayDigits = 8;
+  return MetaDate{leadingLong(field.substr(0, kDayDigits)),
+                  field.size() > kDayDigits ? leadingLong(field.substr(kDayDigits)) : 0};
 }
 
 std::optional<MetaLine> parseMetaLine(std::string_view line) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/text.h"
+
 namespace vor {
 
 inline constexpr int kMetaColumns = 13;
@@ -59,14 +61,47 @@ using MetaFields = std::array<std::string_view, kMetaColumns>;
 // The number of tabs in `line`.
 std::int32_t countTabs(std::string_view line);
 
-// Splits a data line into its fields (the text before each tab). The line
+// Splits a data line into its fields (the text before each tab), in one pass
+// over its bytes: the meta log reader splits every line with it. The line
 // end ("\n" or "\r\n") and anything after the last tab are ignored. False,
 // with `fields` unspecified, unless the line holds exactly kMetaColumns tabs.
-bool splitMetaLine(std::string_view line, MetaFields& fields);
+inline bool splitMetaLine(std::string_view line, MetaFields& fields) {
+  const char* const text = line.data();
+  std::size_t start = 0;
+  int column = 0;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (text[at] != '\t') continue;
+    if (column == kMetaColumns) return false;
+    fields[static_cast<std::size_t>(column++)] = std::string_view(text + start, at - start);
+    start = at + 1;
+  }
+  return column == kMetaColumns;
+}
 
 // The same, as an owned value; nullopt unless the line holds exactly
 // kMetaColumns tabs.
 std::optional<MetaLine> parseMetaLine(std::string_view line);
+
+// The map-run column (kColMapRun): the map run's number, "@", the map name.
+void appendMapRun(std::int32_t run, std::string_view mapName, std::string& out);
+
+struct MapRun {
+  std::int32_t run = 0;   // leadingLong of the text before the first "@"; 0 without "@"
+  std::string_view name;  // the text after the first "@"; the whole field without "@"
+};
+MapRun parseMapRun(std::string_view field);
+
+// An index or code column (kColSuicide .. kColEventTwo): -1 when empty (the
+// line has no such index), else leadingLong.
+inline std::int32_t metaIndex(std::string_view field) { return field.empty() ? -1 : leadingLong(field); }
+
+// The date column "YYYYMMDDhhmmss": the day is leadingLong of its first 8
+// bytes, the time of day leadingLong of the rest (0 when there is none).
+struct MetaDate {
+  std::int32_t day = 0;   // YYYYMMDD
+  std::int32_t time = 0;  // hhmmss
+};
+MetaDate parseMetaDate(std::string_view field);
 
 // Player records follow the last meta line of a log that carries player
 // identities. A record line starts with kPlayerRecordMark (a meta line never

@@ -2,6 +2,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/console.h"
 
@@ -49,6 +50,23 @@ std::string& HTMLfilter(std::string& text) {
     else if (c == '>') c = ']';
   }
   return text;
+}
+
+std::int32_t leadingLong(std::string_view text) {
+  // As strtol reads it: white space, an optional sign, digits. Past the
+  // int32 range the digits no longer change the (saturated) result.
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  std::int64_t value = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (value <= kLimit) value = value * 10 + (text[at] - '0');
+  }
+  if (negative) value = -value;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace vor

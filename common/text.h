@@ -25,4 +25,9 @@ std::string& UPPER(std::string& text);
 // '<' becomes '[' and '>' becomes ']'.
 std::string& HTMLfilter(std::string& text);
 
+// The leading decimal number of a text as the C library's strtol reads it
+// (blanks, an optional sign, digits); 0 when there is none. Values beyond the
+// 32-bit range saturate.
+std::int32_t leadingLong(std::string_view text);
+
 }  // namespace vor

@@ -1,8 +1,6 @@
 // The meta log header and the meta line write step.
 #include "preparser/meta_writer.h"
 
-#include <charconv>
-
 #include "common/game_catalogue.h"
 
 namespace vorprep {
@@ -54,11 +52,8 @@ void writeMetaHeader(MetaFile& metaFile, std::int32_t gameMode) {
 void writeMetaLine(MetaFile& metaFile, vor::MetaLine& line, std::int32_t mapCount,
                    const std::string& mapName) {
   std::string& mapRun = line[vor::kColMapRun];
-  char number[16];
-  const auto end = std::to_chars(number, number + sizeof number, mapCount).ptr;
-  mapRun.assign(number, end);
-  mapRun += '@';
-  mapRun += mapName;
+  mapRun.clear();
+  vor::appendMapRun(mapCount, mapName, mapRun);
   metaFile.writeLine(line);
 }
 

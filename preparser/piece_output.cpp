@@ -1,8 +1,6 @@
 // Keeping a piece's meta lines and writing them with their map runs.
 #include "preparser/piece_output.h"
 
-#include <charconv>
-
 #include "preparser/parser_family.h"
 
 namespace vorprep {
@@ -29,13 +27,10 @@ void PieceOutput::writeTo(MetaFile& metaFile, std::int32_t mapCount, const std::
   out.clear();
   out.reserve(text_.size() + marks_.size() * (mapName.size() + 8));
   std::size_t from = 0;
-  char number[16];
   for (const Mark& mark : marks_) {
     out.append(text_, from, mark.at - from);
-    const auto end = std::to_chars(number, number + sizeof number, mapCount + mark.mapCount).ptr;
-    out.append(number, end);
-    out += '@';
-    out += mark.name < 0 ? mapName : names_[static_cast<std::size_t>(mark.name)];
+    vor::appendMapRun(mapCount + mark.mapCount,
+                      mark.name < 0 ? mapName : names_[static_cast<std::size_t>(mark.name)], out);
     from = mark.at;
   }
   out.append(text_, from, std::string::npos);

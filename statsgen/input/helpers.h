@@ -36,7 +36,7 @@ int qsortCompare(std::string_view a, std::string_view b);
 
 // Leading decimal number of a text as the C library reads it (blanks, an
 // optional sign, digits); 0 when there is none. Out-of-range values saturate.
-std::int32_t leadingLong(std::string_view text);
+using vor::leadingLong;
 
 // The n-th double-quoted part of `text` (vor::ripStringinQuotes); its error
 // lines go to the console.

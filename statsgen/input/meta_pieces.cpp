@@ -47,21 +47,6 @@ void forEachLine(std::string_view piece, std::deque<std::string>& cleaned, Visit
   }
 }
 
-// vor::splitMetaLine in one pass over the bytes: the fields before each
-// tab; false unless the line holds exactly vor::kMetaColumns tabs.
-bool splitFields(std::string_view line, vor::MetaFields& fields) {
-  const char* const text = line.data();
-  std::size_t start = 0;
-  int column = 0;
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    if (text[at] != '\t') continue;
-    if (column == vor::kMetaColumns) return false;
-    fields[static_cast<std::size_t>(column++)] = std::string_view(text + start, at - start);
-    start = at + 1;
-  }
-  return column == vor::kMetaColumns;
-}
-
 // A name or map text cut to kNameLimit bytes (UTF-8 text only at a whole
 // character), with the note that says so.
 std::string_view cutName(std::string_view text, std::vector<ReaderNote>& notes, std::int32_t index) {
@@ -155,8 +140,9 @@ void ripFields(const vor::MetaFields& fields, const MetaFlags& metadata, FragLin
     switch (column) {
       case vor::kColDate:
         if (metadata[vor::kColDate] != 0) {
-          frag.set(kTime, field.size() > 8 ? leadingLong(field.substr(8)) : 0);
-          frag.set(kDate, leadingLong(field.substr(0, 8)));
+          const vor::MetaDate date = vor::parseMetaDate(field);
+          frag.set(kTime, date.time);
+          frag.set(kDate, date.day);
         } else {
           frag.set(kDate, -1);
           frag.set(kTime, -1);
@@ -171,17 +157,16 @@ void ripFields(const vor::MetaFields& fields, const MetaFlags& metadata, FragLin
       case vor::kColSuicide: case vor::kColVictimWeapon: case vor::kColFragWeapon:
       case vor::kColEventOne: case vor::kColEventTwo:
         // Index columns: a -1 is no index and is reported.
-        if (field.empty()) {
-          frag.set(column, -1);
-        } else {
-          const std::int32_t value = leadingLong(field);
+        {
+          const std::int32_t value = vor::metaIndex(field);
           frag.set(column, value);
-          if (value == -1) notes.push_back(ReaderNote{ReaderNote::kUnrecognised, index, 0, EchoText(field)});
+          if (value == -1 && !field.empty())
+            notes.push_back(ReaderNote{ReaderNote::kUnrecognised, index, 0, EchoText(field)});
         }
         break;
       case vor::kColVictimWeaponAlt: case vor::kColFragWeaponAlt:
       case vor::kColVictimRole: case vor::kColKillerRole:
-        frag.set(column, field.empty() ? -1 : leadingLong(field));
+        frag.set(column, vor::metaIndex(field));
         break;
     }
   }
@@ -192,7 +177,7 @@ void ripFields(const vor::MetaFields& fields, const MetaFlags& metadata, FragLin
 void ripLogline(std::string_view line, const MetaFlags& metadata, FragLine& frag, PieceNames& names,
                 std::vector<ReaderNote>& notes, std::int32_t index) {
   vor::MetaFields fields;
-  if (splitFields(line, fields)) ripFields(fields, metadata, frag, names, notes, index);
+  if (vor::splitMetaLine(line, fields)) ripFields(fields, metadata, frag, names, notes, index);
 }
 
 void countPiece(std::string_view piece, CountedPiece& out) {
@@ -211,7 +196,7 @@ void countPiece(std::string_view piece, CountedPiece& out) {
           cleaned.clear();
           return;
         }
-        const bool thirteenTabs = splitFields(line, fields);
+        const bool thirteenTabs = vor::splitMetaLine(line, fields);
         if (isFlagLine(text)) {
           out.notes.push_back(ReaderNote{ReaderNote::kFlagLineCounted, -1, 0, EchoText(text)});
         } else if (thirteenTabs) {
@@ -239,7 +224,7 @@ void ripPiece(std::string_view piece, const MetaFlags& metadata, RippedPiece& ou
       [&](std::string_view line) {
         if (vor::isPlayerRecordLine(line)) {
           if (auto record = vor::parsePlayerRecord(line)) out.records.push_back(std::move(*record));
-        } else if (!splitFields(line, fields)) {
+        } else if (!vor::splitMetaLine(line, fields)) {
           out.notes.push_back(ReaderNote{ReaderNote::kTabWarning, -1, 0, EchoText(line)});
         } else if (isFlagLine(line)) {
           out.notes.push_back(ReaderNote{ReaderNote::kFlagLine, -1, 0, EchoText(line)});

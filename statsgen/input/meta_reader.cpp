@@ -245,10 +245,9 @@ void readLOGparse(const HtmlPaths& paths, MetaLogData& gInfo, const MetaReadOpti
   gInfo.levelNumbers.assign(tmpPl.mapTexts.size(), 0);
   gInfo.mapNames.assign(tmpPl.mapTexts.size(), std::string());
   for (size_t m = 0; m < tmpPl.mapTexts.size(); ++m) {
-    const std::string& text = tmpPl.mapTexts[m];
-    gInfo.levelNumbers[m] = pregrablong(text, '@');
-    gInfo.mapNames[m] = gInfo.carries(vor::kColMapRun) ? std::string(presnipstr(text, '@'))
-                                               : std::to_string(gInfo.levelNumbers[m]);
+    const vor::MapRun run = vor::parseMapRun(tmpPl.mapTexts[m]);
+    gInfo.levelNumbers[m] = run.run;
+    gInfo.mapNames[m] = gInfo.carries(vor::kColMapRun) ? std::string(run.name) : std::to_string(run.run);
   }
   Print("        ...map name copying...done\n");
 

@@ -77,6 +77,59 @@ TEST(MetaLine, HeaderNamesTheGameAndItsFlags) {
   EXPECT_EQ(vor::countTabs(out), 13);
 }
 
+TEST(MetaLine, MapRunWrittenAndReadBack) {
+  std::string field;
+  vor::appendMapRun(12, "q2dm1", field);
+  EXPECT_EQ(field, "12@q2dm1");
+  vor::appendMapRun(-4, "", field);
+  EXPECT_EQ(field, "12@q2dm1-4@");
+
+  struct Case {
+    std::string_view field;
+    std::int32_t run;
+    std::string_view name;
+  } cases[] = {
+      {"12@q2dm1", 12, "q2dm1"},
+      {"q2dm1", 0, "q2dm1"},       // no "@": no number, the whole text is the name
+      {"Bob@dm1", 0, "dm1"},       // no number before the "@"
+      {"3@a@b", 3, "a@b"},         // the first "@" divides
+      {"-4@x", -4, "x"},
+      {"7@", 7, ""},
+      {"99999999999@big", 2147483647, "big"},  // saturates
+  };
+  for (const Case& c : cases) {
+    const vor::MapRun run = vor::parseMapRun(c.field);
+    EXPECT_EQ(run.run, c.run) << c.field;
+    EXPECT_EQ(run.name, c.name) << c.field;
+  }
+}
+
+TEST(MetaLine, NumberColumnsAsRead) {
+  struct Case {
+    std::string_view field;
+    std::int32_t index;
+  } cases[] = {
+      {"", -1}, {"0", 0}, {"17", 17}, {"-1", -1}, {"117", 117}, {"x", 0}, {" 5", 5}, {"8z", 8},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vor::metaIndex(c.field), c.index) << c.field;
+
+  struct DateCase {
+    std::string_view field;
+    std::int32_t day, time;
+  } dates[] = {
+      {"20010805205000", 20010805, 205000},
+      {"20010805", 20010805, 0},   // no time of day
+      {"2001", 2001, 0},
+      {"", 0, 0},
+      {"20010805000009", 20010805, 9},
+  };
+  for (const DateCase& c : dates) {
+    const vor::MetaDate date = vor::parseMetaDate(c.field);
+    EXPECT_EQ(date.day, c.day) << c.field;
+    EXPECT_EQ(date.time, c.time) << c.field;
+  }
+}
+
 TEST(PlayerRecord, WrittenAndReadBack) {
   using vor::PlayerRecord;
   using vor::PlayerRecordKind;

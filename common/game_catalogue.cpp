@@ -151,10 +151,6 @@ const GameModeInfo& gameModeInfo(std::int32_t mode) { return kRows[mode]; }
 
 ParserFamily parserFamilyOf(std::int32_t mode) { return gameFamily[mode]; }
 
-bool hasEvents(std::int32_t mode) { return mode == kModeTfcAzothoth || mode == kModeCounterStrikeEnhanced; }
-
-bool hasRoles(std::int32_t mode) { return hasEvents(mode); }
-
 bool hasItemColumns(std::int32_t mode) { return mode == kModeUnreal; }
 
 }  // namespace vor

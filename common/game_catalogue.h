@@ -94,8 +94,10 @@ ParserFamily parserFamilyOf(std::int32_t mode);
 
 // Event modes: Half-Life modes whose meta lines carry roles (columns 9, 10)
 // and scored events (columns 11, 12), with a team-kill event.
-bool hasEvents(std::int32_t mode);
-bool hasRoles(std::int32_t mode);
+constexpr bool hasEvents(std::int32_t mode) {
+  return mode == kModeTfcAzothoth || mode == kModeCounterStrikeEnhanced;
+}
+constexpr bool hasRoles(std::int32_t mode) { return hasEvents(mode); }
 
 // Unreal: columns 11 and 12 carry item indexes instead of events.
 bool hasItemColumns(std::int32_t mode);

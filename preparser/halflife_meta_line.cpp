@@ -79,14 +79,14 @@ std::string roleCode(std::int32_t team, std::int32_t role) {
   return decimal(team * 100 + role + 101);
 }
 
-// Mode 45: the tracked class; mode 47: the team itself. -1 when unknown.
-std::int32_t roleOf(std::string& name, std::int32_t team, HalfLifeRoles& roles, ParseRun& path) {
-  if (path.gameMode == vor::kModeTfcAzothoth) return hl_playerRole(name, -1, roles);
+// The tracked class (mode 45) or the team itself (mode 47); -1 when unknown.
+std::int32_t roleOf(std::string& name, std::int32_t team, HalfLifeRoles& roles, const HalfLifeMode& mode) {
+  if (mode.roleIsClass) return hl_playerRole(name, -1, roles);
   return team;
 }
 
-std::int32_t teamKillEvent(std::int32_t gameMode) {
-  return gameMode == vor::kModeTfcAzothoth ? kTeamKillEventTfa : kTeamKillEventCse;
+bool inRange(std::int32_t index, std::int32_t first, std::int32_t last) {
+  return first >= 0 && index >= first && index <= last;
 }
 
 bool doFrag(const std::string& line, std::int32_t index, const HalfLifeMode& mode,
@@ -123,15 +123,15 @@ bool doFrag(const std::string& line, std::int32_t index, const HalfLifeMode& mod
   out.banTest(vor::kColVictim, vor::kColKiller);
   if (!mode.tracksRoles) return true;
 
-  const std::int32_t victimRole = roleOf(victim, victimTeam, roles, path);
-  const std::int32_t killerRole = roleOf(killer, killerTeam, roles, path);
+  const std::int32_t victimRole = roleOf(victim, victimTeam, roles, mode);
+  const std::int32_t killerRole = roleOf(killer, killerTeam, roles, mode);
   if (victimRole == -1 || killerRole == -1) return false;
   out.meta[vor::kColVictimRole] = roleCode(victimTeam, victimRole);
   out.meta[vor::kColKillerRole] = roleCode(killerTeam, killerRole);
   if (victimTeam == killerTeam) {
     out.meta[vor::kColFragWeapon].clear();
     out.meta[vor::kColEventOne].clear();
-    out.meta[vor::kColEventTwo] = decimal(teamKillEvent(path.gameMode));
+    out.meta[vor::kColEventTwo] = decimal(mode.teamKillEvent);
   }
   return true;
 }
@@ -162,7 +162,7 @@ bool doSuicide(const std::string& line, std::int32_t index, const HalfLifeMode& 
   out.meta[vor::kColSuicide] = suicideText;
   out.banTest(vor::kColVictim);
   if (!mode.tracksRoles) return true;
-  const std::int32_t role = roleOf(player, team, roles, path);
+  const std::int32_t role = roleOf(player, team, roles, mode);
   if (role == -1) return false;
   out.meta[vor::kColVictimRole] = roleCode(team, role);
   out.meta[vor::kColKillerRole] = out.meta[vor::kColVictimRole];
@@ -174,12 +174,10 @@ void warnIgnored(const std::string& line) {
 }
 
 bool doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t quotes,
-                      const std::string& event, FragLine& out, HalfLifeRoles& roles,
-                      ParseRun& path) {
-  const bool teamResult =
-      path.gameMode == vor::kModeCounterStrikeEnhanced && index >= 40 && index <= 52;
-  const bool chat =
-      path.gameMode == vor::kModeCounterStrikeEnhanced && (index == 14 || index == 15);
+                      const std::string& event, const HalfLifeMode& mode, FragLine& out,
+                      HalfLifeRoles& roles, ParseRun& path) {
+  const bool teamResult = inRange(index, mode.teamResultFirst, mode.teamResultLast);
+  const bool chat = inRange(index, mode.chatFirst, mode.chatLast);
   const std::int32_t required = teamResult ? 8 : 4;
   if (quotes != required) {
     if (chat) return false;  // chat with quotes of its own is not worth a warning
@@ -200,7 +198,7 @@ bool doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
   cleanThreeTagName(player);
   if (aliasName(player, out.who[0], path) == 0) return false;
   out.who[1] = out.who[0];
-  const std::int32_t role = roleOf(player, team, roles, path);
+  const std::int32_t role = roleOf(player, team, roles, mode);
   if (role == -1) return false;
   out.meta[vor::kColVictim] = player;
   out.meta[vor::kColKiller] = player;
@@ -213,10 +211,9 @@ bool doOnePlayerEvent(const std::string& line, std::int32_t index, std::int32_t 
 }
 
 bool doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::string& event,
-                      FragLine& out, HalfLifeRoles& roles, ParseRun& path) {
-  const bool quotesOk = path.gameMode == vor::kModeCounterStrikeEnhanced
-                            ? quotes == 14
-                            : (quotes == 6 || quotes == 8);
+                      const HalfLifeMode& mode, FragLine& out, HalfLifeRoles& roles, ParseRun& path) {
+  const bool quotesOk = mode.twoPlayerQuotes > 0 ? quotes == mode.twoPlayerQuotes
+                                                 : (quotes == 6 || quotes == 8);
   if (!quotesOk) {
     Print("Warning: The 2 player event line has only %ld quotation marks. Should be 6 or 8!\n",
           static_cast<long>(quotes));
@@ -225,7 +222,7 @@ bool doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   }
 
   std::string actor = quotedPart(line, 1);
-  std::string target = quotedPart(line, path.gameMode == vor::kModeCounterStrikeEnhanced ? 2 : 3);
+  std::string target = quotedPart(line, mode.targetQuote);
   const std::int32_t actorTeam = hl_teamNumber(actor, path.gameMode);
   const std::int32_t targetTeam = hl_teamNumber(target, path.gameMode);
   identify(target, out.who[0]);
@@ -234,8 +231,8 @@ bool doTwoPlayerEvent(const std::string& line, std::int32_t quotes, const std::s
   cleanThreeTagName(target);
   if (aliasName(target, out.who[0], path) == 0) return false;
   if (aliasName(actor, out.who[1], path) == 0) return false;
-  const std::int32_t targetRole = roleOf(target, targetTeam, roles, path);
-  const std::int32_t actorRole = roleOf(actor, actorTeam, roles, path);
+  const std::int32_t targetRole = roleOf(target, targetTeam, roles, mode);
+  const std::int32_t actorRole = roleOf(actor, actorTeam, roles, mode);
   if (targetRole == -1 || actorRole == -1) return false;
   out.meta[vor::kColVictim] = target;
   out.meta[vor::kColKiller] = actor;
@@ -263,13 +260,14 @@ bool hl_doMetaLine(const std::string& line, std::int32_t index, FragLine& out,
 
 bool hl_doEventMetaLine(const std::string& line, std::int32_t index, FragLine& out,
                         HalfLifeRoles& roles, ParseRun& path) {
+  const HalfLifeMode& mode = halfLifeMode(path.gameMode);
   const vor::Vocabulary& vocabulary = vor::vocabulary(path.gameMode);
   writeDate(line, out.meta);
   const std::int32_t quotes = hl_quoteCount(line, 3);
   const std::string event = decimal(vocabulary.evcorr[index]);
   if (path.eventSuffix[index].empty())
-    return doOnePlayerEvent(line, index, quotes, event, out, roles, path);
-  return doTwoPlayerEvent(line, quotes, event, out, roles, path);
+    return doOnePlayerEvent(line, index, quotes, event, mode, out, roles, path);
+  return doTwoPlayerEvent(line, quotes, event, mode, out, roles, path);
 }
 
 }  // namespace vorprep

@@ -6,6 +6,7 @@
 
 #include "common/game_catalogue.h"
 #include "common/vocabulary.h"
+#include "preparser/halflife_modes.h"
 #include "preparser/text_cleanup.h"
 
 namespace vorprep {
@@ -25,22 +26,7 @@ void snip(std::string_view pattern, std::string& prefix, std::string& suffix) {
 
 }  // namespace
 
-bool hasQuotedSuffix(std::int32_t gameMode) {
-  using namespace vor;
-  static constexpr std::int32_t kModes[] = {kModeTeamFortressClassic,
-                                            kModeCounterStrike,
-                                            kModeWarInEurope,
-                                            kModeOpposingForce,
-                                            kModeColdIce,
-                                            kModeWasteland,
-                                            kModeFirearms,
-                                            kModeFrontLineForce,
-                                            kModeDeathmatchClassic,
-                                            kModeScienceAndIndustry,
-                                            kModeGlobalWarfare,
-                                            kModeTfcAzothoth};
-  return std::find(std::begin(kModes), std::end(kModes), gameMode) != std::end(kModes);
-}
+bool hasQuotedSuffix(std::int32_t gameMode) { return halfLifeMode(gameMode).quotedSuffix; }
 
 std::int32_t patternCount(const vor::Vocabulary& vocabulary) {
   return std::clamp<std::int32_t>(vocabulary.patternsUsed, 0, kMaxPatterns);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,43 +41,96 @@ struct Marker {
 
 using MarkerList = std::vector<Marker>;
 
-// The marker lines of each mode, in the order they are tested.
+// A marker: entry `misc` of the misc texts of game mode `mode`, and what it does.
+struct MarkerRef {
+  std::int32_t mode;
+  std::size_t misc;
+  MarkerAction action;
+};
+
+// How a mode's player names are cleaned beyond the common filter.
+enum class NameQuirk {
+  kNone,
+  kQuake3Colours,  // Quake III colour codes removed
+  kQuake1Colours,  // Quake colour bytes removed
+  kPlayerTag,      // a name ends one character before its last "(pl" (Tribes 2)
+  kCutAtTab,       // the name at the end of the line ends at its first tab
+};
+
+// What sets the modes of the Quake II family apart, one row per mode.
+struct Quake2Mode {
+  vor::GameMode mode;
+  std::span<const MarkerRef> markers;  // the marker lines, in the order they are tested
+  NameQuirk names = NameQuirk::kNone;
+  bool fragFullStop = false;      // a frag line's closing full stop is dropped
+  bool trailingIsVictim = false;  // frag lines name the killer first
+  bool keepsTabs = false;         // the log's lines are tab-separated records: tabs stay
+  std::string_view linePrefix{};  // a line holding it loses that many bytes at its start
+};
+
+constexpr auto kRound = MarkerAction::kRoundEnd;
+constexpr MarkerRef kQuake2Markers[] = {{vor::kModeQuake2, 0, kRound}, {vor::kModeQuake2, 1, kRound}};
+constexpr MarkerRef kQuake3TestMarkers[] = {{vor::kModeQuake3Test, 0, kRound}};
+constexpr MarkerRef kDaikatanaMarkers[] = {{vor::kModeDaikatana, 0, kRound},
+                                           {vor::kModeDaikatana, 1, kRound}};
+constexpr MarkerRef kQuakeTeamFortressMarkers[] = {
+    {vor::kModeQuakeTeamFortress, 0, MarkerAction::kSeparator},
+    {vor::kModeQuakeTeamFortress, 1, MarkerAction::kTitleWhenWanted}};
+constexpr MarkerRef kKingpinMarkers[] = {{vor::kModeKingpin, 0, kRound},
+                                         {vor::kModeKingpin, 1, kRound},
+                                         {vor::kModeKingpin, 2, MarkerAction::kMapAfter}};
+constexpr MarkerRef kActionQuake2Markers[] = {
+    {vor::kModeActionQuake2, 0, kRound},
+    {vor::kModeActionQuake2, 1, kRound},
+    {vor::kModeActionQuake2Silly, 1, kRound},
+    {vor::kModeActionQuake2, 2, MarkerAction::kMapAfterFullStop},
+    {vor::kModeActionQuake2, 3, MarkerAction::kMapAfterFullStop}};
+constexpr MarkerRef kActionQuake2SillyMarkers[] = {
+    {vor::kModeActionQuake2Silly, 0, kRound},
+    {vor::kModeActionQuake2Silly, 1, kRound},
+    {vor::kModeActionQuake2Silly, 2, MarkerAction::kMapAfterFullStop},
+    {vor::kModeActionQuake2Silly, 3, MarkerAction::kMapAfterFullStop}};
+constexpr MarkerRef kHexen2Markers[] = {{vor::kModeHexen2, 0, MarkerAction::kSeparator},
+                                        {vor::kModeHexen2, 1, MarkerAction::kTitle}};
+constexpr MarkerRef kWeaponsFactoryMarkers[] = {
+    {vor::kModeWeaponsFactoryQuake2, 0, kRound},
+    {vor::kModeWeaponsFactoryQuake2, 1, kRound},
+    {vor::kModeWeaponsFactoryQuake2, 2, MarkerAction::kMapAfter}};
+constexpr MarkerRef kTribes2Markers[] = {{vor::kModeTribes2, 0, MarkerAction::kMissionStart}};
+
+constexpr Quake2Mode kModes[] = {
+    {vor::kModeQuake2, kQuake2Markers, NameQuirk::kNone, true},
+    {vor::kModeRocketArena2, kQuake2Markers, NameQuirk::kNone, true},
+    {vor::kModeSin, kHexen2Markers},
+    {vor::kModeQuake3Test, kQuake3TestMarkers, NameQuirk::kQuake3Colours},
+    {vor::kModeQuakeTeamFortress, kQuakeTeamFortressMarkers, NameQuirk::kQuake1Colours},
+    {vor::kModeKingpin, kKingpinMarkers},
+    {vor::kModeActionQuake2, kActionQuake2Markers},
+    {vor::kModeHexen2, kHexen2Markers},
+    {vor::kModeDaikatana, kDaikatanaMarkers, NameQuirk::kNone, false, true},
+    {vor::kModeWeaponsFactoryQuake2, kWeaponsFactoryMarkers, NameQuirk::kCutAtTab, false, true, true},
+    {vor::kModeTribes2, kTribes2Markers, NameQuirk::kPlayerTag, false, false, false, "LOG: "},
+    {vor::kModeWeaponsOfDestruction, kQuake2Markers},
+    {vor::kModeActionQuake2Silly, kActionQuake2SillyMarkers},
+};
+
+// A mode outside the family: no markers, no quirks.
+constexpr Quake2Mode kNotInFamily{static_cast<vor::GameMode>(-1), {}};
+
+const Quake2Mode& quake2Mode(std::int32_t gameMode) {
+  for (const Quake2Mode& mode : kModes)
+    if (mode.mode == gameMode) return mode;
+  return kNotInFamily;
+}
+
+// The marker lines of each mode with their texts, in the order they are tested.
 const MarkerList& markersOf(std::int32_t gameMode) {
   static const std::array<MarkerList, vor::kGameModes> kMarkers = [] {
     std::array<MarkerList, vor::kGameModes> m;
-    auto misc = [](int mode, std::size_t i) { return vor::vocabulary(mode).misc[i]; };
-    constexpr auto kRound = MarkerAction::kRoundEnd;
-    const MarkerList quake2 = {{misc(vor::kModeQuake2, 0), kRound},
-                               {misc(vor::kModeQuake2, 1), kRound}};
-    m[vor::kModeQuake2] = m[vor::kModeRocketArena2] = m[vor::kModeWeaponsOfDestruction] = quake2;
-    m[vor::kModeQuake3Test] = {{misc(vor::kModeQuake3Test, 0), kRound}};
-    m[vor::kModeDaikatana] = {{misc(vor::kModeDaikatana, 0), kRound},
-                              {misc(vor::kModeDaikatana, 1), kRound}};
-    m[vor::kModeQuakeTeamFortress] = {
-        {misc(vor::kModeQuakeTeamFortress, 0), MarkerAction::kSeparator},
-        {misc(vor::kModeQuakeTeamFortress, 1), MarkerAction::kTitleWhenWanted}};
-    m[vor::kModeKingpin] = {{misc(vor::kModeKingpin, 0), kRound},
-                            {misc(vor::kModeKingpin, 1), kRound},
-                            {misc(vor::kModeKingpin, 2), MarkerAction::kMapAfter}};
-    m[vor::kModeActionQuake2] = {
-        {misc(vor::kModeActionQuake2, 0), kRound},
-        {misc(vor::kModeActionQuake2, 1), kRound},
-        {misc(vor::kModeActionQuake2Silly, 1), kRound},
-        {misc(vor::kModeActionQuake2, 2), MarkerAction::kMapAfterFullStop},
-        {misc(vor::kModeActionQuake2, 3), MarkerAction::kMapAfterFullStop}};
-    m[vor::kModeActionQuake2Silly] = {
-        {misc(vor::kModeActionQuake2Silly, 0), kRound},
-        {misc(vor::kModeActionQuake2Silly, 1), kRound},
-        {misc(vor::kModeActionQuake2Silly, 2), MarkerAction::kMapAfterFullStop},
-        {misc(vor::kModeActionQuake2Silly, 3), MarkerAction::kMapAfterFullStop}};
-    const MarkerList hexen2 = {{misc(vor::kModeHexen2, 0), MarkerAction::kSeparator},
-                               {misc(vor::kModeHexen2, 1), MarkerAction::kTitle}};
-    m[vor::kModeHexen2] = m[vor::kModeSin] = hexen2;
-    m[vor::kModeWeaponsFactoryQuake2] = {
-        {misc(vor::kModeWeaponsFactoryQuake2, 0), kRound},
-        {misc(vor::kModeWeaponsFactoryQuake2, 1), kRound},
-        {misc(vor::kModeWeaponsFactoryQuake2, 2), MarkerAction::kMapAfter}};
-    m[vor::kModeTribes2] = {{misc(vor::kModeTribes2, 0), MarkerAction::kMissionStart}};
+    for (const Quake2Mode& mode : kModes) {
+      for (const MarkerRef& ref : mode.markers)
+        m[mode.mode].push_back(Marker{vor::vocabulary(ref.mode).misc[ref.misc], ref.action});
+    }
     return m;
   }();
   static const MarkerList kNone;
@@ -94,14 +148,13 @@ void setMapName(std::string name, ParseRun& path) {
 }
 
 // The text after a marker that stands at the start of the line, or
-// "Unknown" when the line holds nothing more. In mode 21 the text after the
-// marker is a tab-separated record; only its first field names the map (a
-// tab in a meta field would break the meta line).
+// "Unknown" when the line holds nothing more. In a mode whose lines keep
+// their tabs the text after the marker is a tab-separated record; only its
+// first field names the map (a tab in a meta field would break the meta line).
 std::string textAfterMarker(const std::string& line, std::string_view marker, ParseRun& path) {
   if (line.size() <= marker.size()) return "Unknown";
   std::string text = line.substr(marker.size());
-  if (path.gameMode == vor::kModeWeaponsFactoryQuake2)
-    text.erase(std::min(text.find('\t'), text.size()));
+  if (quake2Mode(path.gameMode).keepsTabs) text.erase(std::min(text.find('\t'), text.size()));
   return text;
 }
 
@@ -160,8 +213,8 @@ std::string& filterName(std::string& name) {
   return name;
 }
 
-// Mode 36: a name ends one character before its last "(pl" that does not
-// stand at its very start.
+// NameQuirk::kPlayerTag: a name ends one character before its last "(pl"
+// that does not stand at its very start.
 void cutPlayerTag(std::string& name) {
   const std::size_t at = name.rfind("(pl");
   if (at != std::string::npos && at >= 1) name.erase(at - 1);
@@ -169,12 +222,30 @@ void cutPlayerTag(std::string& name) {
 
 void cutAtTab(std::string& name) { name.erase(std::min(name.find('\t'), name.size())); }
 
+// The mode's own cleaning of a filtered name (none for kCutAtTab, which
+// applies to the name at the line's end only). `filterAfterTag`: a name cut
+// at its tag is filtered again.
+void cleanName(std::string& name, NameQuirk quirk, bool filterAfterTag) {
+  switch (quirk) {
+    case NameQuirk::kQuake3Colours:
+      filterName(removeq3ColorNames(name));
+      break;
+    case NameQuirk::kQuake1Colours:
+      filterName(removeq1ColorNames(name));
+      break;
+    case NameQuirk::kPlayerTag:
+      cutPlayerTag(name);
+      if (filterAfterTag) filterName(name);
+      break;
+    case NameQuirk::kNone: case NameQuirk::kCutAtTab:
+      break;
+  }
+}
+
 bool fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocabulary,
               FragLine& out, ParseRun& path) {
-  const std::int32_t mode = path.gameMode;
-  if ((mode == vor::kModeQuake2 || mode == vor::kModeRocketArena2) && !line.empty() &&
-      line.back() == '.')
-    line.pop_back();
+  const Quake2Mode& mode = quake2Mode(path.gameMode);
+  if (mode.fragFullStop && !line.empty() && line.back() == '.') line.pop_back();
   ripStringfromEOL(line, path.obitSuffix[index]);
   vor::stripspaces(line);
   const std::string& prefix = path.obitPrefix[index];
@@ -188,23 +259,12 @@ bool fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocab
   const std::int32_t weapon = vocabulary.weapcorr[index];
   const std::string weaponText = vocabularyText(weapon, vocabulary.weap, path.weaponSeen, path);
 
-  for (std::string* name : {&leading, &trailing}) {
-    if (mode == vor::kModeQuake3Test) {
-      filterName(removeq3ColorNames(*name));
-    } else if (mode == vor::kModeQuakeTeamFortress) {
-      filterName(removeq1ColorNames(*name));
-    } else if (mode == vor::kModeTribes2) {
-      cutPlayerTag(*name);
-      filterName(*name);
-    }
-  }
-  if (mode == vor::kModeWeaponsFactoryQuake2) cutAtTab(trailing);
+  for (std::string* name : {&leading, &trailing}) cleanName(*name, mode.names, true);
+  if (mode.names == NameQuirk::kCutAtTab) cutAtTab(trailing);
 
   if (namesInAliasList(leading, path.filters) == 0 || namesInAliasList(trailing, path.filters) == 0) return false;
-  const bool trailingIsVictim =
-      mode == vor::kModeDaikatana || mode == vor::kModeWeaponsFactoryQuake2;
-  const vor::MetaColumn leadingColumn = trailingIsVictim ? vor::kColKiller : vor::kColVictim;
-  const vor::MetaColumn trailingColumn = trailingIsVictim ? vor::kColVictim : vor::kColKiller;
+  const vor::MetaColumn leadingColumn = mode.trailingIsVictim ? vor::kColKiller : vor::kColVictim;
+  const vor::MetaColumn trailingColumn = mode.trailingIsVictim ? vor::kColVictim : vor::kColKiller;
   out.meta[leadingColumn] = leading;
   out.meta[trailingColumn] = trailing;
   out.meta[vor::kColFragWeapon] = weaponText;
@@ -214,20 +274,16 @@ bool fragLine(std::string line, std::int32_t index, const vor::Vocabulary& vocab
 
 bool suicideLine(std::string name, std::int32_t index, const vor::Vocabulary& vocabulary,
                  FragLine& out, ParseRun& path) {
-  const std::int32_t mode = path.gameMode;
+  const Quake2Mode& mode = quake2Mode(path.gameMode);
   const std::int32_t suicide = vocabulary.suiscorr[index - vocabulary.fragPatterns];
   const std::string suicideText = vocabularyText(suicide, vocabulary.suis, path.damageSeen, path);
 
   ripStringfromEOL(name, vocabulary.list[index]);
   filterName(name);
-  if (mode == vor::kModeQuake3Test) {
-    filterName(removeq3ColorNames(name));
-  } else if (mode == vor::kModeQuakeTeamFortress) {
-    filterName(removeq1ColorNames(name));
-  } else if (mode == vor::kModeTribes2) {
-    cutPlayerTag(name);
-  } else if (mode == vor::kModeWeaponsFactoryQuake2) {
+  if (mode.names == NameQuirk::kCutAtTab) {
     cutAtTab(name);
+  } else {
+    cleanName(name, mode.names, false);
   }
 
   if (namesInAliasList(name, path.filters) == 0) return false;
@@ -246,11 +302,12 @@ void Quake2Family::prepareFile(ParseRun& path) {
 }
 
 bool Quake2Family::prepareLine(std::string& line, ParseRun& path) {
-  if (path.gameMode != vor::kModeWeaponsFactoryQuake2) {
+  const Quake2Mode& mode = quake2Mode(path.gameMode);
+  if (!mode.keepsTabs) {
     for (char& c : line)
       if (c == '\t') c = ' ';
   }
-  if (path.gameMode == vor::kModeTribes2 && contains(line, "LOG: ")) line.erase(0, 5);
+  if (!mode.linePrefix.empty() && contains(line, mode.linePrefix)) line.erase(0, mode.linePrefix.size());
   cutLineEnd(line);
   return true;
 }
@@ -277,6 +334,12 @@ FragLine* Quake2Family::ripLogline(std::string& line, ParseRun& path) {
     }
   }
   return nullptr;
+}
+
+std::vector<std::int32_t> quake2FamilyModes() {
+  std::vector<std::int32_t> modes;
+  for (const Quake2Mode& mode : kModes) modes.push_back(mode.mode);
+  return modes;
 }
 
 }  // namespace vorprep

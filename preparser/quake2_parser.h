@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
@@ -45,5 +46,9 @@ class Quake2Family : public LogFamily {
 // Fills `out` for a line that matched obituary pattern `index`; false when
 // the line makes no meta line.
 bool q2l_doMetaLine(const std::string& line, std::int32_t index, FragLine& out, ParseRun& path);
+
+// The game modes that have a row in the family's table of per-mode traits
+// (markers, name quirks, tab handling), in table order.
+std::vector<std::int32_t> quake2FamilyModes();
 
 }  // namespace vorprep

@@ -15,7 +15,7 @@
 #include "statsgen/site/period_pages.h"
 #include "statsgen/site/tables_awards.h"
 #include "statsgen/site/tables_history.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables_headshots.h"
 #include "statsgen/site/tables_leaders.h"
 #include "statsgen/site/tables_recent.h"

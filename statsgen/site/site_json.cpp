@@ -19,7 +19,7 @@
 #include "statsgen/site/period_pages.h"
 #include "statsgen/site/tables_leaders.h"
 #include "statsgen/site/tables_recent.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 
 namespace vortally {
 

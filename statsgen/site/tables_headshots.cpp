@@ -8,7 +8,7 @@
 
 #include "statsgen/site/html_escape.h"
 #include "statsgen/site/html_writer.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 
 namespace vortally {
 

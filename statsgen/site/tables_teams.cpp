@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "statsgen/site/html_writer.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 #include "statsgen/stats/pseudo_players.h"
 

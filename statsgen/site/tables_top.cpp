@@ -14,7 +14,7 @@
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/map_runs.h"
 #include "statsgen/stats/pseudo_players.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 
 namespace vortally {

@@ -9,7 +9,7 @@
 #include "statsgen/input/helpers.h"
 #include "statsgen/console.h"
 #include "statsgen/site/html_writer.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 
 namespace vortally {

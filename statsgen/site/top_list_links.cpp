@@ -7,7 +7,7 @@
 
 #include "statsgen/site/html_writer.h"
 #include "statsgen/stats/pseudo_players.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/templates.h"
 
 namespace vortally {

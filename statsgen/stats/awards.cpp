@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/game_catalogue.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/stats/counts.h"
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/stats/periods.h"

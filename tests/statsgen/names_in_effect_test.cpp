@@ -9,7 +9,7 @@
 #include "common/meta_line.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/input/names_in_effect.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "support/test_support.h"
 #include "console_capture.h"
 

@@ -12,7 +12,7 @@
 #include "statsgen/site/page_context.h"
 #include "statsgen/input/names_in_effect.h"
 #include "statsgen/stats_info.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 
 namespace tablestest {
 

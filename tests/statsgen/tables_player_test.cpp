@@ -5,7 +5,7 @@
 #include <string>
 
 #include "statsgen/site/colour_classes.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
 #include "console_capture.h"

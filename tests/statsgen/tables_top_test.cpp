@@ -6,7 +6,7 @@
 
 #include "statsgen/stats/map_run_index.h"
 #include "statsgen/site/colour_classes.h"
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables.h"
 #include "tables_fixture.h"
 

@@ -1,5 +1,6 @@
-// The display names and vocabulary sizes of the run's game mode as the HTML
-// tables use them: weapons (long and short), suicide types, events, roles.
+// The display names and vocabulary sizes of the run's game mode as the
+// statistics (the awards) and the HTML tables use them: weapons (long and
+// short), suicide types, events, roles.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Display names and vocabulary sizes for the tables, read from Vortally's
 // display tables.
-#include "statsgen/site/table_vocabulary.h"
+#include "statsgen/stats/table_vocabulary.h"
 
 #include "common/display_tables.h"
 #include "common/game_catalogue.h"

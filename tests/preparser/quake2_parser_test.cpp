@@ -11,6 +11,7 @@
 #include "preparser/meta_writer.h"
 #include "preparser/parse_run.h"
 #include "preparser/quake2_parser.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -51,14 +52,20 @@ Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false
   return result;
 }
 
-// A meta line of this family: no clock, so column 0 is empty.
+// A meta line of this family as SplitLines returns it (no line end): no
+// clock, so column 0 is empty.
+std::string WithoutLineEnd(std::string line) {
+  line.pop_back();
+  return line;
+}
+
 std::string Frag(const std::string& map, const std::string& victim, const std::string& killer,
                  const std::string& weapon) {
-  return "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t" + weapon + "\t\t\t\t\t\t\t";
+  return WithoutLineEnd(vortest::FragText("", map, victim, killer, weapon));
 }
 
 std::string Suicide(const std::string& map, const std::string& name, const std::string& kind) {
-  return "\t" + map + "\t" + name + "\t" + name + "\t" + kind + "\t\t\t\t\t\t\t\t\t";
+  return WithoutLineEnd(vortest::SuicideText("", map, name, kind));
 }
 
 struct LineCase {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -19,13 +20,13 @@ using vortest::WriteFile;
 // killer, weapon 12.
 std::string Frag(const std::string& when, const std::string& map, const std::string& victim,
                  const std::string& killer) {
-  return when + "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t12\t\t\t\t\t\t\t\n";
+  return vortest::FragText(when, map, victim, killer, "12");
 }
 
 class MapTotals : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string log = "Half-Life Counter-Strike\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+    std::string log = vortest::MetaHeader(vor::kModeCounterStrike);
     // de_dust2, 20 minutes: Ann 2 frags, Bob 1.
     log += Frag("20240101120000", "1@de_dust2", "Bob", "Ann");
     log += Frag("20240101121000", "1@de_dust2", "Cid", "Ann");

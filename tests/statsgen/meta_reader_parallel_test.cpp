@@ -11,12 +11,13 @@
 #include "console_capture.h"
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/run_abort.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace vortally {
 namespace {
 
-const std::string kHalfLifeHeader = "Half-Life\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+const std::string kHalfLifeHeader = vortest::MetaHeader(vor::kModeHalfLife);
 
 std::string metaLine(const std::vector<std::string>& columns, const char* end = "\n") {
   std::string line;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -16,7 +17,7 @@ using vortest::WriteFile;
 std::string Frag(int second, const char* victim, const char* killer) {
   char when[32];
   std::snprintf(when, sizeof when, "202401011200%02d", second);
-  return std::string(when) + "\t1@de_dust2\t" + victim + "\t" + killer + "\t\t\t3\t\t\t\t\t\t\t\n";
+  return vortest::FragText(when, "1@de_dust2", victim, killer, "3");
 }
 
 // Ann frags Bob 3 times and Bob frags Ann twice (5 incidents each); Cy frags
@@ -25,7 +26,7 @@ std::string Frag(int second, const char* victim, const char* killer) {
 // Cy goes next; Ann and Bob have 5 and stay.
 TEST(NotRanked, TheBarrierTellsHowManyIncidentsAPlayerHasOfThoseNeeded) {
   TempDir dir;
-  std::string log = "Half-Life Counter-Strike\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+  std::string log = vortest::MetaHeader(vor::kModeCounterStrike);
   int s = 0;
   for (int i = 0; i < 3; ++i) log += Frag(s++, "Bob", "Ann");
   for (int i = 0; i < 2; ++i) log += Frag(s++, "Ann", "Bob");

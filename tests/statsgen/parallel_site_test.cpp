@@ -24,6 +24,7 @@
 #include "statsgen/site/stale_player_pages.h"
 #include "statsgen/stats/run_statistics.h"
 #include "statsgen/stats_info.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace vortally {
@@ -136,7 +137,7 @@ fs::path PrepRealLogs(const TempDir& dir, const std::string& option, const fs::p
 void WriteGeneratedMetaLog(const fs::path& file, int lines) {
   std::mt19937 random(11);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  std::string text = "Half-Life Counter-Strike (Enhanced)\n1\t1\t1\t1\t1\t0\t1\t0\t0\t1\t1\t1\t1\t\n";
+  std::string text = vortest::MetaHeader(vor::kModeCounterStrikeEnhanced);
   const std::time_t start = 1375732800;  // 5 August 2013, 20:00:00 UTC
   for (int i = 0; i < lines; ++i) {
     const std::time_t when = start + i * 7;
@@ -148,26 +149,26 @@ void WriteGeneratedMetaLog(const fs::path& file, int lines) {
     const std::string killer = "P" + std::to_string(pick(400));
     const int run = i / 700 + 1;
     const std::string role = pick(30) == 0 ? "100" : std::to_string(100 * (1 + pick(2)) + 101 + pick(2));
-    std::string columns[9];  // meta columns 4 .. 12
+    vor::MetaLine line;
     const int kind = pick(10);
-    std::string players = victim + "\t" + killer;
+    line[vor::kColDate] = date;
+    line[vor::kColMapRun] = std::to_string(run) + "@De_map" + std::to_string(run % 7);
+    line[vor::kColVictim] = victim;
+    line[vor::kColKiller] = killer;
     if (kind < 7) {  // frag
-      columns[2] = std::to_string(pick(20));
-      columns[5] = role;
-      columns[6] = std::to_string(100 * (1 + pick(2)) + 101 + pick(2));
+      line[vor::kColFragWeapon] = std::to_string(pick(20));
+      line[vor::kColVictimRole] = role;
+      line[vor::kColKillerRole] = std::to_string(100 * (1 + pick(2)) + 101 + pick(2));
     } else if (kind < 9) {  // suicide
-      players = victim + "\t" + victim;
-      columns[0] = std::to_string(pick(4));
-      columns[5] = role;
+      line[vor::kColKiller] = victim;
+      line[vor::kColSuicide] = std::to_string(pick(4));
+      line[vor::kColVictimRole] = role;
     } else {  // one-player event
-      players = victim + "\t" + victim;
-      columns[5] = role;
-      columns[7] = std::to_string(pick(6));
+      line[vor::kColKiller] = victim;
+      line[vor::kColVictimRole] = role;
+      line[vor::kColEventOne] = std::to_string(pick(6));
     }
-    text += std::string(date) + "\t" + std::to_string(run) + "@De_map" + std::to_string(run % 7) + "\t" +
-            players + "\t";
-    for (const std::string& column : columns) text += column + "\t";
-    text += "\n";
+    vor::appendMetaLine(line, text);
   }
   WriteFile(file, text);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "statsgen/stats/pseudo_players.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -48,9 +49,16 @@ TEST(PseudoPlayerNames, WorldAndTeamsAreKnownByName) {
 }
 
 std::string Line(const std::string& when, const std::string& victim, const std::string& killer,
-                 const std::string& weapon, const std::string& roles, const std::string& event) {
-  return when + "\t1@de_dust2\t" + victim + "\t" + killer + "\t\t\t" + weapon + "\t\t\t" + roles +
-         "\t" + event + "\t\t\n";
+                 const std::string& weapon, const std::string& victimRole, const std::string& killerRole,
+                 const std::string& event) {
+  return vortest::MetaText({{vor::kColDate, when},
+                            {vor::kColMapRun, "1@de_dust2"},
+                            {vor::kColVictim, victim},
+                            {vor::kColKiller, killer},
+                            {vor::kColFragWeapon, weapon},
+                            {vor::kColVictimRole, victimRole},
+                            {vor::kColKillerRole, killerRole},
+                            {vor::kColEventOne, event}});
 }
 
 // A site from `log` with every player ranked that may be.
@@ -81,7 +89,7 @@ std::vector<std::string> SitePages(const fs::path& site) {
 // Ann frags Bob 3 times, Bob frags Ann once.
 TEST(PseudoPlayerSite, TheWorldIsNoPlayerAndItsKillsAreDeaths) {
   TempDir dir;
-  std::string log = "Quake III Arena\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+  std::string log = vortest::MetaHeader(vor::kModeQuake3);
   int second = 0;
   auto when = [&] {
     char text[32];
@@ -89,7 +97,7 @@ TEST(PseudoPlayerSite, TheWorldIsNoPlayerAndItsKillsAreDeaths) {
     return std::string(text);
   };
   auto frag = [&](const char* victim, const char* killer) {
-    log += when() + "\t1@q3dm17\t" + victim + "\t" + killer + "\t\t\t9\t\t\t\t\t\t\t\n";
+    log += vortest::FragText(when(), "1@q3dm17", victim, killer, "9");
   };
   for (int i = 0; i < 12; ++i) frag("Ann", "[world]");
   for (int i = 0; i < 3; ++i) frag("Bob", "Ann");
@@ -119,19 +127,19 @@ TEST(PseudoPlayerSite, TheWorldIsNoPlayerAndItsKillsAreDeaths) {
 // terrorists bomb the target once.
 TEST(PseudoPlayerSite, TeamsAreNoPlayersAndTheirResultsHaveATable) {
   TempDir dir;
-  std::string log = "Half-Life Counter-Strike (Enhanced)\n1\t1\t1\t1\t1\t0\t1\t0\t0\t1\t1\t1\t1\t\n";
+  std::string log = vortest::MetaHeader(vor::kModeCounterStrikeEnhanced);
   int second = 0;
   auto when = [&] {
     char text[32];
     std::snprintf(text, sizeof text, "202401011200%02d", second++);
     return std::string(text);
   };
-  for (int i = 0; i < 3; ++i) log += Line(when(), "Bob", "Ann", "3", "202\t101", "");
-  log += Line(when(), "Ann", "Bob", "3", "101\t202", "");
-  log += Line(when(), "Ann", "Cy", "3", "101\t202", "");
-  for (int i = 0; i < 2; ++i) log += Line(when(), "***CT***", "***CT***", "", "101\t101", "43");
-  log += Line(when(), "***TERRORIST***", "***TERRORIST***", "", "202\t202", "50");
-  log += Line(when(), "***TERRORIST***", "***TERRORIST***", "", "202\t202", "49");
+  for (int i = 0; i < 3; ++i) log += Line(when(), "Bob", "Ann", "3", "202", "101", "");
+  log += Line(when(), "Ann", "Bob", "3", "101", "202", "");
+  log += Line(when(), "Ann", "Cy", "3", "101", "202", "");
+  for (int i = 0; i < 2; ++i) log += Line(when(), "***CT***", "***CT***", "", "101", "101", "43");
+  log += Line(when(), "***TERRORIST***", "***TERRORIST***", "", "202", "202", "50");
+  log += Line(when(), "***TERRORIST***", "***TERRORIST***", "", "202", "202", "49");
   const fs::path site = MakeSite(dir, log, "TopConnectCount=10\n");
 
   for (const std::string& page : SitePages(site)) {
@@ -160,9 +168,9 @@ TEST(PseudoPlayerSite, TeamsAreNoPlayersAndTheirResultsHaveATable) {
 // A meta log without a team result shows no team section.
 TEST(PseudoPlayerSite, NoTeamResultsNoSection) {
   TempDir dir;
-  std::string log = "Half-Life Counter-Strike (Enhanced)\n1\t1\t1\t1\t1\t0\t1\t0\t0\t1\t1\t1\t1\t\n";
-  log += Line("20240101120000", "Bob", "Ann", "3", "202\t101", "");
-  log += Line("20240101120100", "Ann", "Bob", "3", "101\t202", "");
+  std::string log = vortest::MetaHeader(vor::kModeCounterStrikeEnhanced);
+  log += Line("20240101120000", "Bob", "Ann", "3", "202", "101", "");
+  log += Line("20240101120100", "Ann", "Bob", "3", "101", "202", "");
   const fs::path site = MakeSite(dir, log);
   EXPECT_EQ(ReadFile(site / "VortallyEvents.html").find("Team results"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -29,11 +30,10 @@ const std::string kIgrok = "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA";     // UT
 // and a suicide line (suicide type in column 4).
 std::string Frag(const std::string& when, const std::string& map, const std::string& victim,
                  const std::string& killer, int weapon) {
-  return when + "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t" + std::to_string(weapon) +
-         "\t\t\t\t\t\t\t\n";
+  return vortest::FragText(when, map, victim, killer, std::to_string(weapon));
 }
 std::string Suicide(const std::string& when, const std::string& map, const std::string& name) {
-  return when + "\t" + map + "\t" + name + "\t" + name + "\t3\t\t\t\t\t\t\t\t\t\n";
+  return vortest::SuicideText(when, map, name, "3");
 }
 
 class SiteData : public testing::Test {
@@ -42,7 +42,7 @@ class SiteData : public testing::Test {
     dir_ = new TempDir;
     TempDir& dir = *dir_;
     // Weapons: 1 "H&K G3/SG-1 Sniper Rifle", 10 "AK-47", 12 "Desert Eagle .50AE".
-    std::string log = "Half-Life Counter-Strike\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+    std::string log = vortest::MetaHeader(vor::kModeCounterStrike);
     log += Frag("20240101120000", "1@de_dust2", kHostile, kJurgen, 12);
     log += Frag("20240101120100", "1@de_dust2", kHostile, kJurgen, 12);
     log += Frag("20240101120200", "1@de_dust2", kHostile, kJurgen, 12);

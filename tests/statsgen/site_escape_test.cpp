@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 // killer, weapon 12.
 std::string Frag(const std::string& when, const std::string& map, const std::string& victim,
                  const std::string& killer) {
-  return when + "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t12\t\t\t\t\t\t\t\n";
+  return vortest::FragText(when, map, victim, killer, "12");
 }
 
 TEST(SiteEscaping, PlayerAndMapNamesReachEveryPageEscaped) {
@@ -29,7 +30,7 @@ TEST(SiteEscaping, PlayerAndMapNamesReachEveryPageEscaped) {
   const std::string tom = "Tom & 'Jerry'";
   const std::string map1 = "1@De_<b>dust</b>";
   const std::string map2 = "2@Aztec";
-  std::string log = "Half-Life Counter-Strike\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+  std::string log = vortest::MetaHeader(vor::kModeCounterStrike);
   log += Frag("20240101120000", map1, "Bob", script);
   log += Frag("20240101120100", map1, tom, script);
   log += Frag("20240101120200", map1, script, "Bob");

@@ -33,6 +33,7 @@
 #include "statsgen/site/temporaries.h"
 #include "statsgen/stats/run_statistics.h"
 #include "statsgen/stats_info.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace vortally {
@@ -48,17 +49,15 @@ using vortest::WriteFile;
 // A Counter-Strike meta log: `players` players, each fragging the next one
 // `rounds` times, on one map run; more rounds give other pages.
 std::string MetaLog(int players, int rounds) {
-  std::string text = std::string(vor::game[1]) + "\n";
-  for (int k = 0; k < vor::kMetaFlags; ++k) text += std::to_string(vor::metadata[1][k]) + "\t";
-  text += "\n";
+  std::string text = vortest::MetaHeader(vor::kModeHalfLife);
   int second = 0;
   for (int r = 0; r < rounds; ++r) {
     for (int p = 0; p < players; ++p) {
       char date[32];
       std::snprintf(date, sizeof date, "20011021%02d%02d%02d", 10 + second / 3600, second / 60 % 60, second % 60);
       ++second;
-      text += std::string(date) + "\t1@Crossfire\tP" + std::to_string((p + 1) % players) + "\tP" +
-              std::to_string(p) + "\t\t\t" + std::to_string(r % 5) + "\t\t\t\t\t\t\t\n";
+      text += vortest::FragText(date, "1@Crossfire", "P" + std::to_string((p + 1) % players),
+                                "P" + std::to_string(p), std::to_string(r % 5));
     }
   }
   return text;

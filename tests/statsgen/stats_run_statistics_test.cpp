@@ -10,6 +10,7 @@
 #include "statsgen/input/meta_reader.h"
 #include "statsgen/stats/run_statistics.h"
 #include "stats_fixture.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 #include "console_capture.h"
 
@@ -20,20 +21,21 @@ using namespace statstest;
 
 // alf frags Bob twice, Bob frags alf, cid kills himself on Crossfire; on
 // Bounce alf frags cid and cid frags Bob.
-const char* const kMetaLog =
-    "Half-Life\n"
-    "1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
-    "20011021120000\t1@Crossfire\tBob\talf\t\t\t3\t\t\t\t\t\t\t\n"
-    "20011021120100\t1@Crossfire\tBob\talf\t\t\t3\t\t\t\t\t\t\t\n"
-    "20011021120200\t1@Crossfire\talf\tBob\t\t\t3\t\t\t\t\t\t\t\n"
-    "20011021120300\t1@Crossfire\tcid\tcid\t2\t\t\t\t\t\t\t\t\t\n"
-    "20011021121000\t2@Bounce\tcid\talf\t\t\t3\t\t\t\t\t\t\t\n"
-    "20011021122000\t2@Bounce\tBob\tcid\t\t\t3\t\t\t\t\t\t\t\n";
+std::string MetaLog() {
+  using vortest::FragText;
+  return vortest::MetaHeader(vor::kModeHalfLife) +
+         FragText("20011021120000", "1@Crossfire", "Bob", "alf", "3") +
+         FragText("20011021120100", "1@Crossfire", "Bob", "alf", "3") +
+         FragText("20011021120200", "1@Crossfire", "alf", "Bob", "3") +
+         vortest::SuicideText("20011021120300", "1@Crossfire", "cid", "2") +
+         FragText("20011021121000", "2@Bounce", "cid", "alf", "3") +
+         FragText("20011021122000", "2@Bounce", "Bob", "cid", "3");
+}
 
 class StatsRunStatistics : public testing::Test {
  protected:
   void SetUp() override {
-    vortest::WriteFile(dir_ / "run.mlg", kMetaLog);
+    vortest::WriteFile(dir_ / "run.mlg", MetaLog());
     HtmlPaths paths;
     paths.metaLogFile = (dir_ / "run.mlg").string();
     vortest::ConsoleCapture capture;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/meta_text.h"
 #include "support/test_support.h"
 #include "console_capture.h"
 
@@ -15,11 +16,12 @@ namespace vortally {
 namespace {
 
 const char* const kUsageStart = "Usage: Vortally [-c CONFIG] [-l] [-u] METALOG\n";
-const char* const kMetaLog =
-    "Half-Life\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
-    "20011021180801\t1@Crossfire\tBob\tAlf\t\t\t3\t\t\t\t\t\t\t\n"
-    "20011021180901\t1@Crossfire\tAlf\tAlf\t2\t\t\t\t\t\t\t\t\t\n"
-    "20011021190902\t2@Bounce\tbob\tZed\t\t\t1\t\t\t\t\t\t\t\n";
+std::string MetaLog() {
+  return vortest::MetaHeader(vor::kModeHalfLife) +
+         vortest::FragText("20011021180801", "1@Crossfire", "Bob", "Alf", "3") +
+         vortest::SuicideText("20011021180901", "1@Crossfire", "Alf", "2") +
+         vortest::FragText("20011021190902", "2@Bounce", "bob", "Zed", "1");
+}
 
 struct Parsed {
   CommandLineResult result;
@@ -134,7 +136,7 @@ TEST(VortallyProgram, ConfigurationFromTheCommandLine) {
 
 TEST(VortallyProgram, WholeRunWritesTheSite) {
   vortest::TempDir dir;
-  vortest::WriteFile(dir / "run.mlg", kMetaLog);
+  vortest::WriteFile(dir / "run.mlg", MetaLog());
   auto r = vortest::RunProgram(VORTALLY_BIN, {"--init-site"}, dir.path());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   r = vortest::RunProgram(VORTALLY_BIN, {"-l", "-u", "run.mlg"}, dir.path());
@@ -177,7 +179,7 @@ TEST(VortallyProgram, MistakesNameWhatIsWrongAndTheFix) {
   for (const Case& c : cases) {
     vortest::TempDir dir;
     std::filesystem::create_directories(dir / "logs");
-    vortest::WriteFile(dir / "run.mlg", kMetaLog);
+    vortest::WriteFile(dir / "run.mlg", MetaLog());
     const bool named = c.args.front() == "-c";
     vortest::WriteFile(dir / (named ? "site.cfg" : "vortally.cfg"), c.cfg);
     if (c.initSite) {
@@ -194,7 +196,7 @@ TEST(VortallyProgram, MistakesNameWhatIsWrongAndTheFix) {
   }
   // A site without its templates.
   vortest::TempDir dir;
-  vortest::WriteFile(dir / "run.mlg", kMetaLog);
+  vortest::WriteFile(dir / "run.mlg", MetaLog());
   vortest::WriteFile(dir / "site.cfg", "Path=out\n");
   std::filesystem::create_directories(dir / "out");
   const auto r = vortest::RunProgram(VORTALLY_BIN, {"-c", "site.cfg", "run.mlg"}, dir.path());

@@ -13,6 +13,7 @@
 #include "statsgen/input/score_file.h"
 #include "statsgen/site/score_sample.h"
 #include "statsgen/stats_info.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace vortally {
@@ -24,17 +25,13 @@ using vortest::RunProgram;
 using vortest::TempDir;
 using vortest::WriteFile;
 
+// Two players (Bob and Alf) on Crossfire.
+const std::string kTwoPlayers = vortest::MetaHeader(vor::kModeHalfLife) +
+                                vortest::FragText("20011021180801", "1@Crossfire", "Bob", "Alf", "3") +
+                                vortest::SuicideText("20011021180901", "1@Crossfire", "Alf", "2");
 // Three players (Bob, Alf, Zed; "bob" is Bob in another case) on two maps.
-const char* const kThreePlayers =
-    "Half-Life\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
-    "20011021180801\t1@Crossfire\tBob\tAlf\t\t\t3\t\t\t\t\t\t\t\n"
-    "20011021180901\t1@Crossfire\tAlf\tAlf\t2\t\t\t\t\t\t\t\t\t\n"
-    "20011021190902\t2@Bounce\tbob\tZed\t\t\t1\t\t\t\t\t\t\t\n";
-// The same without Zed: two players.
-const char* const kTwoPlayers =
-    "Half-Life\n1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
-    "20011021180801\t1@Crossfire\tBob\tAlf\t\t\t3\t\t\t\t\t\t\t\n"
-    "20011021180901\t1@Crossfire\tAlf\tAlf\t2\t\t\t\t\t\t\t\t\t\n";
+const std::string kThreePlayers =
+    kTwoPlayers + vortest::FragText("20011021190902", "2@Bounce", "bob", "Zed", "1");
 
 // The text of the first line after `start` up to the next double quote, as
 // in the templates' <link ... href="\n<!--#CssFile -->\n">.

@@ -17,6 +17,7 @@
 
 #include "preparser/output_names.h"
 #include "preparser/parse_run.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -27,12 +28,17 @@ using vortest::RunProgram;
 using vortest::TempDir;
 using vortest::WriteFile;
 
-const char kUtHeader[] = "Unreal Tournament\n1\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t\n";
+const std::string kUtHeader = vortest::MetaHeader(vor::kModeUnrealTournament);
 
 // A meta line with the given map run, victim and killer (a frag with
 // weapon 7).
 std::string Meta(const std::string& map, const std::string& victim, const std::string& killer) {
-  return "20011021203012\t" + map + "\t" + victim + "\t" + killer + "\t\t2\t7\t\t\t\t\t\t\t\n";
+  return vortest::MetaText({{vor::kColDate, "20011021203012"},
+                            {vor::kColMapRun, map},
+                            {vor::kColVictim, victim},
+                            {vor::kColKiller, killer},
+                            {vor::kColVictimWeapon, "2"},
+                            {vor::kColFragWeapon, "7"}});
 }
 
 struct NotesRun {

@@ -18,6 +18,7 @@
 #include "preparser/parser_family.h"
 #include "preparser/player_lists.h"
 #include "preparser/text_cleanup.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -62,11 +63,9 @@ TEST(ParseFrame, OneFileWritesHeaderAndMetaLines) {
   EXPECT_EQ(out, "    Writing Meta Log File... <" + (dir / "a.mlg").string() + ">\n"
                  "    Parse: Frag Lines:       2 (  0 Lines were banned)  Log Lines:       4\n");
   EXPECT_EQ(path->metaFileName, (dir / "a.mlg").string());
-  EXPECT_EQ(ReadFile(dir / "a.mlg"),
-            "Half-Life\n"
-            "1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
-            "20011021000000\t1@crossfire\tbob\tal\t\t\t0\t\t\t\t\t\t\t\n"
-            "20011021000000\t1@crossfire\tal\tbob\t\t\t0\t\t\t\t\t\t\t\n");
+  EXPECT_EQ(ReadFile(dir / "a.mlg"), vortest::MetaHeader(vor::kModeHalfLife) +
+                                         vortest::FragText("20011021000000", "1@crossfire", "bob", "al", "0") +
+                                         vortest::FragText("20011021000000", "1@crossfire", "al", "bob", "0"));
   EXPECT_EQ(path->totalFragLines, 2);
   EXPECT_EQ(path->totalLogLines, 4);
   EXPECT_EQ(kWords.preparedLines.size(), 3u);  // the comment never reached ripLogline
@@ -92,13 +91,12 @@ TEST(ParseFrame, SeveralFilesShareOneMetaLogWithOneHeader) {
             "    Appending Meta Log File... <" + meta + ">\n"
             "    Parse: Frag Lines:       2 (  0 Lines were banned)  Log Lines:       3\n");
   // The map number before "@" keeps rising from one file to the next.
-  const std::string tail = "\t\t\t0\t\t\t\t\t\t\t\n";
-  EXPECT_EQ(ReadFile(meta), "Quake II/Lithium II\n"
-                            "0\t0\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
-                            "20011021000000\t1@one\tbob\tal" + tail +
-                            "20011021000000\t2@two\tal\tbob" + tail +
-                            "20011021000000\t2@two\tcarl\tdave" + tail +
-                            "20011021000000\t3@three\tdave\tcarl" + tail);
+  const std::string when = "20011021000000";
+  using vortest::FragText;
+  EXPECT_EQ(ReadFile(meta), vortest::MetaHeader(vor::kModeQuake2) + FragText(when, "1@one", "bob", "al", "0") +
+                                FragText(when, "2@two", "al", "bob", "0") +
+                                FragText(when, "2@two", "carl", "dave", "0") +
+                                FragText(when, "3@three", "dave", "carl", "0"));
   EXPECT_EQ(path->totalFragLines, 4);
   EXPECT_EQ(path->totalLogLines, 7);
   EXPECT_FALSE(std::filesystem::exists(logs + "/1.mlg"));

@@ -54,10 +54,7 @@ Parsed Parse(int mode, const std::vector<std::string>& lines, bool notes = false
 
 // A meta line of this family as SplitLines returns it (no line end): no
 // clock, so column 0 is empty.
-std::string WithoutLineEnd(std::string line) {
-  line.pop_back();
-  return line;
-}
+using vortest::WithoutLineEnd;
 
 std::string Frag(const std::string& map, const std::string& victim, const std::string& killer,
                  const std::string& weapon) {

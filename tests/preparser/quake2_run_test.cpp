@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
 
+// Meta lines as SplitLines returns them; the family has no clock.
 std::string Frag(const std::string& map, const std::string& victim, const std::string& killer,
                  const std::string& weapon) {
-  return "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t" + weapon + "\t\t\t\t\t\t\t";
+  return vortest::WithoutLineEnd(vortest::FragText("", map, victim, killer, weapon));
 }
 
 std::string Suicide(const std::string& map, const std::string& name, const std::string& kind) {
-  return "\t" + map + "\t" + name + "\t" + name + "\t" + kind + "\t\t\t\t\t\t\t\t\t";
+  return vortest::WithoutLineEnd(vortest::SuicideText("", map, name, kind));
 }
 
 TEST(Quake2Run, ConsoleLogBecomesMetaLog) {

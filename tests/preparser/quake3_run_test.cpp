@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/meta_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -51,12 +52,12 @@ void CopyDated(const std::string& name, const std::filesystem::path& dir, int ye
 
 std::string Frag(const std::string& when, const std::string& map, const std::string& victim,
                  const std::string& killer, const std::string& weapon) {
-  return when + "\t" + map + "\t" + victim + "\t" + killer + "\t\t\t" + weapon + "\t\t\t\t\t\t\t";
+  return vortest::WithoutLineEnd(vortest::FragText(when, map, victim, killer, weapon));
 }
 
 std::string Suicide(const std::string& when, const std::string& map, const std::string& name,
                     const std::string& kind) {
-  return when + "\t" + map + "\t" + name + "\t" + name + "\t" + kind + "\t\t\t\t\t\t\t\t\t";
+  return vortest::WithoutLineEnd(vortest::SuicideText(when, map, name, kind));
 }
 
 TEST(Quake3Run, TwoRealExcerptsShareOneMetaLogAndOneClock) {

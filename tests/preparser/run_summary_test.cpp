@@ -17,6 +17,7 @@
 #include "preparser/parse_run.h"
 #include "preparser/parser_family.h"
 #include "preparser/player_lists.h"
+#include "support/meta_text.h"
 #include "support/test_support.h"
 #include "words_family.h"
 
@@ -99,13 +100,12 @@ TEST(VorprepRun, BanModeTwoFiles) {
             "\nTotal: Frag Lines:       4  Log lines:       7\n"
             "\nALIASlist: 1 player names was recognised as aliases and thus renamed.\n"
             "\n");
-  const std::string tail = "\t\t\t0\t\t\t\t\t\t\t\n";
-  EXPECT_EQ(ReadFile(dir / "hl.mlg"), "Half-Life\n"
-                                      "1\t1\t1\t1\t1\t0\t1\t0\t0\t0\t0\t0\t0\t\n"
-                                      "\t1@one\tbob\tal" + tail +
-                                      "\t1@one\tTobrin\tal" + tail +
-                                      "\t1@one\tal\txbotx" + tail +
-                                      "\t1@one\tal\tbob" + tail);
+  using vortest::FragText;
+  EXPECT_EQ(ReadFile(dir / "hl.mlg"), vortest::MetaHeader(vor::kModeHalfLife) +
+                                          FragText("", "1@one", "bob", "al", "0") +
+                                          FragText("", "1@one", "Tobrin", "al", "0") +
+                                          FragText("", "1@one", "al", "xbotx", "0") +
+                                          FragText("", "1@one", "al", "bob", "0"));
 }
 
 TEST(VorprepRun, BuddyListModeOneFile) {

@@ -49,4 +49,10 @@ inline std::string SuicideText(std::string_view when, std::string_view mapRun, s
                    {vor::kColSuicide, suicide}});
 }
 
+// A meta line without its line end, as SplitLines returns the lines of a file.
+inline std::string WithoutLineEnd(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  return line;
+}
+
 }  // namespace vortest

@@ -100,7 +100,8 @@ std::map<std::string, std::vector<std::size_t>> SearchShards(const std::vector<s
   return shards;
 }
 
-void WriteSearchData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch) {
+std::vector<std::string> WriteSearchData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
+                                         SiteBatch& batch) {
   const std::vector<ListedPlayer> listed = ListedPlayers(paths, gInfo, players);
   std::vector<std::string> entries;
   std::vector<std::vector<std::string>> keys;
@@ -129,6 +130,7 @@ void WriteSearchData(const HtmlPaths& paths, const StatsInfo& gInfo, Players pla
   }
   const auto shards = SearchShards(keys);
   const std::string stem = paths.Path + paths.Core + "-search";
+  std::vector<std::string> files;
   std::string index = "vortallySearchIndex([";
   bool first = true;
   for (const auto& [key, members] : shards) {
@@ -141,11 +143,13 @@ void WriteSearchData(const HtmlPaths& paths, const StatsInfo& gInfo, Players pla
       shard += entries[members[k]];
     }
     shard += "]);\n";
-    WriteSearchFile(stem + "-" + key + ".js", shard, batch);
+    files.push_back(stem + "-" + key + ".js");
+    WriteSearchFile(files.back(), shard, batch);
   }
   index += "]);\n";
   Print("        Writing... <%s.js> and %ld parts\n", stem.c_str(), static_cast<long>(shards.size()));
   WriteSearchFile(stem + ".js", index, batch);
+  return files;
 }
 
 }  // namespace vortally

@@ -42,7 +42,7 @@ std::map<std::string, std::vector<std::size_t>> SearchShards(const std::vector<s
                                                             std::size_t limit = kSearchShardLimit);
 
 // Writes the index and the shards of the run's players into their temporary
-// files and hands them to `batch`.
-void WriteSearchData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch);
+// files and hands them to `batch`; returns the names of the shards.
+std::vector<std::string> WriteSearchData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch);
 
 }  // namespace vortally

@@ -6,6 +6,7 @@
 #include "statsgen/site/site_writer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <utility>
@@ -101,6 +102,45 @@ std::string FirstPartName(std::string_view name) {
   return std::string(stem.substr(0, dash)) + std::string(html);
 }
 
+// The parts of split pages and of the search data that an earlier run wrote
+// and this one does not: removed with the batch, after the new files are in
+// place.
+void RemoveStaleParts(const HtmlPaths& paths, const StatsInfo& gInfo, const std::vector<PeriodRun>& periods,
+                      const std::vector<std::string>& shards, SiteBatch& batch) {
+  std::set<std::string> written(shards.begin(), shards.end());
+  std::set<std::string> splitPages;  // first parts, by file name
+  auto addParts = [&](const HtmlPaths& pagePaths, const StatsInfo& info) {
+    for (const std::int32_t page : {std::int32_t{kPageRanking}, std::int32_t{kPagePlayers}}) {
+      const std::string& file = pagePaths.pages[static_cast<std::size_t>(page)].pageFile;
+      splitPages.insert(BaseName(file));
+      const std::int32_t parts = PagePartCount(info, Players(info.players), page);
+      for (std::int32_t part = 0; part < parts; ++part) written.insert(BaseName(PartName(file, part)));
+    }
+  };
+  addParts(paths, gInfo);
+  for (const PeriodRun& period : periods) addParts(PeriodPaths(paths, period.suffix), *period.info);
+  for (const std::string& shard : shards) written.insert(BaseName(shard));
+  const std::string shardPrefix = paths.Core + "-search-";
+  std::error_code error;
+  std::filesystem::directory_iterator entries(paths.Path.empty() ? "." : paths.Path, error);
+  if (error) return;
+  std::vector<std::string> stale;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::string name = entry.path().filename().string();
+    if (written.contains(name)) continue;
+    const std::string first = FirstPartName(name);
+    const bool part = first != name && splitPages.contains(first);
+    const bool shard = name.starts_with(shardPrefix) && name.ends_with(".js");
+    if (part || shard) stale.push_back(paths.Path + name);
+  }
+  std::sort(stale.begin(), stale.end());
+  for (const std::string& file : stale) {
+    batch.RemoveAfter(file);
+    Print("        Removing... <%s>\n", file.c_str());
+  }
+}
+
 }  // namespace
 
 void RemoveLeftovers(const HtmlPaths& paths) {
@@ -168,7 +208,8 @@ int WriteSite(const HtmlPaths& sitePaths, const StatsInfo& gInfo, const std::vec
   WritePeriodPages(paths, periods, vor::threadCount(), batch);
   RemoveStalePlayerPages(paths, gInfo, players, batch);
   WriteSiteData(paths, gInfo, players, batch, periods);
-  WriteSearchData(paths, gInfo, players, batch);
+  const std::vector<std::string> shards = WriteSearchData(paths, gInfo, players, batch);
+  RemoveStaleParts(paths, gInfo, periods, shards, batch);
   batch.Commit();
   return 0;
 }

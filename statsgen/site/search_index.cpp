@@ -124,9 +124,25 @@ std::vector<std::string> WriteSearchData(const HtmlPaths& paths, const StatsInfo
     } else {
       AppendJsonString(entry, NotRankedText(gInfo, *p.player));
     }
+    // His other names, by which the search finds him too.
+    std::vector<std::string> playerKeys = SearchWordKeys(vor::ToUtf8(p.player->name));
+    const auto number = static_cast<std::size_t>(p.player->plIndex);
+    if (p.player->plIndex >= 0 && number < gInfo.otherNames.size() && !gInfo.otherNames[number].empty()) {
+      entry += ",[";
+      bool firstName = true;
+      for (const std::string& other : gInfo.otherNames[number]) {
+        if (!firstName) entry += ',';
+        firstName = false;
+        AppendJsonString(entry, other);
+        for (std::string& key : SearchWordKeys(vor::ToUtf8(other))) {
+          if (std::find(playerKeys.begin(), playerKeys.end(), key) == playerKeys.end()) playerKeys.push_back(key);
+        }
+      }
+      entry += ']';
+    }
     entry += ']';
     entries.push_back(std::move(entry));
-    keys.push_back(SearchWordKeys(vor::ToUtf8(p.player->name)));
+    keys.push_back(std::move(playerKeys));
   }
   const auto shards = SearchShards(keys);
   const std::string stem = paths.Path + paths.Core + "-search";

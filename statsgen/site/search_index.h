@@ -13,7 +13,9 @@
 //   vortallySearchShard("st",[["Stacy_Keech","players/VortallyPlayer3.html",4,null],...]);
 // An entry is the name (UTF-8), the link to the player's page (null without
 // one), his place (null when not ranked) and, when not ranked, the note that
-// says why ("not ranked yet: 3 of 30 incidents"). docs/json.md describes them.
+// says why ("not ranked yet: 3 of 30 incidents"), then, when he has any,
+// the list of his other names, whose words are filed like his name's.
+// docs/json.md describes them.
 #pragma once
 
 #include <cstddef>

@@ -3,11 +3,13 @@
    - sorts every statistics table by a click on a column heading,
    - links every player name cell (marked data-player) whose player has a
      page,
-   - opens the player search box of the navigation bar,
+   - opens the player search box of the navigation bar, whose data it
+     loads only when the box is used,
    - explains the jargon of the headings with tooltips,
    - keeps a wide table's key columns (place, name, main figure) in view.
-   Player data comes from Vortally-data.js (window.vortallyData), loaded
-   before this file; without it sorting and tooltips still work. Names are
+   Vortally writes the links of the player names into the pages; on a page
+   that still loads Vortally-data.js (window.vortallyData) before this file,
+   name cells that lack a link get one from it. Names are
    outside input: they reach the page only as text nodes, never as markup.
    Nothing is loaded from elsewhere. */
 (function () {
@@ -188,11 +190,115 @@
   }
 
   // --- Search box -----------------------------------------------------------
-  // Finds players by part of the name, in any letter case; ranked players
-  // first, by place. Enter opens the chosen (or first) player's page.
+  // Finds players by the beginning of any word of the name (words are parted
+  // by blanks and other ASCII characters that are neither letters nor
+  // digits), in any letter case; ranked players first, by place. Enter
+  // opens the chosen (or first) player's page. The search data is split by
+  // the first characters of the words (Vortally-search-<key>.js, listed in
+  // Vortally-search.js) and loaded only when the box is used: the list of
+  // keys when the box is first focused, then the one part a query needs.
+  var KEY_DEPTH = 4;
+  var SEARCH_LIMIT = 3000;  // most entries loaded for a query shorter than the keys
+  var searchIndex = null;   // [[key, entries], ...] once loaded
+  var shards = {};          // key -> entries, or a Promise while loading
+  var waiting = {};         // key -> resolve functions of the loads under way
+  var indexWaiting = [];
+
+  window.vortallySearchIndex = function (keys) {
+    searchIndex = Array.isArray(keys) ? keys : [];
+    indexWaiting.splice(0).forEach(function (resolve) { resolve(searchIndex); });
+  };
+  window.vortallySearchShard = function (key, entries) {
+    shards[key] = Array.isArray(entries) ? entries : [];
+    (waiting[key] || []).forEach(function (resolve) { resolve(shards[key]); });
+    delete waiting[key];
+  };
+
+  function loadScript(name, failed) {
+    var element = document.createElement('script');
+    element.src = new URL(name, siteRoot).href;
+    element.charset = 'utf-8';
+    element.onerror = failed;
+    document.head.appendChild(element);
+  }
+
+  function loadIndex() {
+    if (searchIndex) return Promise.resolve(searchIndex);
+    return new Promise(function (resolve) {
+      indexWaiting.push(resolve);
+      if (indexWaiting.length === 1) {
+        loadScript('Vortally-search.js', function () { window.vortallySearchIndex([]); });
+      }
+    });
+  }
+
+  function loadShard(key) {
+    if (Array.isArray(shards[key])) return Promise.resolve(shards[key]);
+    return new Promise(function (resolve) {
+      if (!waiting[key]) {
+        waiting[key] = [];
+        loadScript('Vortally-search-' + key + '.js', function () { window.vortallySearchShard(key, []); });
+      }
+      waiting[key].push(resolve);
+    });
+  }
+
+  // The key characters of a text: per code point an ASCII letter or digit
+  // in lower case, '_' for everything else (as Vortally files the names).
+  function keyOf(text) {
+    var key = '';
+    for (var c of text) {
+      if (key.length === KEY_DEPTH) break;
+      key += /^[A-Za-z0-9]$/.test(c) ? c.toLowerCase() : '_';
+    }
+    return key;
+  }
+
+  // True when a word of `name` (in lower case) begins with `query`.
+  function wordStartsWith(name, query) {
+    var at = 0;
+    var after = true;  // the name's start, or after a separator
+    for (var c of name) {
+      var separator = /^[\x00-\x7f]$/.test(c) && !/^[a-z0-9]$/.test(c);
+      if ((at === 0 || (after && !separator)) && name.startsWith(query, at)) return true;
+      after = separator;
+      at += c.length;
+    }
+    return false;
+  }
+
+  // The entries that may match `query`: those of the longest key the query
+  // begins with, or of every key that begins with the (short) query while
+  // they are few. Resolves to null when the query is too short.
+  function candidates(query) {
+    return loadIndex().then(function (index) {
+      var key = keyOf(query);
+      var best = null;
+      var longer = [];
+      var count = 0;
+      index.forEach(function (item) {
+        if (key.startsWith(item[0]) && (!best || item[0].length > best.length)) best = item[0];
+        if (item[0].startsWith(key) && item[0] !== key) { longer.push(item[0]); count += item[1]; }
+      });
+      if (best) return loadShard(best);
+      if (longer.length === 0) return [];
+      if (count > SEARCH_LIMIT) return null;
+      return Promise.all(longer.map(loadShard)).then(function (lists) {
+        var seen = new Set();
+        var all = [];
+        lists.forEach(function (list) {
+          list.forEach(function (entry) {
+            if (!seen.has(entry[0])) { seen.add(entry[0]); all.push(entry); }
+          });
+        });
+        return all;
+      });
+    });
+  }
+
   function setUpSearch(form) {
     var input = form.querySelector('input');
-    if (!input || players.length === 0) return;
+    if (!input) return;
     var list = document.createElement('ul');
     list.className = 'search-results';
     list.id = 'search-results';
@@ -201,59 +307,81 @@
     form.appendChild(list);
     input.setAttribute('aria-controls', list.id);
     input.setAttribute('aria-autocomplete', 'list');
-    var ordered = players.slice().sort(function (a, b) {
-      var pa = typeof a.place === 'number' ? a.place : Infinity;
-      var pb = typeof b.place === 'number' ? b.place : Infinity;
-      return pa - pb || a.name.localeCompare(b.name);
-    });
     var shown = [];
     var chosen = -1;
+    var asked = 0;  // the number of the latest query: older answers are dropped
 
     function choose(index) {
       chosen = index;
       shown.forEach(function (item, i) { item.el.setAttribute('aria-selected', String(i === index)); });
     }
 
-    function update() {
-      var query = input.value.replace(SPACE, '').toLowerCase();
+    function say(text) {
+      var none = document.createElement('li');
+      none.className = 'none';
+      none.textContent = text;
+      list.appendChild(none);
+    }
+
+    function show(query, entries) {
       list.textContent = '';
       shown = [];
       chosen = -1;
-      if (query === '') { list.hidden = true; return; }
-      // A player is found by his name or by one of his other names.
-      var matches = ordered.filter(function (p) {
-        return p.name.toLowerCase().indexOf(query) >= 0 || (Array.isArray(p.aka) && p.aka.some(function (other) {
-          return typeof other === 'string' && other.toLowerCase().indexOf(query) >= 0;
-        }));
+      list.setAttribute('data-query', query);  // which query the list answers
+      if (entries === null) {
+        say('type more of the name');
+        list.hidden = false;
+        return;
+      }
+      // A player is found by his name or by one of his other names (e[4]).
+      var matches = entries.filter(function (e) {
+        return typeof e[0] === 'string' && (wordStartsWith(e[0].toLowerCase(), query) ||
+          (Array.isArray(e[4]) && e[4].some(function (other) {
+            return typeof other === 'string' && wordStartsWith(other.toLowerCase(), query);
+          })));
       });
-      matches.slice(0, 12).forEach(function (p) {
+      matches.sort(function (a, b) {
+        var pa = typeof a[2] === 'number' ? a[2] : Infinity;
+        var pb = typeof b[2] === 'number' ? b[2] : Infinity;
+        return pa - pb || a[0].localeCompare(b[0]);
+      });
+      matches.slice(0, 12).forEach(function (e) {
         var item = document.createElement('li');
         item.setAttribute('role', 'option');
-        var page = pages.get(p.name);
+        var page = typeof e[1] === 'string' && e[1] !== '' ? new URL(e[1], siteRoot).href : null;
         var label = document.createElement(page ? 'a' : 'span');
-        label.textContent = p.name;
+        label.textContent = e[0];
         if (page) label.href = page;
         item.appendChild(label);
         var note = document.createElement('span');
         note.className = 'note';
-        note.textContent = typeof p.place === 'number' ? 'place ' + p.place
-          : (typeof p.notRanked === 'string' && p.notRanked ? p.notRanked : 'not ranked');
+        note.textContent = typeof e[2] === 'number' ? 'place ' + e[2]
+          : (typeof e[3] === 'string' && e[3] ? e[3] : 'not ranked');
         item.appendChild(note);
         list.appendChild(item);
         shown.push({ el: item, page: page });
       });
       if (matches.length === 0) {
-        var none = document.createElement('li');
-        none.className = 'none';
-        none.textContent = 'No player found';
-        list.appendChild(none);
+        say('No player found');
       } else if (matches.length > shown.length) {
-        var more = document.createElement('li');
-        more.className = 'none';
-        more.textContent = (matches.length - shown.length) + ' more: type more of the name';
-        list.appendChild(more);
+        say((matches.length - shown.length) + ' more: type more of the name');
       }
       list.hidden = false;
+    }
+
+    function update() {
+      var query = input.value.replace(SPACE, '').toLowerCase();
+      var number = ++asked;
+      if (query === '') {
+        list.textContent = '';
+        shown = [];
+        chosen = -1;
+        list.hidden = true;
+        return;
+      }
+      candidates(query).then(function (entries) {
+        if (number === asked) show(query, entries);
+      });
     }
 
     input.addEventListener('input', update);
@@ -269,13 +397,26 @@
     });
     form.addEventListener('submit', function (event) {
       event.preventDefault();
-      var pick = chosen >= 0 ? shown[chosen] : shown.find(function (item) { return item.page; });
-      if (pick && pick.page) window.location.href = pick.page;
+      // Enter before the answer to the last key stroke came: open what it finds.
+      var number = asked;
+      var query = input.value.replace(SPACE, '').toLowerCase();
+      var go = function () {
+        var pick = chosen >= 0 ? shown[chosen] : shown.find(function (item) { return item.page; });
+        if (pick && pick.page) window.location.href = pick.page;
+      };
+      if (query === '') return;
+      candidates(query).then(function (entries) {
+        if (number === asked && shown.length === 0) show(query, entries);
+        go();
+      });
     });
     document.addEventListener('click', function (event) {
       if (!form.contains(event.target)) list.hidden = true;
     });
-    input.addEventListener('focus', function () { if (input.value) update(); });
+    input.addEventListener('focus', function () {
+      loadIndex();
+      if (input.value) update();
+    });
     form.hidden = false;
   }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "statsgen/frag_line.h"
 #include "statsgen/meta_log_data.h"
@@ -45,6 +46,10 @@ struct HtmlPaths {
   std::string playerLink;  // PlDir + Core + "Player"
   std::string playerFile;  // Path + PlDir + Core + "Player"
   std::array<PageNames, kPageCount> pages;
+  // The number N of each player's page playerLink + N + ".html", by player
+  // number (plIndex); -1 without a page. Set by the page stage for its run;
+  // empty before, when a player's place names his page.
+  std::vector<std::int32_t> playerPageOf;
 };
 
 // The site pages, in `pagelist` order.

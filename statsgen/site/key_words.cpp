@@ -13,6 +13,7 @@
 #include "statsgen/site/html_writer.h"
 #include "statsgen/site/not_ranked.h"
 #include "statsgen/site/period_pages.h"
+#include "statsgen/site/split_tables.h"
 #include "statsgen/site/tables_awards.h"
 #include "statsgen/site/tables_history.h"
 #include "statsgen/stats/table_vocabulary.h"
@@ -131,26 +132,36 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"TablePlayerMapList",
      [](C c) { TableGlobalMNPlPerMap(c.out, c.gInfo, c.page, c.players, kMapListPlayer); }},          // 24
     {"MatrixRanking",
-     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixFrags); }},  // 25
+     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixFrags, &c.paths); }},  // 25
     {"MatrixDifference",
-     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixDifference); }},  // 26
+     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixDifference, &c.paths); }},  // 26
     {"ListRankedByNumber",
      [](C c) { TableRankingPlayerList(c.out, c.gInfo, c.players, kListByNumber); }},          // 27
     {"MatrixSetting", [](C c) { Number(c, c.gInfo.matrix, "\n"); }},                          // 28
     {"MatrixIntensityRanking",
-     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixIntensityFrags); }},  // 29
+     [](C c) { if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixIntensityFrags, &c.paths); }},  // 29
     {"MatrixIntensityDifference",
      [](C c) {
-       if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixIntensityDifference);
+       if (Ranked(c)) TableRankingMatrix(c.out, c.gInfo, c.players, kMatrixIntensityDifference, &c.paths);
      }},                                                                                      // 30
     {"TableRankingSummary",
-     [](C c) { if (Ranked(c)) TableRankingSummery(c.out, c.paths, c.gInfo, c.players); }},   // 31
+     [](C c) {
+       if (!Ranked(c)) return;
+       WritePartLinks(c.out, c.paths, c.gInfo, c.players, c.page, "Places");
+       TableRankingSummery(c.out, c.paths, c.gInfo, c.players, PartRows(c.gInfo, c.players, c.page));
+       WritePartLinks(c.out, c.paths, c.gInfo, c.players, c.page, "Places");
+     }},                                                                                      // 31
     {"RankedMinusOne", [](C c) { std::fprintf(c.out, "%ld\n", L(c.gInfo.rankedCount) - 1); }},  // 32
     {"RankedCount", [](C c) { Number(c, c.gInfo.rankedCount, "\n"); }},                      // 33
     {"LinkEvents", [](C c) { WriteLink(c.out, c.paths, kPageEvents); }},                      // 34
     {"LinkSuicides", [](C c) { WriteLink(c.out, c.paths, kPageSuicides); }},                  // 35
     {"ListRankedByPlace",
-     [](C c) { TableRankingPlayerList(c.out, c.gInfo, c.players, kListByPlace); }},           // 36
+     [](C c) {
+       WritePartLinks(c.out, c.paths, c.gInfo, c.players, c.page, "Players");
+       TableRankingPlayerList(c.out, c.gInfo, c.players, kListByPlace, PartRows(c.gInfo, c.players, c.page),
+                              &c.paths);
+       WritePartLinks(c.out, c.paths, c.gInfo, c.players, c.page, "Players");
+     }},                                                                                      // 36
     {"LinkMaps", [](C c) { WriteLink(c.out, c.paths, kPageMaps); }},                          // 37
     {"LinkRanking", [](C c) { WriteLink(c.out, c.paths, kPageRanking); }},                    // 38
     {"GameName",
@@ -186,26 +197,26 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
        else if (c.player != nullptr) std::fputs("-", c.out);
      }},                                                                                      // 47
     {"Spare48", nullptr},                                                                     // 48
-    {"TableTopWeapons", [](C c) { TableTopWeaponLamerz(c.out, c.gInfo, c.players); }},        // 49
+    {"TableTopWeapons", [](C c) { TableTopWeaponLamerz(c.out, c.gInfo, c.players, &c.paths); }},        // 49
     {"TopWeaponMinUse", [](C c) { Number(c, c.gInfo.topWeaponMinUse, ""); }},                // 50
     {"TableTopIncidents",
-     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopIncidents); }},     // 51
+     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopIncidents, &c.paths); }},     // 51
     {"TopWeaponCount", [](C c) { Number(c, c.gInfo.topWeaponCount, ""); }},                  // 52
     {"WeaponSentence", [](C c) { WriteGameWeaponSentence(c.out, c.gInfo, false); }},  // 53
     {"WeaponLinkSentence", [](C c) { WriteTopListLinkSentence(c.out, c.gInfo, c.players); }},  // 54
-    {"TableTopDeathTypes", [](C c) { TableTopCreativeFODs(c.out, c.gInfo, c.players); }},     // 55
+    {"TableTopDeathTypes", [](C c) { TableTopCreativeFODs(c.out, c.gInfo, c.players, &c.paths); }},     // 55
     {"TableTopConnects",
-     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopConnects); }},      // 56
+     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopConnects, &c.paths); }},      // 56
     {"TableTopMaps", [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopMaps); }},  // 57
     {"TableTopPerHour",
-     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopPerHour); }},       // 58
+     [](C c) { TableTopFragsDeathsSuicides(c.out, c.gInfo, c.players, kTopPerHour, &c.paths); }},       // 58
     {"ServerName", [](C c) { std::fprintf(c.out, "%s", c.gInfo.serverName.c_str()); }},      // 59
     {"ContactEmail",
      [](C c) {
        std::fprintf(c.out, "<a href=\"mailto:%s\">%s</a>", c.gInfo.email.c_str(), c.gInfo.email.c_str());
      }},                                                                                      // 60
     {"BodyAttributes", [](C c) { std::fprintf(c.out, "%s", c.gInfo.bodyAttributes.c_str()); }},  // 61
-    {"TableHeadshots", [](C c) { TableHeadshots(c.out, c.gInfo, c.page, c.players); }},      // 62
+    {"TableHeadshots", [](C c) { TableHeadshots(c.out, c.gInfo, c.page, c.players, &c.paths); }},      // 62
     {"Spare63", nullptr},                                                                     // 63
     {"Spare64", nullptr},                                                                     // 64
     {"Spare65", nullptr},                                                                     // 65
@@ -244,7 +255,7 @@ constexpr std::array<KeyWord, kKeyCount> kRows = {{
     {"TableBuddyPlacedAt",
      [](C c) { TableBuddyCalcMatrix(c.out, c.gInfo, c.players, kBuddyPlacedAt); }},           // 88
     {"LinkPlayers", [](C c) { WriteLink(c.out, c.paths, kPagePlayers); }},                    // 89
-    {"TableBuddyList", [](C c) { TablePlayerList(c.out, c.gInfo, c.players, kBuddyList); }},  // 90
+    {"TableBuddyList", [](C c) { TablePlayerList(c.out, c.gInfo, c.players, kBuddyList, &c.paths); }},  // 90
     {"LinkTopLists", [](C c) { WriteLink(c.out, c.paths, kPageTopLists); }},                  // 91
     {"LinkLadder", [](C c) { WriteLink(c.out, c.paths, kPageLadder); }},                      // 92
     {"MinMapTime", [](C c) { Number(c, c.gInfo.minMapTime, ""); }},                          // 93

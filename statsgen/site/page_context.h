@@ -4,8 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace vortally {
+
+// Rows [first, end) of a table: the part of a split table one page shows.
+struct RowSlice {
+  std::int32_t first = 0;
+  std::int32_t end = std::numeric_limits<std::int32_t>::max();
+};
 
 struct PageContext {
   std::int32_t curPage = 0;         // index of the page in `pagelist`
@@ -14,6 +21,7 @@ struct PageContext {
   std::int32_t periodDays = 0;      // on a period's page its length in days, else 0
   std::int32_t periodFirst = 0;     // and its first and last day (YYYYMMDD)
   std::int32_t periodLast = 0;
+  std::int32_t part = 0;            // of a page whose long table is split: which part (0 = first)
 };
 
 }  // namespace vortally

@@ -8,6 +8,7 @@
 #include "statsgen/console.h"
 #include "statsgen/run_abort.h"
 #include "statsgen/site/page_file.h"
+#include "statsgen/site/split_tables.h"
 #include "statsgen/site/templates.h"
 #include "statsgen/stats/pseudo_players.h"
 
@@ -17,21 +18,35 @@ std::unique_ptr<PageFile> WriteSitePage(const HtmlPaths& paths, const StatsInfo&
                                         PageContext& context, Players players, std::int32_t page) {
   context.curPage = page;
   const PageNames& names = paths.pages[static_cast<std::size_t>(page)];
-  auto file = std::make_unique<PageFile>(names.pageFile);
+  const std::string name = PartName(names.pageFile, context.part);
+  auto file = std::make_unique<PageFile>(name);
   if (file->out() == nullptr) {
-    Print("Can't >>open<< write your HTML file...\n  <%s>\n", names.pageFile.c_str());
+    Print("Can't >>open<< write your HTML file...\n  <%s>\n", name.c_str());
     Print("  Reason: %s\n", file->reason());
     AbortRun(1);
   }
-  Print("        Writing... <%s>\n", names.pageFile.c_str());
+  Print("        Writing... <%s>\n", name.c_str());
   ReadHeaderInsertData(names.pageHead, file->out(), paths, gInfo, context, players);
   file->Close();
   return file;
 }
 
+std::vector<std::unique_ptr<PageFile>> WriteSitePageParts(const HtmlPaths& paths, const StatsInfo& gInfo,
+                                                          PageContext& context, Players players,
+                                                          std::int32_t page) {
+  std::vector<std::unique_ptr<PageFile>> files;
+  const std::int32_t parts = PagePartCount(gInfo, players, page);
+  for (std::int32_t part = 0; part < parts; ++part) {
+    context.part = part;
+    files.push_back(WriteSitePage(paths, gInfo, context, players, page));
+  }
+  context.part = 0;
+  return files;
+}
+
 void DoPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context, Players players,
             std::int32_t page) {
-  WriteSitePage(paths, gInfo, context, players, page)->Publish();
+  for (auto& file : WriteSitePageParts(paths, gInfo, context, players, page)) file->Publish();
 }
 
 std::int32_t PlayerPageCount(const StatsInfo& gInfo, Players players) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "statsgen/site/page_context.h"
 #include "statsgen/site/page_file.h"
@@ -13,16 +14,23 @@
 
 namespace vortally {
 
-// Writes site page `page` (0..12) from its template; `context` is set to that
-// page (its current player stays). Ends the run (RunAbort 1) when the page
+// Writes site page `page` (0..12) from its template, all its parts when its
+// long table is split; `context` is set to that page (its current player
+// stays). Ends the run (RunAbort 1) when the page
 // cannot be written.
 void DoPage(const HtmlPaths& paths, const StatsInfo& gInfo, PageContext& context, Players players,
             std::int32_t page);
 
 // DoPage and PlayerPage (below) without their last step: the page written
 // into its temporary file and closed, not yet in place (PageFile::Publish).
+// WriteSitePage writes part `context.part` of a split page.
 std::unique_ptr<PageFile> WriteSitePage(const HtmlPaths& paths, const StatsInfo& gInfo,
                                         PageContext& context, Players players, std::int32_t page);
+// WriteSitePage for every part of a page whose long table is split over
+// several pages (split_tables.h), in order: one file for other pages.
+std::vector<std::unique_ptr<PageFile>> WriteSitePageParts(const HtmlPaths& paths, const StatsInfo& gInfo,
+                                                          PageContext& context, Players players,
+                                                          std::int32_t page);
 std::unique_ptr<PageFile> WritePlayerPage(const HtmlPaths& paths, const StatsInfo& gInfo,
                                           PageContext& context, Players players, std::int32_t j);
 

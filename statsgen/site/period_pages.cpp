@@ -45,7 +45,7 @@ void WritePeriodPages(const HtmlPaths& paths, const std::vector<PeriodRun>& peri
     const HtmlPaths periodPaths = PeriodPaths(paths, period.suffix);
     for (const Page page : kPeriodPages) tasks.push_back(Task{&period, periodPaths, page});
   }
-  std::vector<std::unique_ptr<PageFile>> written(tasks.size());
+  std::vector<std::vector<std::unique_ptr<PageFile>>> written(tasks.size());
   RunTasksInOrder(
       tasks.size(), threads,
       [&](std::size_t k) {
@@ -55,9 +55,11 @@ void WritePeriodPages(const HtmlPaths& paths, const std::vector<PeriodRun>& peri
         context.periodFirst = task.period->firstDate;
         context.periodLast = task.period->lastDate;
         const StatsInfo& info = *task.period->info;
-        written[k] = WriteSitePage(task.paths, info, context, Players(info.players), task.page);
+        written[k] = WriteSitePageParts(task.paths, info, context, Players(info.players), task.page);
       },
-      [&](std::size_t k) { batch.Add(std::move(written[k])); });
+      [&](std::size_t k) {
+        for (auto& file : written[k]) batch.Add(std::move(file));
+      });
 }
 
 void WritePeriodLinks(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo, const PageContext& page) {

@@ -109,38 +109,14 @@ void AppendPlayer(std::string& out, const StatsInfo& gInfo, const PlInfo& p, boo
   out += '}';
 }
 
-// The ranked players by place, then the others by player number (the byte
-// order of their names).
 void AppendPlayers(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo,
                    Players players) {
-  const std::vector<const PlInfo*> ranked = RankedByPlace(gInfo, players);
-  // The world and the teams stand last in the array and are no players.
-  // The others' pages are numbered by their position in the array.
-  const auto listed = ListedPlayerCount(gInfo, players);
-  std::vector<std::pair<const PlInfo*, std::size_t>> others;
-  for (std::size_t j = ranked.size(); j < listed; ++j) others.emplace_back(players[j], j);
-  std::sort(others.begin(), others.end(),
-            [](const auto& a, const auto& b) { return a.first->plIndex < b.first->plIndex; });
-  // On a period's record every player with an all-time page links it; on the
-  // all-time record every player has a page: the ranked ones numbered by
-  // place, the others by their position in the array.
-  const bool period = !gInfo.playerPages.empty();
-  auto page = [&](const PlInfo& p, std::size_t pageNumber) {
-    if (period) {
-      const std::string href = PlayerPageHref(paths, gInfo, p);
-      return href.starts_with(paths.playerLink) ? href : std::string();
-    }
-    return paths.playerLink + std::to_string(pageNumber) + ".html";
-  };
   out += "\"players\":[";
-  for (std::size_t j = 0; j < ranked.size(); ++j) {
-    if (j > 0) out += ',';
-    AppendPlayer(out, gInfo, *ranked[j], true,
-                 page(*ranked[j], static_cast<std::size_t>(ranked[j]->rankPos)));
-  }
-  for (std::size_t j = 0; j < others.size(); ++j) {
-    if (j > 0 || !ranked.empty()) out += ',';
-    AppendPlayer(out, gInfo, *others[j].first, false, page(*others[j].first, others[j].second));
+  bool first = true;
+  for (const ListedPlayer& listed : ListedPlayers(paths, gInfo, players)) {
+    if (!first) out += ',';
+    first = false;
+    AppendPlayer(out, gInfo, *listed.player, listed.ranked, listed.page);
   }
   out += ']';
 }
@@ -245,6 +221,33 @@ void AppendPeriods(std::string& out, const HtmlPaths& paths, const std::vector<P
 }
 
 }  // namespace
+
+std::vector<ListedPlayer> ListedPlayers(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {
+  const std::vector<const PlInfo*> ranked = RankedByPlace(gInfo, players);
+  // The world and the teams stand last in the array and are no players.
+  // The others' pages are numbered by their position in the array.
+  const auto listed = ListedPlayerCount(gInfo, players);
+  std::vector<std::pair<const PlInfo*, std::size_t>> others;
+  for (std::size_t j = ranked.size(); j < listed; ++j) others.emplace_back(players[j], j);
+  std::sort(others.begin(), others.end(),
+            [](const auto& a, const auto& b) { return a.first->plIndex < b.first->plIndex; });
+  // On a period's record every player with an all-time page links it; on the
+  // all-time record every player has a page: the ranked ones numbered by
+  // place, the others by their position in the array.
+  const bool period = !gInfo.playerPages.empty();
+  auto page = [&](const PlInfo& p, std::size_t pageNumber) {
+    if (period) {
+      const std::string href = PlayerPageHref(paths, gInfo, p);
+      return href.starts_with(paths.playerLink) ? href : std::string();
+    }
+    return paths.playerLink + std::to_string(pageNumber) + ".html";
+  };
+  std::vector<ListedPlayer> result;
+  result.reserve(ranked.size() + others.size());
+  for (const PlInfo* p : ranked) result.push_back({p, true, page(*p, static_cast<std::size_t>(p->rankPos))});
+  for (const auto& [p, j] : others) result.push_back({p, false, page(*p, j)});
+  return result;
+}
 
 std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
                          const std::vector<PeriodRun>& periods) {

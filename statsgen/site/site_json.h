@@ -14,6 +14,17 @@
 
 namespace vortally {
 
+// The players the data lists, as the data lists them: the ranked players by
+// place, then the others by player number (the byte order of their names);
+// the world and the teams are none. `page` is the link to the player's page,
+// empty when he has none.
+struct ListedPlayer {
+  const PlInfo* player;
+  bool ranked;
+  std::string page;
+};
+std::vector<ListedPlayer> ListedPlayers(const HtmlPaths& paths, const StatsInfo& gInfo, Players players);
+
 // The JSON text (UTF-8, one line, no line end) of the run: date, game, every
 // player in the order of the player array, every map run in log order and
 // every weapon with at least one frag; then the periods, when there are any.

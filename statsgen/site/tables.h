@@ -58,11 +58,13 @@ void TableGlobalCorrWFD(std::FILE* out, const StatsInfo& gInfo, const PageContex
 // 2 maps; 3 per hour of play.
 enum TopListVariant : std::int32_t { kTopIncidents = 0, kTopConnects = 1, kTopMaps = 2, kTopPerHour = 3 };
 void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
-                                 TopListVariant variant);
+                                 TopListVariant variant, const HtmlPaths* links = nullptr);
 // For every weapon: the players with the best netto share with it.
-void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players players);
+void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players players,
+                          const HtmlPaths* links = nullptr);
 // For every suicide type: the players who died that way most often.
-void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players players);
+void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players players,
+                          const HtmlPaths* links = nullptr);
 
 // --- Player page tables and the buddy list -----------------------------------
 
@@ -79,7 +81,7 @@ void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, const PageCo
 // The buddy list (variant 0).
 enum PlayerListVariant : std::int32_t { kBuddyList = 0 };
 void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                     PlayerListVariant variant);
+                     PlayerListVariant variant, const HtmlPaths* links = nullptr);
 
 // --- Map tables -------------------------------------------------------------
 
@@ -124,14 +126,20 @@ enum RankingMatrixVariant : std::int32_t {
   kMatrixFrags = 0, kMatrixDifference = 1, kMatrixIntensityFrags = 2, kMatrixIntensityDifference = 3,
 };
 void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
-                        RankingMatrixVariant variant);
+                        RankingMatrixVariant variant, const HtmlPaths* links = nullptr);
 // The ranked players in alphabetical order: 0 numbered by list position,
 // 1 by ranking place, 2 as 1 over the shown players.
 enum RankedListVariant : std::int32_t { kListByNumber = 0, kListByPlace = 1, kListShown = 2 };
+// `slice` picks the names of one page of a split list (positions in name
+// order); with `links` each name links to its player's page.
 void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                            RankedListVariant variant);
-// The ranking proper, linked to the player pages.
+                            RankedListVariant variant, RowSlice slice = {},
+                            const HtmlPaths* links = nullptr);
+// The ranking proper, linked to the player pages; `slice` picks the places
+// (from 0) of one page of a split ranking, the averages stay those of all.
 void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo,
-                         Players players);
+                         Players players, RowSlice slice = {});
+// The rows of the ranking: the ranked players it shows.
+std::int32_t RankingRows(const StatsInfo& gInfo, Players players);
 
 }  // namespace vortally

@@ -1,6 +1,7 @@
 // The headshot panel: shares per weapon, a player's own headshots and the
 // headshot top list.
 #include "statsgen/site/tables_headshots.h"
+#include "statsgen/site/tables_recent.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,7 +49,7 @@ void PlayerTables(std::FILE* out, const StatsInfo& gInfo, const PlInfo& p) {
   CloseTable(out);
 }
 
-void SiteTables(std::FILE* out, const StatsInfo& gInfo, Players players) {
+void SiteTables(std::FILE* out, const StatsInfo& gInfo, Players players, const HtmlPaths* links) {
   const Headshots& headshots = gInfo.headshots;
   OpenTable(out, "headshots", "Weapon");
   WeaponRows(out, gInfo, gInfo.weaponFrags, headshots.byWeapon);
@@ -68,8 +69,7 @@ void SiteTables(std::FILE* out, const StatsInfo& gInfo, Players players) {
   if (top.size() > static_cast<std::size_t>(kHeadshotTopShown)) top.resize(kHeadshotTopShown);
   OpenTable(out, "headshots top", "Player");
   for (const auto& [own, p] : top) {
-    std::fprintf(out, "<tr><td %s>", kNameCell);  // linked by the site script
-    WritePlayerName(out, *p);
+    std::fprintf(out, "<tr><td %s>%s", kNameCell, LinkedPlayerName(links, gInfo, *p).c_str());
     RowEnd(out, p->fragTotal, own);
   }
   CloseTable(out);
@@ -77,7 +77,8 @@ void SiteTables(std::FILE* out, const StatsInfo& gInfo, Players players) {
 
 }  // namespace
 
-void TableHeadshots(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players) {
+void TableHeadshots(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
+                    const HtmlPaths* links) {
   if (gInfo.headshots.total == 0) return;
   const bool playerPage = page.playerPageMode != 0;
   if (playerPage && (page.curPlayer < 0 || static_cast<std::size_t>(page.curPlayer) >= players.size())) return;
@@ -87,7 +88,7 @@ void TableHeadshots(std::FILE* out, const StatsInfo& gInfo, const PageContext& p
   if (playerPage) {
     PlayerTables(out, gInfo, *players[static_cast<std::size_t>(page.curPlayer)]);
   } else {
-    SiteTables(out, gInfo, players);
+    SiteTables(out, gInfo, players, links);
   }
   std::fputs("</div>\n</section>\n", out);
 }

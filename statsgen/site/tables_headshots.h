@@ -15,7 +15,8 @@ namespace vortally {
 // the weapon's frags, then the headshot top list (the kHeadshotTopShown
 // players with the most headshots; ties by name) with each one's share of
 // his frags.
-void TableHeadshots(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players);
+void TableHeadshots(std::FILE* out, const StatsInfo& gInfo, const PageContext& page, Players players,
+                    const HtmlPaths* links = nullptr);
 
 inline constexpr int kHeadshotTopShown = 10;
 

@@ -8,6 +8,7 @@
 #include "statsgen/site/html_writer.h"
 #include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables.h"
+#include "statsgen/site/tables_recent.h"
 
 namespace vortally {
 
@@ -187,7 +188,7 @@ void TablePlayerFragsDeaths(std::FILE* out, const StatsInfo& gInfo, const PageCo
 }
 
 void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                     PlayerListVariant variant) {
+                     PlayerListVariant variant, const HtmlPaths* links) {
   if (variant != 0) return;
   std::int32_t n = gInfo.buddyCount;
   if (n <= 0) {
@@ -230,7 +231,7 @@ void TablePlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
                      SpectrumClass(k), k + 1);
         if (known) {
           std::fprintf(out, "<td nowrap class=small %s>&nbsp;&nbsp;%s&nbsp;&nbsp;</td>", kNameCell,
-                       PlayerNameHtml(*players[static_cast<std::size_t>(position)]).c_str());
+                       LinkedPlayerName(links, gInfo, *players[static_cast<std::size_t>(position)]).c_str());
         } else {
           std::fputs("<td nowrap class=small>&nbsp;&nbsp;&nbsp;&nbsp;</td>", out);
         }

@@ -152,7 +152,7 @@ void MatrixBottom(std::FILE* out, const CountMatrix& M, std::int32_t n, bool dif
 }  // namespace
 
 void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
-                        RankingMatrixVariant variant) {
+                        RankingMatrixVariant variant, const HtmlPaths* links) {
   if (variant < 0 || variant > kMatrixIntensityDifference) return;
   const MatrixDef& def = kMatrices[variant];
   const std::int32_t n = ShownCount(gInfo, players, gInfo.rankShown);
@@ -187,7 +187,7 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
   for (std::int32_t s = 0; s < n; ++s) {
     std::fputs("    <tr>\n", out);
     std::fprintf(out, "    <td align=right nowrap class=sbg %s>&nbsp;", kNameCell);
-    WritePlayerName(out, *players[s]);
+    std::fputs(LinkedPlayerName(links, gInfo, *players[s]).c_str(), out);
     std::fputs("&nbsp;</td>", out);
     std::fprintf(out, "<td align=right class=%s><span class=small>%d</span></td>\n", classes[s], s + 1);
     std::int64_t rowSum = 0;
@@ -204,8 +204,12 @@ void TableRankingMatrix(std::FILE* out, const StatsInfo& gInfo, Players players,
   std::fputs("</td></tr>\n</table>\n", out);
 }
 
+std::int32_t RankingRows(const StatsInfo& gInfo, Players players) {
+  return ShownCount(gInfo, players, gInfo.rankedCount);
+}
+
 void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players players,
-                            RankedListVariant variant) {
+                            RankedListVariant variant, RowSlice slice, const HtmlPaths* links) {
   const std::int32_t n =
       ShownCount(gInfo, players, variant == 1 ? gInfo.rankedCount : gInfo.rankShown);
   const bool byPlace = variant != 0;  // variant 2 numbers and grades like variant 1
@@ -241,12 +245,14 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
   }
   std::fputs("    </tr>\n", out);
 
-  const std::int32_t rows = n / cols + (n % cols != 0 ? 1 : 0);
+  const std::int32_t from = std::clamp(slice.first, 0, n);
+  const std::int32_t count = std::clamp(slice.end, from, n) - from;
+  const std::int32_t rows = count / cols + (count % cols != 0 ? 1 : 0);
   for (std::int32_t r = 0; r < rows; ++r) {
     std::fputs("    <tr>", out);
     for (std::int32_t j = 0; j < cols; ++j) {
-      const std::int64_t k = std::int64_t{rows} * j + r;
-      if (k < n) {
+      const std::int64_t k = std::int64_t{from} + std::int64_t{rows} * j + r;
+      if (k < from + count) {
         const std::int32_t who = order[static_cast<std::size_t>(k)];
         const std::int32_t num = number[static_cast<std::size_t>(who)];
         const char* cls = IntensityClass(grade[static_cast<std::size_t>(who)]);
@@ -254,9 +260,8 @@ void TableRankingPlayerList(std::FILE* out, const StatsInfo& gInfo, Players play
                      "<td align=right width=15 class=%s><span class=small><b>&nbsp;%d&nbsp;</b>"
                      "</span></td>",
                      cls, num);
-        std::fprintf(out, "<td nowrap class=small %s>&nbsp;&nbsp;", kNameCell);
-        WriteHtmlEscaped(out, names[static_cast<std::size_t>(who)].name);
-        if (players[static_cast<std::size_t>(who)]->bot) std::fputs(kBotMark, out);
+        std::fprintf(out, "<td nowrap class=small %s>&nbsp;&nbsp;%s", kNameCell,
+                     LinkedPlayerName(links, gInfo, *players[static_cast<std::size_t>(who)]).c_str());
         std::fputs("&nbsp;&nbsp;</td>", out);
       } else {
         std::fputs("<td class=small>&nbsp;</td>", out);
@@ -397,7 +402,7 @@ void RankingAverages(std::FILE* out, const StatsInfo& gInfo, const RankingSums& 
 }  // namespace
 
 void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo& gInfo,
-                         Players players) {
+                         Players players, RowSlice slice) {
   const std::int32_t n = ShownCount(gInfo, players, gInfo.rankedCount);
   RankingSums sums;
   std::vector<RankingLine> lines = RankingLines(gInfo, players, n, sums);
@@ -426,7 +431,10 @@ void TableRankingSummery(std::FILE* out, const HtmlPaths& paths, const StatsInfo
                   "<td align=center class=sbg>&nbsp;&nbsp;N%&nbsp;&nbsp;</td>",
                   "<td class=sbg>&nbsp;All frags&nbsp;</td>",
                   "<td class=sbg>&nbsp;All deaths&nbsp;</td>"});
-  for (std::int32_t i = 0; i < n; ++i) RankingRow(out, paths, gInfo, lines[static_cast<std::size_t>(i)], i, n);
+  const std::int32_t end = std::clamp(slice.end, 0, n);
+  for (std::int32_t i = std::clamp(slice.first, 0, n); i < end; ++i) {
+    RankingRow(out, paths, gInfo, lines[static_cast<std::size_t>(i)], i, n);
+  }
   RankingAverages(out, gInfo, sums, n);
   CloseFrame(out);
 }

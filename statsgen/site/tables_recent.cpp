@@ -72,8 +72,18 @@ std::string PlayerPageHref(const HtmlPaths& paths, const StatsInfo& gInfo, const
                ? gInfo.playerPages[static_cast<std::size_t>(player.plIndex)]
                : -1;
     if (page < 0) return paths.pages[kPagePlayers].pageLink;
+  } else if (player.plIndex >= 0 && static_cast<std::size_t>(player.plIndex) < paths.playerPageOf.size()) {
+    page = paths.playerPageOf[static_cast<std::size_t>(player.plIndex)];
+    if (page < 0) return paths.pages[kPagePlayers].pageLink;
   }
   return paths.playerLink + std::to_string(page) + ".html";
+}
+
+std::string LinkedPlayerName(const HtmlPaths* links, const StatsInfo& gInfo, const PlInfo& player) {
+  if (links == nullptr) return PlayerNameHtml(player);
+  std::string html = "<a href=\"" + Escaped(PlayerPageHref(*links, gInfo, player)) + "\">" + Escaped(player.name) + "</a>";
+  if (player.bot) html += kBotMark;  // the mark stays outside the link
+  return html;
 }
 
 std::int32_t MapRunWinner(const StatsInfo& gInfo, Players players, std::int32_t mapRun) {

@@ -28,8 +28,14 @@ std::int32_t PlacePercentile(std::int64_t place, std::int64_t count);
 
 // The link to a player's page: "<PlDir><Core>Player<N>.html" with N his
 // place (rankPos) or, on a period's page, the number of his all-time page
-// (Statistics::playerPages); the Players page when he has none.
+// (Statistics::playerPages), else the number the page stage gave his page
+// (HtmlPaths::playerPageOf); the Players page when he has none.
 std::string PlayerPageHref(const HtmlPaths& paths, const StatsInfo& gInfo, const PlInfo& player);
+
+// A player's name as HTML, escaped, and with `links` a link to his page
+// (PlayerPageHref): the name cells of the tables link their players
+// themselves, so that the pages need no data to do it.
+std::string LinkedPlayerName(const HtmlPaths* links, const StatsInfo& gInfo, const PlInfo& player);
 
 // The map run's winner: the position in `players` of the player placed
 // first on it (getplMapsWon), or -1 when nobody had an incident there.

@@ -16,6 +16,7 @@
 #include "statsgen/stats/pseudo_players.h"
 #include "statsgen/stats/table_vocabulary.h"
 #include "statsgen/site/tables.h"
+#include "statsgen/site/tables_recent.h"
 
 namespace vortally {
 
@@ -50,9 +51,11 @@ std::size_t RecordCount(const StatsInfo& gInfo, Players players) {
   return unique < players.size() ? unique : players.size();
 }
 
-std::string PlayerName(Players players, std::int32_t position) {
+// The name of the player at `position`, linked to his page with `links`.
+std::string PlayerName(Players players, std::int32_t position, const StatsInfo& gInfo,
+                       const HtmlPaths* links) {
   if (position < 0 || static_cast<std::size_t>(position) >= players.size()) return "";
-  return PlayerNameHtml(*players[static_cast<std::size_t>(position)]);
+  return LinkedPlayerName(links, gInfo, *players[static_cast<std::size_t>(position)]);
 }
 
 std::string MapName(const StatsInfo& gInfo, std::int32_t run) {
@@ -155,7 +158,7 @@ WorkRows TopRows(const StatsInfo& gInfo, Players players, TopListVariant variant
 
 // List c (from 1) of the first `shown` rows, in its frame.
 void TopList(std::FILE* out, const StatsInfo& gInfo, Players players, TopListVariant variant, WorkRows& rows,
-             std::int32_t c, std::int32_t shown) {
+             std::int32_t c, std::int32_t shown, const HtmlPaths* links) {
   const TopListDef& def = kTopLists[variant];
   OpenFrame(out, gInfo, Frame::kCenter);
   TitleRow(out, def.titles[c - 1]);
@@ -175,7 +178,7 @@ void TopList(std::FILE* out, const StatsInfo& gInfo, Players players, TopListVar
     if (variant == kTopMaps) {
       std::fprintf(out, "<td class=bg>&nbsp;%s&nbsp;</td>\n", MapName(gInfo, row[0]).c_str());
     } else {
-      std::fprintf(out, "<td class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell, PlayerName(players, row[0]).c_str());
+      std::fprintf(out, "<td class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell, PlayerName(players, row[0], gInfo, links).c_str());
     }
     const std::string figure = variant == kTopConnects && c == 2 ? chartime(value)
                                : variant == kTopPerHour              ? Format("%5.2f", value / 100.0)
@@ -189,7 +192,7 @@ void TopList(std::FILE* out, const StatsInfo& gInfo, Players players, TopListVar
 }  // namespace
 
 void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players players,
-                                 TopListVariant variant) {
+                                 TopListVariant variant, const HtmlPaths* links) {
   if (variant < 0 || variant > kTopPerHour) return;
   const bool timed = gInfo.carries(vor::kColDate);
   if (variant == kTopPerHour && !timed) {
@@ -206,12 +209,12 @@ void TableTopFragsDeathsSuicides(std::FILE* out, const StatsInfo& gInfo, Players
     SortDataArray(c, rows.rows(), count);
     const std::int32_t place = (c - 1) % def.group;
     std::fputs(place == 0 ? kContainerOpen : kContainerNext, out);
-    TopList(out, gInfo, players, variant, rows, c, shown);
+    TopList(out, gInfo, players, variant, rows, c, shown, links);
     if (place == def.group - 1 || c == columns) std::fputs(kContainerClose, out);
   }
 }
 
-void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players players) {
+void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players players, const HtmlPaths* links) {
   const std::int32_t m = gInfo.gameMode;
   const std::size_t count = PlayerCount(gInfo, players);
   const std::int32_t listLength = gInfo.topWeaponCount;
@@ -256,7 +259,7 @@ void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players player
                    IntensityClass(PlaceGrade(static_cast<std::int64_t>(q), listLength)),
                    static_cast<std::int32_t>(q) + 1);
       std::fprintf(out, "    <td nowrap class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell,
-                   PlayerName(players, row[0]).c_str());
+                   PlayerName(players, row[0], gInfo, links).c_str());
       std::fprintf(out, "    <td align=right class=bg><span class=blue>%5.2f&nbsp;</span></td>",
                    row[1] / 100.0);
       std::fprintf(out, "    <td align=center class=bg>%d</td>\n", frags - deaths - row[5]);
@@ -272,7 +275,7 @@ void TableTopWeaponLamerz(std::FILE* out, const StatsInfo& gInfo, Players player
   }
 }
 
-void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players players) {
+void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players players, const HtmlPaths* links) {
   const std::int32_t m = gInfo.gameMode;
   const std::size_t count = PlayerCount(gInfo, players);
   if (count == 0) return;
@@ -303,7 +306,7 @@ void TableTopCreativeFODs(std::FILE* out, const StatsInfo& gInfo, Players player
       std::fprintf(out, "    <td align=right width=10 class=%s><span class=text>%d</span></td>",
                    IntensityClass(PlaceGrade(p, shown)), p + 1);
       std::fprintf(out, "<td nowrap class=bg %s>&nbsp;%s&nbsp;</td>\n", kNameCell,
-                   PlayerName(players, row[0]).c_str());
+                   PlayerName(players, row[0], gInfo, links).c_str());
       std::fprintf(out, "    <td align=center class=bg><span class=blue>%d</span></td></tr>",
                    row[1]);
     }

@@ -14,11 +14,16 @@
 //   in his name cells only, never in the cells that count 12; the world (a
 //   killer in the log) is no player: never listed nor found; an unranked
 //   player's search result says how many incidents he has of those ranking
-//   needs, and leads to his page.
+//   needs, and leads to his page;
+// - the big site (460 players, a ranking of 450 places): the ranking comes
+//   in pages of 200 places linked to each other, the second reached by its
+//   link; the headings of the long table stay in view when it is scrolled
+//   to its last row; a player page asks for no search data until the search
+//   box is used, and then finds a ranked and an unranked player.
 // Saves screenshots of the front page, the ranking page and a player page
 // at 1280 and 400 px in both colour schemes.
 //
-//   node site_browser.mjs <demo site> <screenshot directory> [<names site>]
+//   node site_browser.mjs <demo site> <screenshot directory> [<names site> [<big site>]]
 //
 // The sites are served by small HTTP servers of this script on 127.0.0.1.
 // CHROMIUM names the browser (default /usr/bin/chromium). STRICT_ANCHORS=0
@@ -29,14 +34,15 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-const [siteArg, shotArg, namesArg] = process.argv.slice(2);
+const [siteArg, shotArg, namesArg, bigArg] = process.argv.slice(2);
 if (!siteArg || !shotArg) {
-  console.log('usage: node site_browser.mjs <demo site> <screenshot directory> [<names site>]');
+  console.log('usage: node site_browser.mjs <demo site> <screenshot directory> [<names site> [<big site>]]');
   process.exit(2);
 }
 const siteDir = path.resolve(siteArg);
 const shotDir = path.resolve(shotArg);
 const namesDir = namesArg ? path.resolve(namesArg) : null;
+const bigDir = bigArg ? path.resolve(bigArg) : null;
 const frontPage = '/VortallyMain.html';
 const rankingPage = '/VortallyRanking.html';
 const playersPage = '/VortallyPlayers.html';
@@ -331,6 +337,9 @@ for (const where of [playersPage, topListsPage, rankingPage]) {
 async function search(p, text) {
   const box = p.locator('form.search input');
   await box.fill(text);
+  // The data loads on use: wait until the list answers this query.
+  await p.waitForFunction((query) => document.querySelector('.search-results')?.getAttribute('data-query') === query,
+                          text.replace(/^[\s\u00a0]+|[\s\u00a0]+$/g, '').toLowerCase(), { timeout: 10000 });
   return p.evaluate(() => [...document.querySelectorAll('.search-results li')].map((li) => ({
     text: li.firstChild.textContent,
     href: li.querySelector('a') ? new URL(li.querySelector('a').getAttribute('href'), document.baseURI).pathname : null,
@@ -338,18 +347,21 @@ async function search(p, text) {
 }
 await open(page, demo.origin, frontPage);
 {
+  // A name is found by the beginning of any of its words, in any case.
   const target = [...pageOf.keys()].find((name) => name.length >= 6);
-  const part = target.slice(2, 6).toUpperCase();
+  const part = target.slice(0, 3).toUpperCase();
   const results = await search(page, part);
-  const expected = [...pageOf.keys()].filter((name) => name.toLowerCase().includes(part.toLowerCase()));
+  const words = (name) => name.toLowerCase().split(/[\x00-\x2f\x3a-\x40\x5b-\x60\x7b-\x7f]+/);
+  const expected = [...pageOf.keys()].filter((name) => name.toLowerCase().startsWith(part.toLowerCase()) ||
+                                                        words(name).some((w) => w.startsWith(part.toLowerCase())));
   check(results.length === expected.length && expected.every((name) => results.some((r) => r.text === name)),
         `search "${part}": ${results.map((r) => r.text).join(', ')}, expected ${expected.join(', ')}`);
   await page.locator('form.search input').fill('');
-  await search(page, target.slice(1));
+  await search(page, target);
   current = 'the search';
   await Promise.all([page.waitForURL('**' + '/' + pageOf.get(target)), page.locator('form.search input').press('Enter')]);
   const title = await page.locator('h1').textContent();
-  check(title.trim() === target, `search "${target.slice(1)}" + Enter landed on ${page.url()} ("${title.trim()}")`);
+  check(title.trim() === target, `search "${target}" + Enter landed on ${page.url()} ("${title.trim()}")`);
   const none = await search(page, 'no such player at all');
   check(none.length === 1 && none[0].text === 'No player found', 'search for an unknown name lists players');
 }
@@ -485,17 +497,20 @@ if (namesDir) {
   let countsOf12 = 0;
   for (const where of ['/VortallyMatrix.html', rankingPage, playersPage, topListsPage, '/VortallyBuddies.html']) {
     await open(page, names.origin, where);
-    const shown = await page.evaluate(() => {
+    const shown = await page.evaluate((own) => {
       const text = (cell) => cell.textContent.replace(/^[\s\u00a0]+|[\s\u00a0]+$/g, '');
       const cells = [...document.querySelectorAll('main td')].filter((cell) => !cell.querySelector('td'));
+      const to = (a) => new URL(a.getAttribute('href'), document.baseURI).pathname;
       return {
-        stray: cells.filter((cell) => !cell.hasAttribute('data-player') && cell.querySelector('a.player-link'))
+        // A count of 12 is no link; only his name links, to his page.
+        stray: cells.filter((cell) => !cell.hasAttribute('data-player') &&
+                                      [...cell.querySelectorAll('a')].some((a) => a.textContent.trim() === '12' && to(a) !== '/' + own))
           .map(text),
         counts: cells.filter((cell) => !cell.hasAttribute('data-player') && text(cell) === '12').length,
         named: cells.filter((cell) => cell.hasAttribute('data-player') && text(cell) === '12')
-          .map((cell) => (cell.querySelector('a.player-link') || {}).href || null),
+          .map((cell) => (cell.querySelector('a') || {}).href || null),
       };
-    });
+    }, twelve.page);
     check(shown.stray.length === 0, `names site ${where}: cells that are no name cells became links: ${shown.stray.join(', ')}`);
     for (const href of shown.named) {
       check(href && href.endsWith('/' + twelve.page), `names site ${where}: the name cell of "12" links ${href}`);
@@ -551,6 +566,103 @@ if (namesDir) {
         `names site: Lurker's page says "${lurkerPage.standing}"`);
   check(!lurkerPage.place, "names site: Lurker's page shows a place");
   names.server.close();
+}
+
+// --- the big site: long tables and the search data ----------------------------
+if (bigDir) {
+  const big = await serve(bigDir);
+  const places = () => page.evaluate(() => {
+    const table = document.querySelector('table[border="1"] table[border="0"]');
+    return [...table.rows].slice(1, -1).map((row) => ({
+      place: row.cells[0].textContent.trim(),
+      name: row.cells[1].textContent.replace(/^[\s\u00a0]+|[\s\u00a0]+$/g, ''),
+      page: new URL(row.cells[1].querySelector('a').getAttribute('href'), document.baseURI).pathname,
+    }));
+  });
+  await open(page, big.origin, rankingPage);
+  const first = await places();
+  check(first.length === 200 && first[0].place === '1' && first[199].place === '200',
+        `big site: the ranking's first page shows ${first.length} places, ${first[0]?.place} to ${first.at(-1)?.place}`);
+  const pagers = await page.evaluate(() => [...document.querySelectorAll('nav.pager')].map((nav) =>
+    [...nav.querySelectorAll('a, strong')].map((e) => `${e.textContent}>${e.getAttribute('href') ?? ''}`).join(' ')));
+  check(pagers.length === 2 && pagers.every((p) => p === '1> 2>VortallyRanking-2.html 3>VortallyRanking-3.html next>VortallyRanking-2.html'),
+        `big site: the ranking's page links are ${JSON.stringify(pagers)}`);
+
+  // Scrolled to its last place, the table still shows its heading row on
+  // top (the headings in the box's width; the rest scroll in sideways). The
+  // long table scrolls in a box at most 85 % of the screen high.
+  const scrolled = await page.evaluate(() => {
+    const table = document.querySelector('table[border="1"] table[border="0"]');
+    const last = table.rows[table.rows.length - 2];
+    // As a reader does: the page scrolled to the table, then the table
+    // scrolled down to its end.
+    const wrapper = table.closest('.tablewrap');
+    wrapper.scrollIntoView({ block: 'start' });
+    wrapper.scrollTop = wrapper.scrollHeight;
+    const box = (e) => e.getBoundingClientRect();
+    const wrap = box(wrapper);
+    const seen = (r) => {
+      const hit = document.elementFromPoint(r.left + Math.min(r.width / 2, 8), r.top + r.height / 2);
+      return hit;
+    };
+    const heading = [...table.rows[0].cells].filter((cell) => box(cell).left + 8 < Math.min(wrap.right, innerWidth))
+      .map((cell) => {
+        const r = box(cell);
+        const hit = seen(r);
+        return { text: cell.textContent.trim(), inView: r.top >= 0 && r.bottom <= innerHeight, onTop: !!hit && cell.contains(hit) };
+      });
+    const hit = seen(box(last.cells[0]));
+    const firstRow = box(table.rows[1]);
+    return { heading, lastInView: !!hit && last.contains(hit), firstRowGone: firstRow.bottom < box(table.rows[0].cells[0]).bottom };
+  });
+  check(scrolled.heading.length >= 5, `big site: only ${scrolled.heading.length} headings of the ranking are in the box`);
+  check(scrolled.lastInView && scrolled.firstRowGone, `big site: the ranking did not scroll to its last place: ${JSON.stringify(scrolled)}`);
+  for (const cell of scrolled.heading) {
+    check(cell.inView && cell.onTop, `big site: the heading "${cell.text}" is out of view after scrolling the ranking down`);
+  }
+
+  // The second page by its link, then the third by "next".
+  current = 'the ranking page link 2';
+  await Promise.all([page.waitForURL('**/VortallyRanking-2.html'), page.locator('nav.pager').first().getByRole('link', { name: '2', exact: true }).click()]);
+  const second = await places();
+  check(second.length === 200 && second[0].place === '201' && second[199].place === '400',
+        `big site: the ranking's second page shows ${second.length} places, ${second[0]?.place} to ${second.at(-1)?.place}`);
+  current = 'the ranking page link next';
+  await Promise.all([page.waitForURL('**/VortallyRanking-3.html'), page.locator('nav.pager').first().getByRole('link', { name: 'next' }).click()]);
+  const third = await places();
+  check(third.length === 50 && third[0].place === '401' && third[49].place === '450',
+        `big site: the ranking's third page shows ${third.length} places, ${third[0]?.place} to ${third.at(-1)?.place}`);
+
+  // A player page loads no search data until the box is used; then the
+  // search finds a ranked player (of the second page) and an unranked one.
+  const asked = [];
+  const record = (req) => { if (/Vortally-(data|search)/.test(req.url())) asked.push(new URL(req.url()).pathname); };
+  page.on('request', record);
+  await open(page, big.origin, playerPage);
+  await page.waitForLoadState('networkidle');
+  check(asked.length === 0, `big site: the player page asked for search data before the search was used: ${asked.join(' ')}`);
+  const ranked = second[49];
+  const hits = await search(page, ranked.name);
+  const hit = hits.find((r) => r.text === ranked.name);
+  check(hit && hit.href, `big site: the search for ${ranked.name} lists ${hits.map((r) => r.text).join(', ')}`);
+  check(hit && hit.href === ranked.page, `big site: the search result for ${ranked.name} links ${hit?.href}, the ranking ${ranked.page}`);
+  const rankedNote = await page.evaluate((name) => [...document.querySelectorAll('.search-results li')]
+    .find((li) => li.firstChild.textContent === name)?.querySelector('.note')?.textContent, ranked.name);
+  check(/^place \d+$/.test(rankedNote ?? ''), `big site: the search says "${rankedNote}" for the ranked ${ranked.name}`);
+  const unranked = await search(page, 'echo_455');
+  const note = await page.evaluate(() => document.querySelector('.search-results li .note')?.textContent);
+  check(unranked.length === 1 && unranked[0].text === 'Echo_455' && unranked[0].href && note === 'not ranked yet: 1 of 30 incidents',
+        `big site: the search for Echo_455 lists ${JSON.stringify(unranked)} (${note})`);
+  check(asked.includes('/Vortally-search.js') && asked.some((u) => /^\/Vortally-search-\w+\.js$/.test(u)) &&
+        !asked.some((u) => u.includes('Vortally-data')),
+        `big site: the search asked for ${asked.join(' ')}`);
+  page.off('request', record);
+  if (hit && hit.href) {
+    await open(page, big.origin, hit.href);
+    const title = (await page.locator('h1').textContent()).trim();
+    check(title === ranked.name, `big site: the search result for ${ranked.name} opened the page of "${title}"`);
+  }
+  big.server.close();
 }
 
 await context.close();

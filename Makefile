@@ -90,10 +90,11 @@ test: test-plain test-asan test-tsan test-fuzz test-package
 
 # The tests of the parallel paths (names matching TSAN_TESTS) under
 # ThreadSanitizer; only the test programs (one per area, <area>_tests) that
-# hold such tests are built.
+# hold such tests are built, each from only the test files that name them.
 TSAN_TARGETS = $(sort $(foreach f,$(shell grep -lE '$(TSAN_TESTS)' tests/*/*_test.cpp),$(word 2,$(subst /, ,$(f)))_tests))
 test-tsan: build-deps
-	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_TSAN=ON >/dev/null
+	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_TSAN=ON \
+	  -DVOR_TEST_FILES='$(TSAN_TESTS)' >/dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target Vorprep Vortally $(TSAN_TARGETS)
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
@@ -119,8 +120,11 @@ install: programs
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, built in $(DEB_BUILD) with PREFIX /usr; its path is the
-# last line printed.
+# last line printed. DEB_PROGRAMS= names a bin/ whose Vorprep and Vortally
+# are packed instead of building them again (the package test packs those of
+# $(BUILD), which has the same build type).
 DEB_BUILD ?= build-deb
+DEB_PROGRAMS ?=
 deb: build-deps
 	@missing=""; \
 	command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$$missing dpkg-dev"; \
@@ -130,15 +134,17 @@ deb: build-deps
 	  $(APT_GET) update -qq && $(APT_GET) install -y -qq $$missing; \
 	fi
 	@cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_TESTS=OFF -DVOR_DEB=ON \
-	  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	  -DCMAKE_INSTALL_PREFIX=/usr -DVOR_PREBUILT_PROGRAMS='$(DEB_PROGRAMS)' >/dev/null
 	@cmake --build $(DEB_BUILD) -j $(JOBS)
 	@cd $(DEB_BUILD) && rm -f vorstats_*.deb && cpack -G DEB > cpack.log 2>&1 || { cat cpack.log; exit 1; }
 	@ls $(CURDIR)/$(DEB_BUILD)/vorstats_*.deb
 
-# The package built, inspected (contents, lintian, systemd-analyze verify),
-# unpacked into a scratch root and its service command run once there.
-test-package: deps deb
-	@DEB_BUILD=$(DEB_BUILD) JOBS=$(JOBS) sh tests/operator/package_test.sh
+# The package built from the programs of $(BUILD) in $(BUILD)/package,
+# inspected (contents, lintian, systemd-analyze verify), unpacked into a
+# scratch root and its service command run once there.
+test-package: deps programs
+	@$(MAKE) deb DEB_BUILD=$(BUILD)/package DEB_PROGRAMS=$(abspath $(BUILD))/bin
+	@DEB_BUILD=$(BUILD)/package JOBS=$(JOBS) sh tests/operator/package_test.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(DEB_BUILD) build-fuzz

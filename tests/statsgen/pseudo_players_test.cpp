@@ -14,9 +14,7 @@
 namespace {
 
 using vortest::ReadFile;
-using vortest::RunProgram;
 using vortest::TempDir;
-using vortest::WriteFile;
 namespace fs = std::filesystem;
 
 TEST(PseudoPlayerNames, WorldAndTeamsAreKnownByName) {
@@ -63,15 +61,11 @@ std::string Line(const std::string& when, const std::string& victim, const std::
 
 // A site from `log` with every player ranked that may be.
 fs::path MakeSite(TempDir& dir, const std::string& log, const std::string& extra = "") {
-  WriteFile(dir / "run.mlg", log);
-  WriteFile(dir / "run.cfg", "Path=" + (dir / "site").string() +
-                                 "/\nRankedPlayers=90\nIncidentBarrier=0\nMinMapTime=1\n"
-                                 "TopWeaponMinUse=1\n" + extra);
-  const auto init = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "--init-site"}, dir.path());
-  EXPECT_EQ(init.exitCode, 0) << init.out;
-  const auto run = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "run.mlg"}, dir.path());
-  EXPECT_EQ(run.exitCode, 0) << run.out;
-  return dir.path() / "site";
+  const vortest::SiteRun site = vortest::RunSite(
+      dir.path(), log, "RankedPlayers=90\nIncidentBarrier=0\nMinMapTime=1\nTopWeaponMinUse=1\n" + extra);
+  EXPECT_EQ(site.init.exitCode, 0) << site.init.out;
+  EXPECT_EQ(site.run.exitCode, 0) << site.run.out;
+  return site.site;
 }
 
 std::vector<std::string> SitePages(const fs::path& site) {

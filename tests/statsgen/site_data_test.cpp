@@ -15,9 +15,7 @@
 namespace {
 
 using vortest::ReadFile;
-using vortest::RunProgram;
 using vortest::TempDir;
-using vortest::WriteFile;
 namespace fs = std::filesystem;
 
 const std::string kJurgen = "J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e";        // UTF-8
@@ -50,21 +48,17 @@ class SiteData : public testing::Test {
     log += Frag("20240102083005", "2@cs_italy", kJurgen, kRene, 10);
     log += Suicide("20240102083100", "2@cs_italy", kRene);
     log += Frag("20240102083200", "2@cs_italy", kRene, kIgrok, 10);
-    WriteFile(dir / "run.mlg", log);
     // Incidents: Jürgen 5, hostile 4, René 3, Игрок 1; the two most active
     // are ranked. Jürgen won 3 of 4 fights with the other: 75 and 25.
-    WriteFile(dir / "run.cfg",
-              "Path=" + (dir / "site").string() + "/\n"
-              "CssFile=vortally.css\n"
-              "RankedPlayers=2\n"
-              "IncidentBarrier=0\n"
-              "MinMapTime=1\n"
-              "TopWeaponMinUse=3\n");
-    const auto init = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "--init-site"}, dir.path());
-    ASSERT_EQ(init.exitCode, 0) << init.out;
-    const auto run = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "run.mlg"}, dir.path());
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    console_ = new std::string(run.out);
+    const vortest::SiteRun site = vortest::RunSite(dir.path(), log,
+                                                   "CssFile=vortally.css\n"
+                                                   "RankedPlayers=2\n"
+                                                   "IncidentBarrier=0\n"
+                                                   "MinMapTime=1\n"
+                                                   "TopWeaponMinUse=3\n");
+    ASSERT_EQ(site.init.exitCode, 0) << site.init.out;
+    ASSERT_EQ(site.run.exitCode, 0) << site.run.out;
+    console_ = new std::string(site.run.out);
   }
   static void TearDownTestSuite() {
     delete dir_;

@@ -12,9 +12,7 @@
 namespace {
 
 using vortest::ReadFile;
-using vortest::RunProgram;
 using vortest::TempDir;
-using vortest::WriteFile;
 namespace fs = std::filesystem;
 
 // One frag line of the Counter-Strike meta log: date, map run, victim,
@@ -38,18 +36,13 @@ TEST(SiteEscaping, PlayerAndMapNamesReachEveryPageEscaped) {
   log += Frag("20240101130000", map2, script, tom);
   log += Frag("20240101130500", map2, tom, "Bob");
   log += Frag("20240101131000", map2, "Bob", script);
-  WriteFile(dir / "run.mlg", log);
-  WriteFile(dir / "run.cfg",
-            "Path=" + (dir / "site").string() + "/\n"
-            "CssFile=vortally.css\n"
-            "BuddyMode=3\n"
-            "MinMapTime=1\n"
-            "TopWeaponMinUse=1\n");
-
-  const auto init = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "--init-site"}, dir.path());
-  ASSERT_EQ(init.exitCode, 0) << init.out;
-  const auto run = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "run.mlg"}, dir.path());
-  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const vortest::SiteRun site = vortest::RunSite(dir.path(), log,
+                                                 "CssFile=vortally.css\n"
+                                                 "BuddyMode=3\n"
+                                                 "MinMapTime=1\n"
+                                                 "TopWeaponMinUse=1\n");
+  ASSERT_EQ(site.init.exitCode, 0) << site.init.out;
+  ASSERT_EQ(site.run.exitCode, 0) << site.run.out;
 
   int pages = 0;
   int escapedScript = 0;

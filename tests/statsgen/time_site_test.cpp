@@ -21,9 +21,7 @@
 namespace {
 
 using vortest::ReadFile;
-using vortest::RunProgram;
 using vortest::TempDir;
-using vortest::WriteFile;
 namespace fs = std::filesystem;
 
 // Weapon 10 is the AK-47; suicide type 3.
@@ -90,19 +88,15 @@ class SixtyDaySite : public testing::Test {
   static void SetUpTestSuite() {
     dir_ = new TempDir;
     TempDir& dir = *dir_;
-    WriteFile(dir / "run.mlg", SixtyDays());
-    WriteFile(dir / "run.cfg",
-              "Path=" + (dir / "site").string() + "/\n"
-              "CssFile=vortally.css\n"
-              "RankedPlayers=10\n"
-              "IncidentBarrier=0\n"
-              "MinMapTime=1\n"
-              "AwardMinMinutes=1\n"
-              "AwardMinWeaponFrags=2\n");
-    const auto init = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "--init-site"}, dir.path());
-    ASSERT_EQ(init.exitCode, 0) << init.out;
-    const auto run = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "run.mlg"}, dir.path());
-    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const vortest::SiteRun site = vortest::RunSite(dir.path(), SixtyDays(),
+                                                   "CssFile=vortally.css\n"
+                                                   "RankedPlayers=10\n"
+                                                   "IncidentBarrier=0\n"
+                                                   "MinMapTime=1\n"
+                                                   "AwardMinMinutes=1\n"
+                                                   "AwardMinWeaponFrags=2\n");
+    ASSERT_EQ(site.init.exitCode, 0) << site.init.out;
+    ASSERT_EQ(site.run.exitCode, 0) << site.run.out;
   }
   static void TearDownTestSuite() {
     if (std::getenv("KEEP_SITE") != nullptr) std::filesystem::copy(dir_->path(), std::getenv("KEEP_SITE"), std::filesystem::copy_options::recursive);

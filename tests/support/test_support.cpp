@@ -82,6 +82,16 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   return result;
 }
 
+SiteRun RunSite(const fs::path& dir, const std::string& metaLog, const std::string& settings) {
+  SiteRun site;
+  site.site = dir / "site";
+  WriteFile(dir / "run.mlg", metaLog);
+  WriteFile(dir / "run.cfg", "Path=" + site.site.string() + "/\n" + settings);
+  site.init = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "--init-site"}, dir);
+  site.run = RunProgram(VORTALLY_BIN, {"-c", "run.cfg", "run.mlg"}, dir);
+  return site;
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;

@@ -38,6 +38,17 @@ struct RunResult {
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& cwd, const std::string& argv0 = "");
 
+// A site made by the built Vortally in `dir`: `metaLog` goes to run.mlg and
+// the settings to run.cfg after the line "Path=<dir>/site/", then
+// `Vortally -c run.cfg --init-site` and `Vortally -c run.cfg run.mlg` run in
+// `dir`. The caller checks both results.
+struct SiteRun {
+  RunResult init;
+  RunResult run;
+  std::filesystem::path site;  // <dir>/site
+};
+SiteRun RunSite(const std::filesystem::path& dir, const std::string& metaLog, const std::string& settings);
+
 // Splits text into lines at "\n" (the line ends are dropped).
 std::vector<std::string> SplitLines(const std::string& text);
 

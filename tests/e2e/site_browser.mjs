@@ -360,7 +360,12 @@ await open(page, demo.origin, frontPage);
   await search(page, target);
   current = 'the search';
   await Promise.all([page.waitForURL('**' + '/' + pageOf.get(target)), page.locator('form.search input').press('Enter')]);
-  const title = await page.locator('h1').textContent();
+  // The heading is the name; a bot's mark beside it is no part of it.
+  const title = await page.locator('h1').evaluate((h1) => {
+    const copy = h1.cloneNode(true);
+    copy.querySelectorAll('.bot').forEach((mark) => mark.remove());
+    return copy.textContent;
+  });
   check(title.trim() === target, `search "${target}" + Enter landed on ${page.url()} ("${title.trim()}")`);
   const none = await search(page, 'no such player at all');
   check(none.length === 1 && none[0].text === 'No player found', 'search for an unknown name lists players');

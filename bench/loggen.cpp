@@ -2,10 +2,17 @@
 // games.log files, ngStats logs (UTF-16LE) and Vortally meta logs. The same
 // kind, sizes and seed always give the same bytes.
 //
-//   loggen KIND [--lines N] [--players N] [--maps N] [--seed N] [-o FILE]
+//   loggen KIND [--lines N] [--players N] [--maps N] [--seed N] [--every-player] [-o FILE]
 //
 // KIND is cs, q3a, ngstats or meta. --lines is the number of log lines (cs,
 // q3a), of records (ngstats) or of meta lines below the header (meta).
+// --every-player (meta only) brings every one of the N players into the log,
+// however many there are (no two names differ only in letter case): each
+// map run takes its share of the players not seen yet, and each of a run's
+// players frags in one of its first lines (a run needs as many lines as it
+// has players, so --lines >= 41 x --maps).
+// Without it, newcomers come by chance and a log of many players and few
+// map runs leaves most of them out.
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
@@ -141,15 +148,28 @@ std::string MakeName(Rng& rng, bool allowSpace, bool allowParens) {
   return name;
 }
 
-// N distinct names; duplicates get a running number.
-std::vector<std::string> MakeNames(Rng& rng, std::size_t n, bool allowSpace, bool allowParens) {
+// Lower-case copy of an ASCII name, the key under which a reader that
+// ignores letter case knows it.
+std::string Folded(std::string name) {
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+// N distinct names; duplicates get a running number. With ignoreCase, names
+// that differ only in letter case count as duplicates too.
+std::vector<std::string> MakeNames(Rng& rng, std::size_t n, bool allowSpace, bool allowParens,
+                                   bool ignoreCase = false) {
   std::vector<std::string> names;
   std::set<std::string> seen;
   names.reserve(n);
   while (names.size() < n) {
     std::string name = MakeName(rng, allowSpace, allowParens);
     if (name.size() > 28) name.resize(28);
-    while (!seen.insert(name).second) name += std::to_string(rng.below(10));
+    while (!seen.insert(ignoreCase ? Folded(name) : name).second) {
+      name += std::to_string(rng.below(10));
+    }
     names.push_back(std::move(name));
   }
   return names;
@@ -208,6 +228,7 @@ struct Sizes {
   std::size_t players = 200;
   std::size_t maps = 500;
   std::uint64_t seed = 1;
+  bool everyPlayer = false;
 };
 
 // Lines of map run m (0-based) when `total` lines are spread over `maps` runs.
@@ -873,7 +894,7 @@ class NgStatsWriter {
 class MetaWriter {
  public:
   MetaWriter(const Sizes& sizes, Output& out)
-      : sizes_(sizes), out_(out), rng_(sizes.seed), names_(MakeNames(rng_, sizes.players, true, false)),
+      : sizes_(sizes), out_(out), rng_(sizes.seed), names_(MakeNames(rng_, sizes.players, true, false, sizes.everyPlayer)),
         picker_(sizes.players, 0.7) {}
 
   void run() {
@@ -891,14 +912,26 @@ class MetaWriter {
       while (chosen.size() < want) chosen.insert(picker_.pick(rng_));
       players.assign(chosen.begin(), chosen.end());
       // Some players of every run are newcomers, so that all N players turn up.
-      for (std::size_t& p : players) {
-        if (nextNewcomer_ < sizes_.players && rng_.chance(0.3)) p = nextNewcomer_++;
+      if (sizes_.everyPlayer) {
+        // This run's share of the players not seen yet, so that the last run
+        // brings in the last of them.
+        const std::size_t runsLeft = sizes_.maps - m;
+        const std::size_t share = (sizes_.players - nextNewcomer_ + runsLeft - 1) / runsLeft;
+        while (players.size() < share) players.push_back(picker_.pick(rng_));
+        for (std::size_t i = 0; i < share; ++i) players[i] = nextNewcomer_++;
+      } else {
+        for (std::size_t& p : players) {
+          if (nextNewcomer_ < sizes_.players && rng_.chance(0.3)) p = nextNewcomer_++;
+        }
       }
       clock.seconds += 60 + rng_.below(600);
+      const std::uint64_t first = written;
       for (; written < end; ++written) {
         clock.seconds += rng_.below(4);
         const std::tm t = clock.at();
-        const std::size_t a = players[rng_.below(static_cast<std::uint32_t>(players.size()))];
+        std::size_t a = players[rng_.below(static_cast<std::uint32_t>(players.size()))];
+        // Every player of the run frags once in its first lines.
+        if (sizes_.everyPlayer && written - first < players.size()) a = players[written - first];
         std::size_t b = players[rng_.below(static_cast<std::uint32_t>(players.size()))];
         if (b == a) b = players[(rng_.below(static_cast<std::uint32_t>(players.size())))];
         out_.putf("%04d%02d%02d%02d%02d%02d\t%zu@%s\t", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
@@ -940,7 +973,7 @@ class MetaWriter {
 void Usage() {
   std::fprintf(stderr,
                "usage: loggen cs|q3a|ngstats|meta [--lines N] [--players N] [--maps N] "
-               "[--seed N] [-o FILE]\n");
+               "[--seed N] [--every-player] [-o FILE]\n");
   std::exit(2);
 }
 
@@ -962,6 +995,10 @@ int main(int argc, char** argv) {
   const char* outName = nullptr;
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--every-player") {
+      sizes.everyPlayer = true;
+      continue;
+    }
     if (i + 1 >= argc) Usage();
     const char* value = argv[++i];
     if (arg == "--lines") {
@@ -985,6 +1022,12 @@ int main(int argc, char** argv) {
     if (!mapsGiven) sizes.maps = 2000;
   }
   if (sizes.players < 2 || sizes.maps < 1 || sizes.lines < 1) Usage();
+  // Every player comes in only if each run has a line for each of its players.
+  if (sizes.everyPlayer &&
+      (kind != "meta" || sizes.lines / sizes.maps < 41 ||
+       sizes.lines / sizes.maps < (sizes.players + sizes.maps - 1) / sizes.maps)) {
+    Usage();
+  }
 
   std::FILE* file = outName != nullptr ? std::fopen(outName, "wb") : stdout;
   if (file == nullptr) {

@@ -12,9 +12,13 @@
 # on 100 log files of 10,000 lines, T1 Vortally (whole site, default
 # settings), T2 Vortally with 1000 ranked players, C1 the whole chain
 # (Vorprep -q3a, then Vortally, whole site) on the real telekinesis Quake III
-# log copied 10 times, S P1 and T1 at a quarter, half and double size.
-# Default: all of them. The programs use every core unless VORSTATS_THREADS
-# limits them (it is passed through; VORSTATS_THREADS=1 for one core).
+# log copied 10 times, S P1 and T1 at a quarter, half and double size,
+# M1 Vortally (whole site, default settings) on a meta log of a million
+# players (4,000,000 lines, 40,000 map runs), M2 the same with
+# RankedPlayers=3000. Default: all but M1 and M2, which run once each, take
+# minutes and write a site of about 20 GB (removed after the run). The
+# programs use every core unless VORSTATS_THREADS limits them (it is passed
+# through; VORSTATS_THREADS=1 for one core).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,7 +34,7 @@ while getopts "r:w:b:d:ph" opt; do
     b) BUILD=$OPTARG ;;
     d) DATA=$OPTARG ;;
     p) PIN=(taskset -c 0) ;;
-    *) sed -n '2,18p' "$0"; exit 2 ;;
+    *) sed -n '2,21p' "$0"; exit 2 ;;
   esac
 done
 BUILD=$(realpath -m "$BUILD")
@@ -145,6 +149,12 @@ if want P1 || want S; then make_log cs 1000000 200 500 p1_cs.log; fi
 if want P2; then make_log q3a 1000000 200 500 p2_q3a.log; fi
 if want P3; then make_log ngstats 500000 200 250 p3_ut.log; fi
 if want T1 || want T2 || want S; then make_log meta 1000000 5000 2000 t1_meta.mlg; fi
+if { want M1 || want M2; } && [ ! -s "$DATA/m1_meta.mlg" ]; then
+  echo "Generating m1_meta.mlg (4000000 lines, 1000000 players, 40000 map runs) ..."
+  "$LOGGEN" meta --lines 4000000 --players 1000000 --maps 40000 --seed 7 --every-player \
+    -o "$DATA/m1_meta.mlg.tmp"
+  mv "$DATA/m1_meta.mlg.tmp" "$DATA/m1_meta.mlg"
+fi
 if want P4 && [ ! -s "$DATA/p4_cs/f100.log" ]; then
   echo "Generating p4_cs/ (100 files of 10000 lines) ..."
   mkdir -p "$DATA/p4_cs"
@@ -181,6 +191,19 @@ if want P4; then
   report P4 "$BUILD/run/p4_all.log" "$(wc -l <"$BUILD/run/p4_all.log")"
   rm -f "$BUILD/run/p4_all.log"
 fi
+# million NAME [CONFIG_LINES]: Vortally once on the million-player meta log,
+# then the size of the site it wrote (files, bytes, disk blocks).
+million() {
+  local name=$1 keep=$REPS
+  REPS=1
+  vortally "$@"
+  REPS=$keep
+  local site="$BUILD/run/$name/stats"
+  printf '%-10s site: %d files, %.0f MB, %.0f MB on disk\n' "$name" "$(find "$site" -type f | wc -l)" \
+    "$(calc "$(du -s --apparent-size -B1 "$site" | cut -f1) / 1048576")" \
+    "$(calc "$(du -s -B1 "$site" | cut -f1) / 1048576")"
+  rm -rf "$site"
+}
 if want T1; then vortally T1 t1_meta.mlg; fi
 if want T2; then vortally T2 t1_meta.mlg "RankedPlayers=1000"; fi
 if want C1; then
@@ -216,3 +239,5 @@ if want S; then
     echo
   done
 fi
+if want M1; then million M1 m1_meta.mlg; fi
+if want M2; then million M2 m1_meta.mlg "RankedPlayers=3000"; fi

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "statsgen/console.h"
@@ -24,6 +25,19 @@
 namespace vortally {
 
 namespace {
+
+// Where the text goes while it is built: with a drain, the text built so
+// far is handed on whenever it passes kDrainAt bytes, so that the data of a
+// million players never stands in memory whole.
+using Drain = std::function<void(std::string&)>;
+constexpr std::size_t kDrainAt = std::size_t{1} << 20;
+
+void MaybeDrain(std::string& out, const Drain* drain) {
+  if (drain != nullptr && out.size() >= kDrainAt) {
+    (*drain)(out);
+    out.clear();
+  }
+}
 
 void AppendKey(std::string& out, const char* key) {
   out += '"';
@@ -110,18 +124,19 @@ void AppendPlayer(std::string& out, const StatsInfo& gInfo, const PlInfo& p, boo
 }
 
 void AppendPlayers(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo,
-                   Players players) {
+                   Players players, const Drain* drain) {
   out += "\"players\":[";
   bool first = true;
   for (const ListedPlayer& listed : ListedPlayers(paths, gInfo, players)) {
     if (!first) out += ',';
     first = false;
     AppendPlayer(out, gInfo, *listed.player, listed.ranked, listed.page);
+    MaybeDrain(out, drain);
   }
   out += ']';
 }
 
-void AppendMaps(std::string& out, const StatsInfo& gInfo) {
+void AppendMaps(std::string& out, const StatsInfo& gInfo, const Drain* drain) {
   out += "\"maps\":[";
   const auto lines = static_cast<std::int32_t>(gInfo.frags.size());
   bool first = true;
@@ -151,6 +166,7 @@ void AppendMaps(std::string& out, const StatsInfo& gInfo) {
     std::array<std::int32_t, 3> fse{};
     AppendNumber(out, PerRangeCountFSE(gInfo, b, e, fse, 0));
     out += '}';
+    MaybeDrain(out, drain);
   }
   out += ']';
 }
@@ -175,9 +191,9 @@ void AppendWeapons(std::string& out, const StatsInfo& gInfo) {
   out += ']';
 }
 
-// Writes `text` into the temporary file of `file` and hands it to `batch`,
-// which puts it in place with the pages.
-void WriteWhole(const std::string& file, const std::string& text, SiteBatch& batch) {
+// Opens the temporary file of data file `file`, to be handed to the batch
+// that puts it in place with the pages.
+std::unique_ptr<PageFile> OpenData(const std::string& file) {
   auto staged = std::make_unique<PageFile>(file, "data file");
   if (staged->out() == nullptr) {
     Print("Can't >>open<< write your data file...\n  <%s>\n", file.c_str());
@@ -185,9 +201,7 @@ void WriteWhole(const std::string& file, const std::string& text, SiteBatch& bat
     AbortRun(1);
   }
   Print("        Writing... <%s>\n", file.c_str());
-  std::fwrite(text.data(), 1, text.size(), staged->out());
-  staged->Close();  // a failed write ends the run here, with its reason
-  batch.Add(std::move(staged));
+  return staged;
 }
 
 // "YYYY-MM-DD" of a YYYYMMDD date.
@@ -196,7 +210,8 @@ std::string IsoDate(std::int32_t date) {
 }
 
 // Every period: its days, first and last day, pages and players.
-void AppendPeriods(std::string& out, const HtmlPaths& paths, const std::vector<PeriodRun>& periods) {
+void AppendPeriods(std::string& out, const HtmlPaths& paths, const std::vector<PeriodRun>& periods,
+                   const Drain* drain) {
   out += "\"periods\":[";
   for (std::size_t k = 0; k < periods.size(); ++k) {
     const PeriodRun& period = periods[k];
@@ -214,7 +229,7 @@ void AppendPeriods(std::string& out, const HtmlPaths& paths, const std::vector<P
     AppendKey(out, "ranking");
     AppendJsonString(out, PeriodPageName(paths.pages[kPageRanking].pageLink, period.suffix));
     out += ',';
-    AppendPlayers(out, paths, *period.info, Players(period.info->players));
+    AppendPlayers(out, paths, *period.info, Players(period.info->players), drain);
     out += '}';
   }
   out += ']';
@@ -249,34 +264,62 @@ std::vector<ListedPlayer> ListedPlayers(const HtmlPaths& paths, const StatsInfo&
   return result;
 }
 
-std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
-                         const std::vector<PeriodRun>& periods) {
-  std::string out = "{";
+namespace {
+
+// The JSON text into `out`, handed to `drain` (when given) piece by piece;
+// what is left at the end stays in `out`.
+void BuildSiteDataJson(std::string& out, const HtmlPaths& paths, const StatsInfo& gInfo,
+                       Players players, const std::vector<PeriodRun>& periods,
+                       const Drain* drain) {
+  out += '{';
   AppendKey(out, "generated");
   AppendJsonString(out, gInfo.currentDateTime);
   out += ',';
   AppendKey(out, "game");
   AppendJsonString(out, GameName(gInfo));
   out += ',';
-  AppendPlayers(out, paths, gInfo, players);
+  AppendPlayers(out, paths, gInfo, players, drain);
   out += ',';
-  AppendMaps(out, gInfo);
+  AppendMaps(out, gInfo, drain);
   out += ',';
   AppendWeapons(out, gInfo);
   if (!periods.empty()) {
     out += ',';
-    AppendPeriods(out, paths, periods);
+    AppendPeriods(out, paths, periods, drain);
   }
   out += '}';
+}
+
+}  // namespace
+
+std::string SiteDataJson(const HtmlPaths& paths, const StatsInfo& gInfo, Players players,
+                         const std::vector<PeriodRun>& periods) {
+  std::string out;
+  BuildSiteDataJson(out, paths, gInfo, players, periods, nullptr);
   return out;
 }
 
 void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players, SiteBatch& batch,
                    const std::vector<PeriodRun>& periods) {
-  const std::string json = SiteDataJson(paths, gInfo, players, periods);
+  // Both files get the same text, written as it is built.
   const std::string stem = paths.Path + paths.Core;
-  WriteWhole(stem + ".json", json + "\n", batch);
-  WriteWhole(stem + "-data.js", "window.vortallyData = " + json + ";\n", batch);
+  auto json = OpenData(stem + ".json");
+  auto script = OpenData(stem + "-data.js");
+  const Drain drain = [&](std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), json->out());
+    std::fwrite(text.data(), 1, text.size(), script->out());
+  };
+  std::fputs("window.vortallyData = ", script->out());
+  std::string out;
+  out.reserve(kDrainAt + (kDrainAt >> 2));
+  BuildSiteDataJson(out, paths, gInfo, players, periods, &drain);
+  drain(out);
+  std::fputs("\n", json->out());
+  std::fputs(";\n", script->out());
+  json->Close();  // a failed write ends the run here, with its reason
+  script->Close();
+  batch.Add(std::move(json));
+  batch.Add(std::move(script));
 }
 
 void WriteSiteData(const HtmlPaths& paths, const StatsInfo& gInfo, Players players) {

@@ -431,9 +431,19 @@ void RankIntensity(const Statistics& stats, std::span<PlInfo* const> players) {
   std::vector<PlInfo*> order(players.begin(), players.begin() + n);
   const bool numbers = std::none_of(order.begin(), order.end(),
                                     [](const PlInfo* p) { return std::isnan(p->rankScore); });
-  tieKeepingSort(std::span<PlInfo*>(order),
-                 [](const PlInfo* a, const PlInfo* b) { return a->rankScore > b->rankScore; },
-                 numbers);
+  if (numbers) {
+    // Equal scores take the places the Ranking table gives them (its
+    // exchange order), so a player has one place on every page.
+    std::vector<double> scores;
+    scores.reserve(order.size());
+    for (const PlInfo* p : order) scores.push_back(p->rankScore);
+    const std::vector<std::int32_t> byScore = exchangeSortOrder(scores);
+    const std::vector<PlInfo*> before = order;
+    for (std::size_t k = 0; k < byScore.size(); ++k) order[k] = before[static_cast<std::size_t>(byScore[k])];
+  } else {
+    tieKeepingSort(std::span<PlInfo*>(order),
+                   [](const PlInfo* a, const PlInfo* b) { return a->rankScore > b->rankScore; }, false);
+  }
   for (std::int32_t k = 0; k < n; ++k) order[k]->rankPos = k;
 }
 

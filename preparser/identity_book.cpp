@@ -348,33 +348,95 @@ bool writeRecords(std::FILE* file, const IdentityResolution& resolution) {
   return text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-// Line `text` (without its line end) with its player columns renamed.
-void renameColumns(std::string_view text, const std::string* victim, const std::string* killer,
-                   std::string& out) {
-  out.clear();
-  std::size_t from = 0;
-  for (int column = 0; column <= vor::kColKiller; ++column) {
-    const std::size_t tab = text.find('\t', from);
-    if (tab == std::string_view::npos) {
-      out.assign(text);
-      return;
+
+// Copies the lines of `in` to `out`, meta line `meta` (the file's line
+// meta + 2) with the player columns whose key is in `rename` written under
+// that name. The file is read in large blocks; the stretches between two
+// renamed columns are written as they stand.
+bool copyRenamed(std::FILE* in, std::FILE* out, const IdentityBook& book,
+                 const std::vector<const std::string*>& rename) {
+  constexpr std::size_t kBlock = std::size_t{1} << 22;
+  std::vector<char> block(kBlock);
+  std::size_t held = 0;       // bytes in block
+  std::int64_t lineNo = 0;    // of the file, the next line to start
+  const std::int64_t metaLines = book.lines();
+  for (;;) {
+    const std::size_t got = std::fread(block.data() + held, 1, block.size() - held, in);
+    held += got;
+    const bool atEnd = got == 0 || held < block.size();
+    const char* data = block.data();
+    std::size_t from = 0;     // first byte of the line being read
+    std::size_t copied = 0;   // bytes before this written already
+    while (from < held) {
+      const void* end = std::memchr(data + from, '\n', held - from);
+      if (end == nullptr && !atEnd) break;  // the line ends in the next block
+      const std::size_t lineEnd = end == nullptr ? held : static_cast<std::size_t>(static_cast<const char*>(end) - data);
+      const std::int64_t meta = lineNo++ - 2;  // the two header lines first
+      if (meta >= 0 && meta < metaLines) {
+        const std::uint32_t victim = book.key(meta, 0);
+        const std::uint32_t killer = book.key(meta, 1);
+        const std::string* victimName = victim != 0 ? rename[victim] : nullptr;
+        const std::string* killerName = killer != 0 ? rename[killer] : nullptr;
+        if (victimName != nullptr || killerName != nullptr) {
+          // Where the player columns stand (both end at a tab; a line
+          // with fewer fields stands as written).
+          std::size_t starts[2] = {0, 0};
+          std::size_t ends[2] = {0, 0};
+          std::size_t at = from;
+          bool whole = true;
+          for (int column = 0; column <= vor::kColKiller; ++column) {
+            const void* tab = std::memchr(data + at, '\t', lineEnd - at);
+            if (tab == nullptr) {
+              whole = false;
+              break;
+            }
+            const auto tabAt = static_cast<std::size_t>(static_cast<const char*>(tab) - data);
+            const int player = column == vor::kColVictim ? 0 : column == vor::kColKiller ? 1 : -1;
+            if (player >= 0) {
+              starts[player] = at;
+              ends[player] = tabAt;
+            }
+            at = tabAt + 1;
+          }
+          const std::string* names[2] = {victimName, killerName};
+          const int first = starts[0] <= starts[1] ? 0 : 1;
+          for (int i = 0; whole && i < 2; ++i) {
+            const int player = i == 0 ? first : 1 - first;
+            const std::string* name = names[player];
+            if (name == nullptr) continue;
+            const std::size_t stretch = starts[player] - copied;
+            if (std::fwrite(data + copied, 1, stretch, out) != stretch ||
+                std::fwrite(name->data(), 1, name->size(), out) != name->size())
+              return false;
+            copied = ends[player];
+          }
+        }
+      }
+      from = end == nullptr ? held : lineEnd + 1;
     }
-    const std::string* name = column == vor::kColVictim ? victim : column == vor::kColKiller ? killer : nullptr;
-    if (name != nullptr)
-      out += *name;
-    else
-      out.append(text.substr(from, tab - from));
-    out += '\t';
-    from = tab + 1;
+    if (std::fwrite(data + copied, 1, from - copied, out) != from - copied) return false;
+    if (atEnd) return std::ferror(in) == 0 && from == held;
+    std::memmove(block.data(), data + from, held - from);
+    held -= from;
+    if (held == block.size()) block.resize(block.size() * 2);  // one line longer than a block
   }
-  out.append(text.substr(from));
 }
 
 }  // namespace
 
 bool writeIdentities(const std::string& fileName, const IdentityBook& book,
                      const IdentityResolution& resolution) {
-  if (!resolution.renames) {
+  // The names that change, by key; none: the lines stand as written.
+  std::vector<const std::string*> rename(book.uses() + 1, nullptr);
+  bool renames = false;
+  for (std::uint32_t key = 1; key <= book.uses(); ++key) {
+    const std::string& name = resolution.finalName[key - 1];
+    if (name != book.nameOf(key)) {
+      rename[key] = &name;
+      renames = true;
+    }
+  }
+  if (!renames) {
     if (resolution.records.empty()) return true;
     FileHandle file(std::fopen(fileName.c_str(), "ab"));
     if (file == nullptr || !writeRecords(file.get(), resolution)) return false;
@@ -385,28 +447,8 @@ bool writeIdentities(const std::string& fileName, const IdentityBook& book,
     FileHandle in(std::fopen(fileName.c_str(), "rb"));
     FileHandle out(std::fopen(rewritten.c_str(), "wb"));
     if (in == nullptr || out == nullptr) return false;
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    std::int64_t lineNo = 0;
-    std::string changed;
-    bool ok = true;
-    for (ssize_t got; ok && (got = getline(&buffer, &capacity, in.get())) > 0;) {
-      std::string_view line(buffer, static_cast<std::size_t>(got));
-      const std::int64_t meta = lineNo++ - 2;  // the two header lines first
-      const std::uint32_t victim = meta >= 0 && meta < book.lines() ? book.key(meta, 0) : 0;
-      const std::uint32_t killer = meta >= 0 && meta < book.lines() ? book.key(meta, 1) : 0;
-      const std::string* victimName = victim != 0 ? &resolution.finalName[victim - 1] : nullptr;
-      const std::string* killerName = killer != 0 ? &resolution.finalName[killer - 1] : nullptr;
-      if (victimName != nullptr || killerName != nullptr) {
-        const bool ended = line.back() == '\n';
-        renameColumns(line.substr(0, line.size() - (ended ? 1 : 0)), victimName, killerName, changed);
-        if (ended) changed += '\n';
-        line = changed;
-      }
-      ok = std::fwrite(line.data(), 1, line.size(), out.get()) == line.size();
-    }
-    std::free(buffer);
-    if (!ok || std::ferror(in.get()) != 0 || !writeRecords(out.get(), resolution) ||
+    std::setvbuf(out.get(), nullptr, _IOFBF, std::size_t{1} << 20);
+    if (!copyRenamed(in.get(), out.get(), book, rename) || !writeRecords(out.get(), resolution) ||
         std::fclose(out.release()) != 0) {
       std::remove(rewritten.c_str());
       return false;

@@ -113,6 +113,10 @@ class IdentityBook {
     return line < keysFrom_ ? 0 : keys_[at];
   }
 
+  // Number of name keys (1 .. uses()) and the name key `key` stands for.
+  std::uint32_t uses() const { return static_cast<std::uint32_t>(uses_.size()); }
+  const std::string& nameOf(std::uint32_t key) const { return uses_[key - 1].name; }
+
   // Resolves the names. `keepNames`: no names merge (bots are still marked).
   IdentityResolution resolve(bool keepNames) const;
 

@@ -82,6 +82,29 @@ std::uint32_t IdentityBook::useKey(const vor::MetaLine& meta, int column, const 
   return key;
 }
 
+std::uint32_t IdentityBook::connectionIndex(std::int32_t id, const std::string& text) {
+  scratch_.assign(reinterpret_cast<const char*>(&id), sizeof id);
+  scratch_ += '\n';
+  scratch_ += text;
+  const auto [at, added] = connectionByText_.try_emplace(scratch_, static_cast<std::int32_t>(connections_.size()));
+  if (added) connections_.push_back(Connection{id, text, -1, -1, 0});
+  return static_cast<std::uint32_t>(at->second);
+}
+
+void IdentityBook::noteConnection(std::uint32_t key, const PlayerIdentity& who) {
+  if (who.weak || who.connection.empty()) return;
+  Id& worn = ids_[static_cast<std::size_t>(uses_[key - 1].id)];
+  // An id mostly stands on the connection it stood on last.
+  if (worn.connection < 0 || connections_[static_cast<std::size_t>(worn.connection)].text != who.connection)
+    worn.connection = static_cast<std::int32_t>(connectionIndex(uses_[key - 1].id, who.connection));
+  Connection& stretch = connections_[static_cast<std::size_t>(worn.connection)];
+  if (stretch.first < 0) {
+    stretch.first = lines_;
+    stretch.firstUse = key;
+  }
+  stretch.last = lines_;
+}
+
 void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
   if (!who[0].known && !who[1].known) {
     if (keys_.empty()) {
@@ -93,6 +116,7 @@ void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
     return;
   }
   std::uint32_t victim = who[0].known ? useKey(meta, vor::kColVictim, who[0]) : 0;
+  if (victim != 0) noteConnection(victim, who[0]);
   std::uint32_t killer = 0;
   if (who[1].known) {
     // The one player of a suicide or event stands in both columns: one use.
@@ -101,6 +125,7 @@ void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
                             who[0].connection == who[1].connection && who[0].game == who[1].game &&
                             who[0].client == who[1].client;
     killer = samePlayer ? victim : useKey(meta, vor::kColKiller, who[1]);
+    if (!samePlayer) noteConnection(killer, who[1]);
     if (!samePlayer && who[0].known && victim != 0) {
       // One id worn by two players in one line: it identifies nobody.
       const Use& a = uses_[victim - 1];
@@ -186,6 +211,16 @@ void IdentityBook::append(const IdentityBook& later, std::int32_t gameOffset) {
     into.botLines += use.botLines;
     useMap[u + 1] = key;
   }
+  for (const Connection& stretch : later.connections_) {
+    const std::int32_t id = idMap[static_cast<std::size_t>(stretch.id)];
+    Connection& into = connections_[connectionIndex(id, stretch.text)];
+    if (into.first < 0) {
+      into.first = lines_ + stretch.first;
+      into.firstUse = useMap[stretch.firstUse];
+    }
+    into.last = lines_ + stretch.last;
+  }
+  for (Id& id : ids_) id.connection = -1;
   if (keys_.empty())
     keysFrom_ = lines_ + later.keysFrom_;
   else
@@ -201,6 +236,8 @@ void IdentityBook::clear() {
   ids_.clear();
   idIndex_.clear();
   connectionIndex_.clear();
+  connections_.clear();
+  connectionByText_.clear();
   clients_.clear();
   connects_.clear();
   keys_.clear();
@@ -244,6 +281,23 @@ IdentityResolution IdentityBook::resolve(bool keepNames) const {
     const auto [at, added] = firstClient.try_emplace(clientKey(effOf[u], id.game), id.client, u);
     if (!added && at->second.first != id.client && uses_[at->second.second].name != uses_[u].name)
       eff[static_cast<std::size_t>(effOf[u])].shared = true;
+  }
+  // An id two connections wear under different names over overlapping
+  // stretches of the run: two players at once.
+  {
+    std::unordered_map<std::int32_t, std::vector<const Connection*>> byId;
+    for (const Connection& stretch : connections_)
+      if (stretch.first >= 0) byId[stretch.id].push_back(&stretch);
+    for (auto& [id, list] : byId) {
+      if (list.size() < 2) continue;
+      std::sort(list.begin(), list.end(), [](const Connection* a, const Connection* b) { return a->first < b->first; });
+      for (std::size_t a = 0; a < list.size() && !eff[static_cast<std::size_t>(id)].shared; ++a)
+        for (std::size_t b = a + 1; b < list.size() && list[b]->first <= list[a]->last; ++b)
+          if (uses_[list[a]->firstUse - 1].name != uses_[list[b]->firstUse - 1].name) {
+            eff[static_cast<std::size_t>(id)].shared = true;
+            break;
+          }
+    }
   }
   const auto idOf = [&](std::uint32_t u) -> const Id& { return eff[static_cast<std::size_t>(effOf[u])]; };
 

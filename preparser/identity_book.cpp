@@ -82,6 +82,29 @@ std::uint32_t IdentityBook::useKey(const vor::MetaLine& meta, int column, const 
   return key;
 }
 
+std::uint32_t IdentityBook::connectionIndex(std::int32_t id, const std::string& text) {
+  scratch_.assign(reinterpret_cast<const char*>(&id), sizeof id);
+  scratch_ += '\n';
+  scratch_ += text;
+  const auto [at, added] = connectionByText_.try_emplace(scratch_, static_cast<std::int32_t>(connections_.size()));
+  if (added) connections_.push_back(Connection{id, text, -1, -1, 0});
+  return static_cast<std::uint32_t>(at->second);
+}
+
+void IdentityBook::noteConnection(std::uint32_t key, const PlayerIdentity& who) {
+  if (who.weak || who.connection.empty()) return;
+  Id& worn = ids_[static_cast<std::size_t>(uses_[key - 1].id)];
+  // An id mostly stands on the connection it stood on last.
+  if (worn.connection < 0 || connections_[static_cast<std::size_t>(worn.connection)].text != who.connection)
+    worn.connection = static_cast<std::int32_t>(connectionIndex(uses_[key - 1].id, who.connection));
+  Connection& stretch = connections_[static_cast<std::size_t>(worn.connection)];
+  if (stretch.first < 0) {
+    stretch.first = lines_;
+    stretch.firstUse = key;
+  }
+  stretch.last = lines_;
+}
+
 void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
   if (!who[0].known && !who[1].known) {
     if (keys_.empty()) {
@@ -93,6 +116,7 @@ void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
     return;
   }
   std::uint32_t victim = who[0].known ? useKey(meta, vor::kColVictim, who[0]) : 0;
+  if (victim != 0) noteConnection(victim, who[0]);
   std::uint32_t killer = 0;
   if (who[1].known) {
     // The one player of a suicide or event stands in both columns: one use.
@@ -101,6 +125,7 @@ void IdentityBook::note(const vor::MetaLine& meta, const PlayerIdentity* who) {
                             who[0].connection == who[1].connection && who[0].game == who[1].game &&
                             who[0].client == who[1].client;
     killer = samePlayer ? victim : useKey(meta, vor::kColKiller, who[1]);
+    if (!samePlayer) noteConnection(killer, who[1]);
     if (!samePlayer && who[0].known && victim != 0) {
       // One id worn by two players in one line: it identifies nobody.
       const Use& a = uses_[victim - 1];
@@ -186,6 +211,16 @@ void IdentityBook::append(const IdentityBook& later, std::int32_t gameOffset) {
     into.botLines += use.botLines;
     useMap[u + 1] = key;
   }
+  for (const Connection& stretch : later.connections_) {
+    const std::int32_t id = idMap[static_cast<std::size_t>(stretch.id)];
+    Connection& into = connections_[connectionIndex(id, stretch.text)];
+    if (into.first < 0) {
+      into.first = lines_ + stretch.first;
+      into.firstUse = useMap[stretch.firstUse];
+    }
+    into.last = lines_ + stretch.last;
+  }
+  for (Id& id : ids_) id.connection = -1;
   if (keys_.empty())
     keysFrom_ = lines_ + later.keysFrom_;
   else
@@ -201,6 +236,8 @@ void IdentityBook::clear() {
   ids_.clear();
   idIndex_.clear();
   connectionIndex_.clear();
+  connections_.clear();
+  connectionByText_.clear();
   clients_.clear();
   connects_.clear();
   keys_.clear();
@@ -244,6 +281,23 @@ IdentityResolution IdentityBook::resolve(bool keepNames) const {
     const auto [at, added] = firstClient.try_emplace(clientKey(effOf[u], id.game), id.client, u);
     if (!added && at->second.first != id.client && uses_[at->second.second].name != uses_[u].name)
       eff[static_cast<std::size_t>(effOf[u])].shared = true;
+  }
+  // An id two connections wear under different names over overlapping
+  // stretches of the run: two players at once.
+  {
+    std::unordered_map<std::int32_t, std::vector<const Connection*>> byId;
+    for (const Connection& stretch : connections_)
+      if (stretch.first >= 0) byId[stretch.id].push_back(&stretch);
+    for (auto& [id, list] : byId) {
+      if (list.size() < 2) continue;
+      std::sort(list.begin(), list.end(), [](const Connection* a, const Connection* b) { return a->first < b->first; });
+      for (std::size_t a = 0; a < list.size() && !eff[static_cast<std::size_t>(id)].shared; ++a)
+        for (std::size_t b = a + 1; b < list.size() && list[b]->first <= list[a]->last; ++b)
+          if (uses_[list[a]->firstUse - 1].name != uses_[list[b]->firstUse - 1].name) {
+            eff[static_cast<std::size_t>(id)].shared = true;
+            break;
+          }
+    }
   }
   const auto idOf = [&](std::uint32_t u) -> const Id& { return eff[static_cast<std::size_t>(effOf[u])]; };
 
@@ -348,33 +402,95 @@ bool writeRecords(std::FILE* file, const IdentityResolution& resolution) {
   return text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-// Line `text` (without its line end) with its player columns renamed.
-void renameColumns(std::string_view text, const std::string* victim, const std::string* killer,
-                   std::string& out) {
-  out.clear();
-  std::size_t from = 0;
-  for (int column = 0; column <= vor::kColKiller; ++column) {
-    const std::size_t tab = text.find('\t', from);
-    if (tab == std::string_view::npos) {
-      out.assign(text);
-      return;
+
+// Copies the lines of `in` to `out`, meta line `meta` (the file's line
+// meta + 2) with the player columns whose key is in `rename` written under
+// that name. The file is read in large blocks; the stretches between two
+// renamed columns are written as they stand.
+bool copyRenamed(std::FILE* in, std::FILE* out, const IdentityBook& book,
+                 const std::vector<const std::string*>& rename) {
+  constexpr std::size_t kBlock = std::size_t{1} << 22;
+  std::vector<char> block(kBlock);
+  std::size_t held = 0;       // bytes in block
+  std::int64_t lineNo = 0;    // of the file, the next line to start
+  const std::int64_t metaLines = book.lines();
+  for (;;) {
+    const std::size_t got = std::fread(block.data() + held, 1, block.size() - held, in);
+    held += got;
+    const bool atEnd = got == 0 || held < block.size();
+    const char* data = block.data();
+    std::size_t from = 0;     // first byte of the line being read
+    std::size_t copied = 0;   // bytes before this written already
+    while (from < held) {
+      const void* end = std::memchr(data + from, '\n', held - from);
+      if (end == nullptr && !atEnd) break;  // the line ends in the next block
+      const std::size_t lineEnd = end == nullptr ? held : static_cast<std::size_t>(static_cast<const char*>(end) - data);
+      const std::int64_t meta = lineNo++ - 2;  // the two header lines first
+      if (meta >= 0 && meta < metaLines) {
+        const std::uint32_t victim = book.key(meta, 0);
+        const std::uint32_t killer = book.key(meta, 1);
+        const std::string* victimName = victim != 0 ? rename[victim] : nullptr;
+        const std::string* killerName = killer != 0 ? rename[killer] : nullptr;
+        if (victimName != nullptr || killerName != nullptr) {
+          // Where the player columns stand (both end at a tab; a line
+          // with fewer fields stands as written).
+          std::size_t starts[2] = {0, 0};
+          std::size_t ends[2] = {0, 0};
+          std::size_t at = from;
+          bool whole = true;
+          for (int column = 0; column <= vor::kColKiller; ++column) {
+            const void* tab = std::memchr(data + at, '\t', lineEnd - at);
+            if (tab == nullptr) {
+              whole = false;
+              break;
+            }
+            const auto tabAt = static_cast<std::size_t>(static_cast<const char*>(tab) - data);
+            const int player = column == vor::kColVictim ? 0 : column == vor::kColKiller ? 1 : -1;
+            if (player >= 0) {
+              starts[player] = at;
+              ends[player] = tabAt;
+            }
+            at = tabAt + 1;
+          }
+          const std::string* names[2] = {victimName, killerName};
+          const int first = starts[0] <= starts[1] ? 0 : 1;
+          for (int i = 0; whole && i < 2; ++i) {
+            const int player = i == 0 ? first : 1 - first;
+            const std::string* name = names[player];
+            if (name == nullptr) continue;
+            const std::size_t stretch = starts[player] - copied;
+            if (std::fwrite(data + copied, 1, stretch, out) != stretch ||
+                std::fwrite(name->data(), 1, name->size(), out) != name->size())
+              return false;
+            copied = ends[player];
+          }
+        }
+      }
+      from = end == nullptr ? held : lineEnd + 1;
     }
-    const std::string* name = column == vor::kColVictim ? victim : column == vor::kColKiller ? killer : nullptr;
-    if (name != nullptr)
-      out += *name;
-    else
-      out.append(text.substr(from, tab - from));
-    out += '\t';
-    from = tab + 1;
+    if (std::fwrite(data + copied, 1, from - copied, out) != from - copied) return false;
+    if (atEnd) return std::ferror(in) == 0 && from == held;
+    std::memmove(block.data(), data + from, held - from);
+    held -= from;
+    if (held == block.size()) block.resize(block.size() * 2);  // one line longer than a block
   }
-  out.append(text.substr(from));
 }
 
 }  // namespace
 
 bool writeIdentities(const std::string& fileName, const IdentityBook& book,
                      const IdentityResolution& resolution) {
-  if (!resolution.renames) {
+  // The names that change, by key; none: the lines stand as written.
+  std::vector<const std::string*> rename(book.uses() + 1, nullptr);
+  bool renames = false;
+  for (std::uint32_t key = 1; key <= book.uses(); ++key) {
+    const std::string& name = resolution.finalName[key - 1];
+    if (name != book.nameOf(key)) {
+      rename[key] = &name;
+      renames = true;
+    }
+  }
+  if (!renames) {
     if (resolution.records.empty()) return true;
     FileHandle file(std::fopen(fileName.c_str(), "ab"));
     if (file == nullptr || !writeRecords(file.get(), resolution)) return false;
@@ -385,28 +501,8 @@ bool writeIdentities(const std::string& fileName, const IdentityBook& book,
     FileHandle in(std::fopen(fileName.c_str(), "rb"));
     FileHandle out(std::fopen(rewritten.c_str(), "wb"));
     if (in == nullptr || out == nullptr) return false;
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    std::int64_t lineNo = 0;
-    std::string changed;
-    bool ok = true;
-    for (ssize_t got; ok && (got = getline(&buffer, &capacity, in.get())) > 0;) {
-      std::string_view line(buffer, static_cast<std::size_t>(got));
-      const std::int64_t meta = lineNo++ - 2;  // the two header lines first
-      const std::uint32_t victim = meta >= 0 && meta < book.lines() ? book.key(meta, 0) : 0;
-      const std::uint32_t killer = meta >= 0 && meta < book.lines() ? book.key(meta, 1) : 0;
-      const std::string* victimName = victim != 0 ? &resolution.finalName[victim - 1] : nullptr;
-      const std::string* killerName = killer != 0 ? &resolution.finalName[killer - 1] : nullptr;
-      if (victimName != nullptr || killerName != nullptr) {
-        const bool ended = line.back() == '\n';
-        renameColumns(line.substr(0, line.size() - (ended ? 1 : 0)), victimName, killerName, changed);
-        if (ended) changed += '\n';
-        line = changed;
-      }
-      ok = std::fwrite(line.data(), 1, line.size(), out.get()) == line.size();
-    }
-    std::free(buffer);
-    if (!ok || std::ferror(in.get()) != 0 || !writeRecords(out.get(), resolution) ||
+    std::setvbuf(out.get(), nullptr, _IOFBF, std::size_t{1} << 20);
+    if (!copyRenamed(in.get(), out.get(), book, rename) || !writeRecords(out.get(), resolution) ||
         std::fclose(out.release()) != 0) {
       std::remove(rewritten.c_str());
       return false;

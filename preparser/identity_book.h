@@ -9,9 +9,12 @@
 // last); a name worn by several identifying ids stays with the id that wore
 // it most (ties: last) and is written "Name (2)", "Name (3)", ... for the
 // others. Ids that identify nobody never merge: placeholders
-// (identifiesSomeone) and ids seen worn by two players at once (one meta
+// (identifiesSomeone) and ids seen worn by two players at once: one meta
 // line naming two different players, by name or by connection number,
-// under the same id). A name the alias list produced carries no id.
+// under the same id; or two connections (Half-Life user ids) of the id
+// under different names whose stretches of meta lines (first to last)
+// overlap. A reconnect (the old connection's last line before the new
+// one's first) or a rename within one connection still merges. A name the alias list produced carries no id.
 //
 // A connection identity (Quake III clients without a GUID) is weaker: it
 // renames the names of its own lines to its most worn name, but a name
@@ -113,6 +116,10 @@ class IdentityBook {
     return line < keysFrom_ ? 0 : keys_[at];
   }
 
+  // Number of name keys (1 .. uses()) and the name key `key` stands for.
+  std::uint32_t uses() const { return static_cast<std::uint32_t>(uses_.size()); }
+  const std::string& nameOf(std::uint32_t key) const { return uses_[key - 1].name; }
+
   // Resolves the names. `keepNames`: no names merge (bots are still marked).
   IdentityResolution resolve(bool keepNames) const;
 
@@ -131,6 +138,16 @@ class IdentityBook {
     std::int32_t game = 0;        // a connection's
     std::int32_t client = -1;
     std::uint32_t lastUse = 0;    // the key of its use noted last (0: none)
+    std::int32_t connection = -1; // index into connections_ of its last connection
+  };
+  // One connection (Half-Life user id) of an id: the meta lines from its
+  // first to its last, and the name key of its first line.
+  struct Connection {
+    std::int32_t id = -1;
+    std::string text;
+    std::int64_t first = -1;
+    std::int64_t last = -1;
+    std::uint32_t firstUse = 0;
   };
   struct Client {
     std::string guid;
@@ -139,6 +156,7 @@ class IdentityBook {
   };
   std::uint32_t useKey(const vor::MetaLine& meta, int column, const PlayerIdentity& who);
   std::int32_t idIndex(const PlayerIdentity& who);
+  void noteConnection(std::uint32_t key, const PlayerIdentity& who);
   static std::uint64_t clientKey(std::int32_t game, std::int32_t client) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(game)) << 32) | static_cast<std::uint32_t>(client);
   }
@@ -154,6 +172,9 @@ class IdentityBook {
   std::vector<Id> ids_;
   std::unordered_map<std::string, std::int32_t> idIndex_;  // ids by text
   std::unordered_map<std::uint64_t, std::int32_t> connectionIndex_;  // connections by game, client
+  std::uint32_t connectionIndex(std::int32_t id, const std::string& text);
+  std::vector<Connection> connections_;
+  std::unordered_map<std::string, std::int32_t> connectionByText_;  // id index '\n' user id
   std::vector<std::uint32_t> keys_;  // two per line from keysFrom_ on
   std::int64_t keysFrom_ = 0;        // lines before the first one with a key
   std::int64_t lines_ = 0;

@@ -179,6 +179,45 @@ TEST(IdentityNgStats, IsABotMarksABot) {
   EXPECT_EQ(result.out.find("IDs:"), std::string::npos) << result.out;
 }
 
+// Two names under one Steam id that never meet in one line. Connected at
+// the same time (user ids 5 and 6, interleaved), they are two players who
+// share the id; one after the other (user id 5 leaves, then 6 comes) they
+// are one player who reconnected under a new name, named by the name worn
+// in more lines (Alpha: 2 of 3).
+TEST(IdentityHalfLife, ConnectionsAtOnceKeepAnIdFromMerging) {
+  const std::string head =
+      "L 01/02/2024 - 10:00:00: Log file started (file \"logs/L0102000.log\")\n"
+      "L 01/02/2024 - 10:00:00: Loading map \"de_dust2\"\n";
+  const std::string alpha = "\"Alpha<5><STEAM_0:0:777><CT>\" killed \"Vic<7><STEAM_0:1:900><TERRORIST>\" with \"ak47\"\n";
+  const std::string bravo = "\"Bravo<6><STEAM_0:0:777><CT>\" killed \"Vic<7><STEAM_0:1:900><TERRORIST>\" with \"m4a1\"\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> kills;  // after "L date - time: "
+    std::vector<std::string> players;
+    std::vector<std::string> records;
+    const char* summary;
+  };
+  const Case table[] = {
+      {"interleaved", {alpha, bravo, alpha}, {"Vic|Alpha|", "Vic|Bravo|", "Vic|Alpha|"}, {},
+       "\nIDs: 0 player names were merged into 0 players by their ids.\n"},
+      {"one after the other", {alpha, alpha, bravo}, {"Vic|Alpha|", "Vic|Alpha|", "Vic|Alpha|"},
+       {"#aka\tAlpha\tBravo\t"}, "\nIDs: 1 player name was merged into 1 player by their ids.\n"},
+  };
+  for (const Case& c : table) {
+    TempDir dir;
+    std::string text = head;
+    int second = 1;
+    for (const std::string& kill : c.kills) text += "L 01/02/2024 - 10:00:0" + std::to_string(second++) + ": " + kill;
+    WriteFile(dir / "ids.log", text);
+    const vortest::RunResult result = RunProgram(VORPREP_BIN, {"-cs", "ids.log"}, dir.path());
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    const MetaLog log = ReadMetaLog(dir / "ids.mlg");
+    EXPECT_EQ(log.players, c.players) << c.what;
+    EXPECT_EQ(log.records, c.records) << c.what;
+    EXPECT_NE(result.out.find(c.summary), std::string::npos) << c.what << "\n" << result.out;
+  }
+}
+
 // The real Counter-Strike 1.6 log: 23 players, read by hand. Every
 // identifying id there is worn under one name (Blah: STEAM_0:0:67410624),
 // so none merge; nine names share STEAM_0:0:12345 and kill each other, so

@@ -401,5 +401,21 @@ TEST(StatsRanking, PlacesByScoreKeepTiesInArrayOrder) {
   EXPECT_EQ(Order(info.players), (std::vector<int>{0, 1, 2, 3}));
 }
 
+// Equal scores take the places the Ranking table shows them in, the order
+// its exchange passes leave: scores 50, 50, 75. The pass at place 1 swaps
+// with the 75 only (50 < 50 is false), leaving 75, 50 (player 1), 50
+// (player 0); the pass at place 2 swaps nothing. A sort that kept ties in
+// array order would put player 0 second and give him two places.
+TEST(StatsRanking, TiedPlacesAreTheRankingTablesPlaces) {
+  StatsInfo info = Players(3);
+  const double scores[] = {50.0, 50.0, 75.0};
+  for (int p = 0; p < 3; ++p) info.players[p]->rankScore = scores[p];
+  info.rankedCount = 3;
+  RankIntensity(info, info.players);
+  EXPECT_EQ(info.players[2]->rankPos, 0);
+  EXPECT_EQ(info.players[1]->rankPos, 1);
+  EXPECT_EQ(info.players[0]->rankPos, 2);
+}
+
 }  // namespace
 }  // namespace vortally

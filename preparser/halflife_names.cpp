@@ -2,6 +2,7 @@
 #include "preparser/halflife_names.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "common/text.h"
@@ -98,8 +99,10 @@ PlayerTags hl_playerTags(std::string_view rawName) {
   std::string_view found[3];
   int seen = 0;
   while (seen < 3 && !text.empty() && text.back() == '>') {
-    const std::size_t open = text.rfind('<');
-    if (open == std::string_view::npos) break;
+    // memrchr: the tags are read for every player of every line.
+    const void* at = memrchr(text.data(), '<', text.size());
+    if (at == nullptr) break;
+    const auto open = static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
     found[seen++] = text.substr(open + 1, text.size() - open - 2);
     text = text.substr(0, open);
   }

@@ -51,6 +51,14 @@ std::int32_t IdentityBook::idIndex(const PlayerIdentity& who) {
   return index;
 }
 
+std::uint32_t IdentityBook::findUse(const std::string& name, std::int32_t id) {
+  if (const auto found = useIndex_.find(Worn{name, id}); found != useIndex_.end()) return found->second;
+  uses_.push_back(Use{name, id, 0, -1, 0});
+  const auto key = static_cast<std::uint32_t>(uses_.size());
+  useIndex_.emplace(WornKey{name, id}, key);
+  return key;
+}
+
 std::uint32_t IdentityBook::useKey(const vor::MetaLine& meta, int column, const PlayerIdentity& who) {
   const std::int32_t id = idIndex(who);
   const std::string& name = meta.field[static_cast<std::size_t>(column)];
@@ -63,17 +71,7 @@ std::uint32_t IdentityBook::useKey(const vor::MetaLine& meta, int column, const 
     if (who.bot) ++use.botLines;
     return worn.lastUse;
   }
-  scratch_.assign(name);
-  scratch_ += '\n';
-  scratch_.append(reinterpret_cast<const char*>(&id), sizeof id);
-  std::uint32_t key = 0;
-  if (const auto found = useIndex_.find(scratch_); found != useIndex_.end()) {
-    key = found->second;
-  } else {
-    uses_.push_back(Use{name, id, 0, -1, 0});
-    key = static_cast<std::uint32_t>(uses_.size());
-    useIndex_.emplace(scratch_, key);
-  }
+  const std::uint32_t key = findUse(name, id);
   Use& use = uses_[key - 1];
   ++use.lines;
   use.last = lines_;
@@ -83,20 +81,21 @@ std::uint32_t IdentityBook::useKey(const vor::MetaLine& meta, int column, const 
 }
 
 std::uint32_t IdentityBook::connectionIndex(std::int32_t id, const std::string& text) {
-  scratch_.assign(reinterpret_cast<const char*>(&id), sizeof id);
-  scratch_ += '\n';
-  scratch_ += text;
-  const auto [at, added] = connectionByText_.try_emplace(scratch_, static_cast<std::int32_t>(connections_.size()));
-  if (added) connections_.push_back(Connection{id, text, -1, -1, 0});
-  return static_cast<std::uint32_t>(at->second);
+  if (const auto found = connectionByText_.find(Worn{text, id}); found != connectionByText_.end())
+    return static_cast<std::uint32_t>(found->second);
+  const auto index = static_cast<std::int32_t>(connections_.size());
+  connections_.push_back(Connection{id, text, -1, -1, 0});
+  connectionByText_.emplace(WornKey{text, id}, index);
+  return static_cast<std::uint32_t>(index);
 }
 
 void IdentityBook::noteConnection(std::uint32_t key, const PlayerIdentity& who) {
   if (who.weak || who.connection.empty()) return;
-  Id& worn = ids_[static_cast<std::size_t>(uses_[key - 1].id)];
-  // An id mostly stands on the connection it stood on last.
+  Use& worn = uses_[key - 1];
+  // A name under an id mostly stands on the connection it stood on last
+  // (an id such as BOT is worn by many names at once, each on its own).
   if (worn.connection < 0 || connections_[static_cast<std::size_t>(worn.connection)].text != who.connection)
-    worn.connection = static_cast<std::int32_t>(connectionIndex(uses_[key - 1].id, who.connection));
+    worn.connection = static_cast<std::int32_t>(connectionIndex(worn.id, who.connection));
   Connection& stretch = connections_[static_cast<std::size_t>(worn.connection)];
   if (stretch.first < 0) {
     stretch.first = lines_;
@@ -194,17 +193,7 @@ void IdentityBook::append(const IdentityBook& later, std::int32_t gameOffset) {
   for (std::size_t u = 0; u < later.uses_.size(); ++u) {
     const Use& use = later.uses_[u];
     const std::int32_t id = idMap[static_cast<std::size_t>(use.id)];
-    scratch_.assign(use.name);
-    scratch_ += '\n';
-    scratch_.append(reinterpret_cast<const char*>(&id), sizeof id);
-    std::uint32_t key = 0;
-    if (const auto found = useIndex_.find(scratch_); found != useIndex_.end()) {
-      key = found->second;
-    } else {
-      uses_.push_back(Use{use.name, id, 0, -1, 0});
-      key = static_cast<std::uint32_t>(uses_.size());
-      useIndex_.emplace(scratch_, key);
-    }
+    const std::uint32_t key = findUse(use.name, id);
     Use& into = uses_[key - 1];
     into.lines += use.lines;
     into.last = lines_ + use.last;
@@ -220,7 +209,6 @@ void IdentityBook::append(const IdentityBook& later, std::int32_t gameOffset) {
     }
     into.last = lines_ + stretch.last;
   }
-  for (Id& id : ids_) id.connection = -1;
   if (keys_.empty())
     keysFrom_ = lines_ + later.keysFrom_;
   else

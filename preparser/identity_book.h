@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -130,6 +131,7 @@ class IdentityBook {
     std::int64_t lines = 0;       // meta lines naming it
     std::int64_t last = -1;       // the last of them
     std::int64_t botLines = 0;    // of them, lines marking a bot
+    std::int32_t connection = -1; // index into connections_ of the connection it was noted on last
   };
   struct Id {
     std::string text;
@@ -138,7 +140,6 @@ class IdentityBook {
     std::int32_t game = 0;        // a connection's
     std::int32_t client = -1;
     std::uint32_t lastUse = 0;    // the key of its use noted last (0: none)
-    std::int32_t connection = -1; // index into connections_ of its last connection
   };
   // One connection (Half-Life user id) of an id: the meta lines from its
   // first to its last, and the name key of its first line.
@@ -167,18 +168,43 @@ class IdentityBook {
     return connectionOf(game, connection % kClientSlots) + connection / kClientSlots * kClientSlots;
   }
 
+  // A text worn under an id: a name (uses_) or a user id (connections_).
+  // The indexes own their keys and are searched with views.
+  struct WornKey {
+    std::string text;
+    std::int32_t id = -1;
+  };
+  struct Worn {
+    std::string_view text;
+    std::int32_t id = -1;
+  };
+  struct WornHash {
+    using is_transparent = void;
+    static std::size_t hash(std::string_view text, std::int32_t id) {
+      return std::hash<std::string_view>()(text) ^ (static_cast<std::size_t>(static_cast<std::uint32_t>(id)) * 0x9E3779B97F4A7C15ull);
+    }
+    std::size_t operator()(const WornKey& key) const { return hash(key.text, key.id); }
+    std::size_t operator()(const Worn& key) const { return hash(key.text, key.id); }
+  };
+  struct WornEqual {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return a.id == b.id && std::string_view(a.text) == std::string_view(b.text);
+    }
+  };
   std::vector<Use> uses_;  // key - 1
-  std::unordered_map<std::string, std::uint32_t> useIndex_;  // name '\n' id index
+  std::unordered_map<WornKey, std::uint32_t, WornHash, WornEqual> useIndex_;  // by name and id index
+  std::uint32_t findUse(const std::string& name, std::int32_t id);
   std::vector<Id> ids_;
   std::unordered_map<std::string, std::int32_t> idIndex_;  // ids by text
   std::unordered_map<std::uint64_t, std::int32_t> connectionIndex_;  // connections by game, client
   std::uint32_t connectionIndex(std::int32_t id, const std::string& text);
   std::vector<Connection> connections_;
-  std::unordered_map<std::string, std::int32_t> connectionByText_;  // id index '\n' user id
+  std::unordered_map<WornKey, std::int32_t, WornHash, WornEqual> connectionByText_;  // by user id and id index
   std::vector<std::uint32_t> keys_;  // two per line from keysFrom_ on
   std::int64_t keysFrom_ = 0;        // lines before the first one with a key
   std::int64_t lines_ = 0;
-  std::string scratch_;
 };
 
 // Rewrites the player columns of the meta log `fileName` (its two header

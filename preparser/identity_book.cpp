@@ -397,7 +397,8 @@ bool writeRecords(std::FILE* file, const IdentityResolution& resolution) {
 // renamed columns are written as they stand.
 bool copyRenamed(std::FILE* in, std::FILE* out, const IdentityBook& book,
                  const std::vector<const std::string*>& rename) {
-  constexpr std::size_t kBlock = std::size_t{1} << 22;
+  // A block that stays in the cache while its lines are searched and copied.
+  constexpr std::size_t kBlock = std::size_t{1} << 18;
   std::vector<char> block(kBlock);
   std::size_t held = 0;       // bytes in block
   std::int64_t lineNo = 0;    // of the file, the next line to start

@@ -47,7 +47,8 @@ std::int32_t IdentityBook::idIndex(const PlayerIdentity& who) {
     if (found != idIndex_.end()) return found->second;
     idIndex_.emplace(who.id, index);
   }
-  ids_.push_back(Id{who.weak ? std::string() : who.id, who.weak, false, who.game, who.client, 0});
+  ids_.push_back(Id{who.weak ? std::string() : who.id, who.weak, false, who.game, who.client, 0,
+                    !who.weak && identifiesSomeone(who.id)});
   return index;
 }
 
@@ -92,6 +93,9 @@ std::uint32_t IdentityBook::connectionIndex(std::int32_t id, const std::string& 
 void IdentityBook::noteConnection(std::uint32_t key, const PlayerIdentity& who) {
   if (who.weak || who.connection.empty()) return;
   Use& worn = uses_[key - 1];
+  // Two connections at once only keep an id that identifies someone from
+  // merging; placeholders (BOT, STEAM_ID_LAN, ...) never merge anyway.
+  if (!ids_[static_cast<std::size_t>(worn.id)].identifies) return;
   // A name under an id mostly stands on the connection it stood on last
   // (an id such as BOT is worn by many names at once, each on its own).
   if (worn.connection < 0 || connections_[static_cast<std::size_t>(worn.connection)].text != who.connection)

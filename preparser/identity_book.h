@@ -140,6 +140,7 @@ class IdentityBook {
     std::int32_t game = 0;        // a connection's
     std::int32_t client = -1;
     std::uint32_t lastUse = 0;    // the key of its use noted last (0: none)
+    bool identifies = false;      // strong and identifiesSomeone: its connections count
   };
   // One connection (Half-Life user id) of an id: the meta lines from its
   // first to its last, and the name key of its first line.

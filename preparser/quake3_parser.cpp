@@ -104,20 +104,27 @@ constexpr std::string_view kUserinfo = "ClientUserinfo";
 constexpr std::string_view kConnect = "ClientConnect:";
 constexpr std::string_view kClientMarker = "Client";
 
-// The value of `key` in the backslash-separated pairs of `info`; empty
-// when the key is missing.
-std::string_view infoValue(std::string_view info, std::string_view key) {
+// The values of the keys `keys` in the userinfo `info` ("\key\value\..."), each
+// the first one given; empty when not given. One pass over the line.
+template <std::size_t N>
+void infoValues(std::string_view info, const std::string_view (&keys)[N], std::string_view (&values)[N]) {
+  bool seen[N] = {};
+  std::size_t left = N;
   if (!info.empty() && info.front() == '\\') info.remove_prefix(1);
-  while (!info.empty()) {
+  while (!info.empty() && left > 0) {
     const std::size_t keyEnd = info.find('\\');
-    if (keyEnd == std::string_view::npos) return {};
+    if (keyEnd == std::string_view::npos) return;
     const std::string_view name = info.substr(0, keyEnd);
     info.remove_prefix(keyEnd + 1);
     const std::size_t valueEnd = std::min(info.find('\\'), info.size());
-    if (name == key) return info.substr(0, valueEnd);
+    for (std::size_t k = 0; k < N; ++k)
+      if (!seen[k] && name == keys[k]) {
+        seen[k] = true;
+        values[k] = info.substr(0, valueEnd);
+        --left;
+      }
     info.remove_prefix(std::min(valueEnd + 1, info.size()));
   }
-  return {};
 }
 
 // A userinfo line (`at`: where its marker stands): the client's GUID and
@@ -128,9 +135,11 @@ void userinfoLine(const std::string& line, std::size_t at, ParseRun& path) {
   if (!readNumber(text, client) || client < 0 || client >= 1022) return;
   while (*text == ' ') ++text;
   const std::string_view info(text);
-  std::string_view guid = infoValue(info, "cl_guid");
-  if (guid.empty()) guid = infoValue(info, "id");
-  const bool bot = !infoValue(info, "skill").empty();
+  static constexpr std::string_view kKeys[] = {"cl_guid", "id", "skill"};
+  std::string_view values[3];
+  infoValues(info, kKeys, values);
+  const std::string_view guid = values[0].empty() ? values[1] : values[0];
+  const bool bot = !values[2].empty();
   if (!guid.empty() || bot)
     path.identities.noteClient(path.mapCount, path.identities.connectionOf(path.mapCount, static_cast<std::int32_t>(client)),
                                guid, bot);

@@ -130,7 +130,9 @@ void infoValues(std::string_view info, const std::string_view (&keys)[N], std::s
 // A userinfo line (`at`: where its marker stands): the client's GUID and
 // bot mark go into the run's identity book for the current game.
 void userinfoLine(const std::string& line, std::size_t at, ParseRun& path) {
-  const char* text = line.c_str() + line.find(':', at) + 1;
+  const std::size_t colon = line.find(':', at);
+  if (colon == std::string::npos) return;  // a marker without its colon says nothing
+  const char* text = line.c_str() + colon + 1;
   long client = 0;
   if (!readNumber(text, client) || client < 0 || client >= 1022) return;
   while (*text == ' ') ++text;

@@ -153,6 +153,24 @@ TEST(IdentityQuake3, GuidsABotAndARenameWithinOneConnection) {
       << result.out;
 }
 
+// A userinfo marker without its colon names no client: the line is passed
+// over and the game is read as if it were not there.
+TEST(IdentityQuake3, AUserinfoMarkerWithoutItsColonIsPassedOver) {
+  TempDir dir;
+  WriteFile(dir / "games.log",
+            "  0:00 InitGame: \\sv_hostname\\test\\mapname\\q3dm17\\g_gametype\\0\n"
+            "  0:01 ClientConnect: 0\n"
+            "  0:01 ClientUserinfoChanged 0 n\\Ann\\skill\\2\\id\\AAAA1111\n"
+            "  0:01 ClientUserinfo\n"
+            "  0:02 Kill: 0 1 10: Ann killed Sarge by MOD_RAILGUN\n"
+            "  0:03 ShutdownGame:\n");
+  const vortest::RunResult result = RunProgram(VORPREP_BIN, {"-q3a", "games.log"}, dir.path());
+  ASSERT_EQ(result.exitCode, 0) << result.out;
+  const MetaLog log = ReadMetaLog(dir / "games.mlg");
+  EXPECT_EQ(log.players, std::vector<std::string>{"Sarge|Ann|"});
+  EXPECT_TRUE(log.records.empty());
+}
+
 // ngStats: a player whose IsABot record says True is a bot; one who says
 // False is not. Each player number keeps one name, so nothing merges.
 TEST(IdentityNgStats, IsABotMarksABot) {
